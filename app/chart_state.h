@@ -1,0 +1,57 @@
+#pragma once
+// The one program-wide record of the chart: what the commands change and the painter reads.
+// A plain struct with no Qt, so the painter and the tests can use it directly.
+
+#include <array>
+#include <cstdint>
+
+struct ChartState {
+    // View centre in degrees, neither reduced nor clamped; the projection accepts any value.
+    double centreRa = 0.0;
+    double centreDec = 0.0;
+    double zoom = 1.25;             // 0.5 .. 11.6375; the sky disc has radius viewSize * zoom pixels
+
+    // Stars
+    double magLimit = 6.0;          // exclusive: a star at exactly this magnitude is not drawn
+    double starSizeDivisor = 5.0;   // 1 .. 19 in whole steps; smaller draws larger dots
+    bool colouredStars = true;
+    std::uint8_t starLabelMode = 0; // 0 none, 1 proper names, 2 Greek letters
+    bool showStarInfo = true;       // record drawn stars for the click information
+
+    // Layers
+    bool showConstellationLines = false;
+    bool showBoundaries = false;
+    std::uint8_t constellationNameMode = 0; // 0 none, 1 Latin, 2 German, 3 abbreviation
+    bool showGrid = false;
+    bool showEcliptic = false;
+    bool showZodiac = false;
+    bool showEquinox = false;
+    std::array<bool, 13> objectClassShown{}; // indexed like the check list CL1
+
+    // Chart date (calendar date; the clock's time of day is added when the instant is taken)
+    std::uint16_t dateYear = 2000;
+    std::uint16_t dateMonth = 1;
+    std::uint16_t dateDay = 1;
+
+    // Time animation
+    double timeOffset = 0.0;        // days added to the chart date and clock time
+    double timeStep = 0.25;         // days per tick, always 2^(stepIndex - 1)
+    std::int32_t stepIndex = -1;    // -10 .. 7
+    double timeDirection = 1.0;     // +1 or -1
+    bool animating = false;
+    std::int32_t followTarget = 0;  // 0 nothing, else CB1 item index + 1
+
+    // Precession of the catalogue positions
+    std::int32_t chartYear = 1600;
+    bool precessionOn = false;
+    bool yearAnimationDown = false;
+
+    bool sidePanelVisible = false;
+};
+
+// The view geometry that the painter writes at the start of every paint (pixels).
+struct ViewGeometry {
+    int centreX = 0;
+    int centreY = 0;
+    int viewSize = 0;
+};

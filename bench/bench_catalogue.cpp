@@ -1,0 +1,42 @@
+// Start-up cost of the catalogues: inflate, split and parse all of them, and the star table
+// rebuild that runs on every keystroke in the year field.
+#include "catalogue/catalogues.h"
+
+#include <benchmark/benchmark.h>
+
+static void BM_LoadStartupCatalogues(benchmark::State& state)
+{
+    for (auto _ : state) {
+        CatalogueLists lists;
+        LoadStartupCatalogues(lists);
+        StarTable table;
+        BuildStarTable(lists.starPositionText, table);
+        benchmark::DoNotOptimize(table.data());
+    }
+}
+BENCHMARK(BM_LoadStartupCatalogues)->Unit(benchmark::kMillisecond);
+
+static void BM_InflateStarDetails(benchmark::State& state)
+{
+    for (auto _ : state) {
+        std::vector<std::string> details;
+        LoadCatalogue(details, "star6");
+        benchmark::DoNotOptimize(details.data());
+    }
+}
+BENCHMARK(BM_InflateStarDetails)->Unit(benchmark::kMillisecond);
+
+static void BM_BuildStarTable(benchmark::State& state)
+{
+    CatalogueLists lists;
+    LoadStartupCatalogues(lists);
+    StarTable table;
+    for (auto _ : state) {
+        BuildStarTable(lists.starPositionText, table);
+        benchmark::DoNotOptimize(table.data());
+    }
+    state.counters["stars"] = static_cast<double>(table.size());
+}
+BENCHMARK(BM_BuildStarTable)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,178 @@
+#include "catalogue/catalogues.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <climits>
+
+CatalogueError::CatalogueError(const std::string& catalogue, const std::string& reason)
+    : std::runtime_error("catalogue " + catalogue + ": " + reason), catalogue_(catalogue)
+{
+}
+
+std::string InflateStream(const unsigned char* data, std::size_t size, const std::string& name,
+                          std::size_t sizeHint)
+{
+    std::string out;
+    if (size == 0)
+        return out;
+    if (size > UINT_MAX)
+        throw CatalogueError(name, "stream too large");
+
+    z_stream zs{};
+    if (inflateInit(&zs) != Z_OK)
+        throw CatalogueError(name, "zlib could not be initialised");
+    zs.next_in = const_cast<Bytef*>(data);
+    zs.avail_in = static_cast<uInt>(size);
+
+    out.resize(std::max<std::size_t>(sizeHint, 4 * size) + 1);
+    int rc = Z_OK;
+    while (rc == Z_OK) {
+        if (zs.total_out == out.size())
+            out.resize(out.size() * 2);
+        zs.next_out = reinterpret_cast<Bytef*>(&out[zs.total_out]);
+        zs.avail_out = static_cast<uInt>(std::min<std::size_t>(out.size() - zs.total_out, UINT_MAX));
+        rc = inflate(&zs, Z_NO_FLUSH);
+        if (rc == Z_BUF_ERROR && zs.avail_in == 0)
+            break; // the input ended before the stream did
+        if (rc == Z_BUF_ERROR)
+            rc = Z_OK; // output buffer full: grow and go on
+    }
+    const std::size_t produced = zs.total_out;
+    const bool trailing = zs.avail_in != 0;
+    inflateEnd(&zs);
+    if (rc != Z_STREAM_END)
+        throw CatalogueError(name, rc == Z_DATA_ERROR ? "damaged data" : "stream is truncated");
+    if (trailing)
+        throw CatalogueError(name, "unexpected data after the end of the stream");
+    out.resize(produced);
+    return out;
+}
+
+namespace {
+bool equalsIgnoringCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size()
+        && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+} // namespace
+
+std::string InflateResource(const std::string& name, const std::vector<EmbeddedStream>& streams)
+{
+    for (const EmbeddedStream& s : streams) {
+        if (equalsIgnoringCase(s.name, name))
+            return InflateStream(s.data, s.size, name, s.inflatedSize);
+    }
+    throw CatalogueError(name, "not built into the program");
+}
+
+std::string InflateResource(const std::string& name)
+{
+    return InflateResource(name, EmbeddedStreams());
+}
+
+std::vector<std::string> SplitLines(std::string_view text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const char c = text[i];
+        if (c != '\r' && c != '\n')
+            continue;
+        lines.emplace_back(text.substr(start, i - start));
+        if (c == '\r' && i + 1 < n && text[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        lines.emplace_back(text.substr(start));
+    return lines;
+}
+
+void LoadCatalogue(std::vector<std::string>& list, const std::string& name)
+{
+    const std::string text = InflateResource(name);
+    list = SplitLines(text);
+}
+
+double ParseCatalogueNumber(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
+    double value = 0.0;
+    const auto result = std::from_chars(text.data() + i, text.data() + text.size(), value,
+                                        std::chars_format::fixed);
+    if (result.ec != std::errc())
+        return 0.0;
+    return value;
+}
+
+namespace {
+// A whole number as catalogue text; 0 when there is none.
+int parseInteger(std::string_view text)
+{
+    int value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    return result.ec == std::errc() ? value : 0;
+}
+} // namespace
+
+void BuildStarTable(const std::vector<std::string>& starPositionText, StarTable& table)
+{
+    const std::size_t records = starPositionText.size() / 4;
+    table.resize(records);
+    for (std::size_t k = 0; k < records; ++k) {
+        const std::string* line = &starPositionText[4 * k];
+        StarRecord& r = table[k];
+        r.ra = ParseCatalogueNumber(line[0]);
+        r.dec = ParseCatalogueNumber(line[1]);
+        r.mag = ParseCatalogueNumber(line[2]);
+        r.colourClass = static_cast<std::uint8_t>(parseInteger(line[3]));
+    }
+}
+
+void LoadStartupCatalogues(CatalogueLists& lists)
+{
+    LoadCatalogue(lists.deepSkyList, "star4");
+    LoadCatalogue(lists.constellationList, "star5");
+    LoadCatalogue(lists.constellationLines, "star1");
+    LoadCatalogue(lists.constellationBoundaries, "star2");
+    LoadCatalogue(lists.starNames, "star3");
+    LoadCatalogue(lists.starPositionText, "zstar0");
+}
+
+std::string Cp1252ToUtf8(std::string_view text)
+{
+    // Code points of the bytes 0x80..0x9F (0 where Windows-1252 leaves the byte undefined:
+    // those are kept as the Latin-1 control character of the same value).
+    static const char16_t high[32] = {
+        0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
+        0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
+    std::string out;
+    out.reserve(text.size() + text.size() / 8);
+    for (const char ch : text) {
+        const unsigned char b = static_cast<unsigned char>(ch);
+        if (b < 0x80) {
+            out += ch;
+            continue;
+        }
+        unsigned cp = b;
+        if (b < 0xA0 && high[b - 0x80] != 0)
+            cp = high[b - 0x80];
+        if (cp < 0x800) {
+            out += static_cast<char>(0xC0 | (cp >> 6));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | (cp >> 12));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    }
+    return out;
+}

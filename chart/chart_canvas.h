@@ -1,0 +1,85 @@
+#pragma once
+// The abstract drawing surface of the chart. The painter and its layers draw only through it,
+// so the same code paints into a QImage for the window and into a recorder for the tests.
+//
+// The drawing state (pen, fill, font, drawing position) lives here in the base class; the
+// operations are virtual and draw with the state in force when they are called.
+
+#include <cstdint>
+#include <string>
+
+struct Rgb {
+    std::uint8_t r = 0, g = 0, b = 0;
+    friend constexpr bool operator==(Rgb a, Rgb b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+    friend constexpr bool operator!=(Rgb a, Rgb b) { return !(a == b); }
+};
+
+// The named colours of the chart.
+namespace colours {
+constexpr Rgb black{0, 0, 0};
+constexpr Rgb white{255, 255, 255};
+constexpr Rgb red{255, 0, 0};
+constexpr Rgb blue{0, 0, 255};
+constexpr Rgb yellow{255, 255, 0};
+constexpr Rgb lime{0, 255, 0};
+constexpr Rgb grey{128, 128, 128};
+} // namespace colours
+
+enum class PenStyle { Solid, Dotted };
+enum class FillStyle { Solid, Clear };
+
+struct CanvasState {
+    Rgb penColour = colours::black;
+    PenStyle penStyle = PenStyle::Solid;
+    Rgb fillColour = colours::white;
+    FillStyle fillStyle = FillStyle::Solid;
+    std::string fontName = "Verdana";
+    int fontSize = 8; // points
+    Rgb fontColour = colours::black;
+    int posX = 0, posY = 0; // drawing position
+};
+
+class ChartCanvas {
+public:
+    virtual ~ChartCanvas() = default;
+
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+
+    const CanvasState& state() const { return state_; }
+
+    void setPenColour(Rgb c) { state_.penColour = c; }
+    void setPenStyle(PenStyle s) { state_.penStyle = s; }
+    // Setting the fill colour also makes a clear fill solid again.
+    void setFillColour(Rgb c) { state_.fillColour = c; state_.fillStyle = FillStyle::Solid; }
+    void setFillStyle(FillStyle s) { state_.fillStyle = s; }
+    void setFontName(const std::string& name) { state_.fontName = name; }
+    void setFontSize(int points) { state_.fontSize = points; }
+    void setFontColour(Rgb c) { state_.fontColour = c; }
+
+    // Outline in the pen colour, interior filled unless the fill is clear; right and bottom exclusive.
+    virtual void rectangle(int x1, int y1, int x2, int y2) = 0;
+    // The ellipse inscribed in the box, outline and fill as for the rectangle.
+    virtual void ellipse(int x1, int y1, int x2, int y2) = 0;
+    virtual void moveTo(int x, int y) { state_.posX = x; state_.posY = y; }
+    // A line in the pen colour and style from the drawing position to (x, y), end pixel excluded;
+    // the drawing position moves to (x, y).
+    void lineTo(int x, int y)
+    {
+        drawLine(state_.posX, state_.posY, x, y);
+        state_.posX = x;
+        state_.posY = y;
+    }
+    virtual void setPixel(int x, int y, Rgb colour) = 0;
+    // Text with its top-left corner at (x, y); UTF-8. A solid fill fills the text's box.
+    virtual void textOut(int x, int y, const std::string& text) = 0;
+    virtual int textWidth(const std::string& text) = 0;
+    // A built-in bitmap by resource number, top-left at (x, y); black pixels are transparent.
+    virtual void drawSymbol(int x, int y, int resourceNumber) = 0;
+
+protected:
+    // Draws the line of lineTo; the drawing position is moved by lineTo itself.
+    virtual void drawLine(int x1, int y1, int x2, int y2) = 0;
+
+    CanvasState state_;
+};

@@ -1,0 +1,65 @@
+#include "chart/chart_view.h"
+
+#include "chart/chart_canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr double kDegToRad = 0.017453292519943295769;
+
+// Nearest integer, an exact half to the even neighbour (the default rounding mode).
+int toPixel(double v)
+{
+    return static_cast<int>(std::nearbyint(v));
+}
+} // namespace
+
+void ChartView::build(const ChartState& state, int width, int height)
+{
+    width_ = width;
+    height_ = height;
+    centreX = width / 2;
+    centreY = height / 2;
+    viewSize = std::min(width, height);
+    radius = viewSize * state.zoom;
+    centreRaRad = state.centreRa * kDegToRad;
+    centreDecRad = state.centreDec * kDegToRad;
+    sinCentreDec = std::sin(centreDecRad);
+    cosCentreDec = std::cos(centreDecRad);
+}
+
+ProjectedPoint ChartView::project(double raRad, double decRad) const
+{
+    const double delta = centreRaRad - raRad;
+    const double sinDec = std::sin(decRad);
+    const double cosDec = std::cos(decRad);
+    const double cosDelta = std::cos(delta);
+    ProjectedPoint p;
+    p.cosDistance = sinDec * sinCentreDec + cosCentreDec * cosDec * cosDelta;
+    const double xf = radius * cosDec * std::sin(delta) + centreX;
+    const double yf = radius * (std::sin(centreDecRad - decRad) - (1.0 - cosDelta) * cosDec * sinCentreDec) + centreY;
+    p.x = toPixel(xf);
+    p.y = toPixel(yf);
+    return p;
+}
+
+void PathTracer::start(ChartCanvas& canvas, const ChartView& view)
+{
+    canvas_ = &canvas;
+    view_ = &view;
+    penUp_ = true;
+}
+
+void PathTracer::addPoint(double raRad, double decRad)
+{
+    const ProjectedPoint p = view_->project(raRad, decRad);
+    if (!ChartView::isVisible(p))
+        penUp_ = true;
+    if (penUp_) {
+        canvas_->moveTo(p.x, p.y);
+        penUp_ = false;
+    } else {
+        canvas_->lineTo(p.x, p.y);
+    }
+}

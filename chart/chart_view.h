@@ -1,0 +1,63 @@
+#pragma once
+// The orthographic projection of the celestial sphere onto the chart, built afresh for every
+// paint, and the polyline tracer that hides what lies on the far hemisphere.
+
+#include "app/chart_state.h"
+
+class ChartCanvas;
+
+struct ProjectedPoint {
+    int x = 0;                 // surface pixels, may lie outside the surface
+    int y = 0;
+    double cosDistance = 0.0;  // cosine of the angular distance from the chart centre
+};
+
+class ChartView {
+public:
+    // Takes the centre and zoom of the state and the surface size W x H in pixels.
+    void build(const ChartState& state, int width, int height);
+
+    // Projects right ascension and declination (radians, any value) to a pixel: north up,
+    // right ascension growing to the left, pixels rounded to nearest with halves to even.
+    ProjectedPoint project(double raRad, double decRad) const;
+
+    static bool isVisible(const ProjectedPoint& p) { return p.cosDistance >= 0.0; }
+    static bool isStrictlyVisible(const ProjectedPoint& p) { return p.cosDistance > 0.0; }
+    // Strict on both sides: column 0 and row 0 count as outside.
+    bool isInsideSurface(const ProjectedPoint& p) const
+    {
+        return p.x > 0 && p.x < width_ && p.y > 0 && p.y < height_;
+    }
+
+    ViewGeometry geometry() const { return {centreX, centreY, viewSize}; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    int centreX = 0;
+    int centreY = 0;
+    int viewSize = 0;            // the smaller of width and height
+    double radius = 0.0;         // viewSize * zoom: pixels from the centre to the horizon
+    double centreRaRad = 0.0;
+    double centreDecRad = 0.0;
+    double sinCentreDec = 0.0;
+    double cosCentreDec = 1.0;
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+};
+
+// Draws a polyline of sky points with the canvas's current pen. A hidden point is never drawn
+// to, but the pen moves to its (mirrored) position and goes down again, so the segment from a
+// hidden point to the next visible one is drawn and the one from a visible to a hidden point is not.
+class PathTracer {
+public:
+    void start(ChartCanvas& canvas, const ChartView& view);
+    void breakPath() { penUp_ = true; }
+    void addPoint(double raRad, double decRad);
+
+private:
+    ChartCanvas* canvas_ = nullptr;
+    const ChartView* view_ = nullptr;
+    bool penUp_ = true;
+};

@@ -1,0 +1,156 @@
+// The built-in catalogues: what the program inflates matches the committed text line for line,
+// and the text keeps the layouts that the chart's readers rely on.
+#include "catalogue/catalogues.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+namespace {
+const char* const kCatalogues[] = {"star1", "star2", "star3", "star4", "star5", "star6", "zstar0"};
+
+std::string readSource(const std::string& name)
+{
+    std::ifstream in(std::string(STERNKARTE_CATALOGUE_DIR) + "/" + name + ".txt", std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+const CatalogueLists& startupLists()
+{
+    static const CatalogueLists lists = [] {
+        CatalogueLists l;
+        LoadStartupCatalogues(l);
+        return l;
+    }();
+    return lists;
+}
+
+bool isBreak(const std::string& ra, const std::string& dec)
+{
+    return ParseCatalogueNumber(ra) == 0.0 && ParseCatalogueNumber(dec) == 0.0;
+}
+} // namespace
+
+TEST(BuiltInCatalogues, MatchTheCommittedTextLineForLine)
+{
+    for (const char* name : kCatalogues) {
+        SCOPED_TRACE(name);
+        const std::string source = readSource(name);
+        ASSERT_FALSE(source.empty());
+        // Windows-1252 text with CR LF after every line, the last one too.
+        ASSERT_GE(source.size(), 2u);
+        EXPECT_EQ(source.substr(source.size() - 2), "\r\n");
+        for (std::size_t i = 0; i < source.size(); ++i) {
+            const unsigned char c = static_cast<unsigned char>(source[i]);
+            if (c == '\n')
+                ASSERT_TRUE(i > 0 && source[i - 1] == '\r') << "bare LF at byte " << i;
+            if (c == '\r')
+                ASSERT_TRUE(i + 1 < source.size() && source[i + 1] == '\n') << "bare CR at byte " << i;
+            ASSERT_FALSE(c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D || (c < 0x20 && c != '\r' && c != '\n'))
+                << "byte " << int(c) << " at " << i << " is no Windows-1252 text";
+        }
+        std::vector<std::string> loaded;
+        LoadCatalogue(loaded, name);
+        std::vector<std::string> expected;
+        std::size_t start = 0;
+        for (std::size_t pos; (pos = source.find("\r\n", start)) != std::string::npos; start = pos + 2)
+            expected.push_back(source.substr(start, pos - start));
+        EXPECT_EQ(loaded, expected);
+    }
+}
+
+TEST(BuiltInCatalogues, KeepTheirRecordLayouts)
+{
+    const CatalogueLists& l = startupLists();
+    const std::size_t stars = l.starNames.size();
+    EXPECT_GT(stars, 4500u);
+    EXPECT_EQ(l.starPositionText.size(), 4 * stars);
+    EXPECT_EQ(l.constellationList.size(), 5u * 89u);
+    EXPECT_EQ(l.deepSkyList.size() % 5, 0u);
+    EXPECT_GE(l.deepSkyList.size() / 5, 110u + 14u);
+    ASSERT_EQ(l.constellationLines.size() % 2, 0u);
+    ASSERT_EQ(l.constellationBoundaries.size() % 2, 0u);
+
+    // Figure lines and boundaries: every polyline is closed by a break, the file ends with one.
+    for (const auto* list : {&l.constellationLines, &l.constellationBoundaries}) {
+        const std::size_t n = list->size();
+        ASSERT_GE(n, 4u);
+        EXPECT_TRUE(isBreak((*list)[n - 2], (*list)[n - 1]));
+        EXPECT_FALSE(isBreak((*list)[0], (*list)[1]));
+        for (std::size_t i = 0; i < n; i += 2) {
+            const double ra = ParseCatalogueNumber((*list)[i]);
+            const double dec = ParseCatalogueNumber((*list)[i + 1]);
+            EXPECT_TRUE(ra >= 0.0 && ra <= 2 * M_PI + 1e-9 && std::fabs(dec) <= M_PI / 2 + 1e-9) << i;
+        }
+    }
+    EXPECT_EQ(std::count(l.constellationLines.begin(), l.constellationLines.end(), "0"), 2 * 150);
+    for (std::size_t i = 0; i < l.constellationBoundaries.size(); i += 2)
+        if (isBreak(l.constellationBoundaries[i], l.constellationBoundaries[i + 1]))
+            EXPECT_EQ(l.constellationBoundaries[i], "0.00000000");
+
+    StarTable table;
+    BuildStarTable(l.starPositionText, table);
+    ASSERT_EQ(table.size(), stars);
+    for (std::size_t k = 0; k < stars; ++k) {
+        const StarRecord& s = table[k];
+        ASSERT_TRUE(s.ra >= 0.0 && s.ra < 2 * M_PI && std::fabs(s.dec) <= M_PI / 2) << l.starNames[k];
+        ASSERT_TRUE(s.colourClass >= 1 && s.colourClass <= 8) << l.starNames[k];
+        ASSERT_LE(l.starNames[k].size(), 24u) << l.starNames[k];
+    }
+}
+
+TEST(BuiltInCatalogues, HoldTheWellKnownStarsWithTheirDetails)
+{
+    const CatalogueLists& l = startupLists();
+    StarTable table;
+    BuildStarTable(l.starPositionText, table);
+    std::vector<std::string> details;
+    LoadCatalogue(details, "star6");
+    ASSERT_EQ(details.size() % 9, 0u);
+    ASSERT_EQ(details.size() / 9, l.starNames.size());
+
+    // Every star finds its own details record as the first key that begins with its name line.
+    std::set<std::string> unique(l.starNames.begin(), l.starNames.end());
+    EXPECT_EQ(unique.size(), l.starNames.size());
+    for (const std::string& name : l.starNames) {
+        auto first = std::find_if(details.begin(), details.end(), [&, i = std::size_t(0)](const std::string& line) mutable {
+            return (i++ % 9 == 0) && line.compare(0, name.size(), name) == 0;
+        });
+        ASSERT_NE(first, details.end()) << name;
+        ASSERT_EQ(*first, name);
+    }
+
+    struct Known {
+        const char* nameLine;
+        double mag;
+        int colourClass;
+    };
+    const Known known[] = {{"CMa Alpha,Sirius", -1.46, 3}, {"Ori Alpha,Beteigeuze", 0.45, 7},
+                           {"UMi Alpha,Polarstern", 1.97, 4}, {"Lyr Alpha,Wega", 0.03, 3}};
+    for (const Known& k : known) {
+        const auto it = std::find(l.starNames.begin(), l.starNames.end(), k.nameLine);
+        ASSERT_NE(it, l.starNames.end()) << k.nameLine;
+        const StarRecord& s = table[static_cast<std::size_t>(it - l.starNames.begin())];
+        EXPECT_NEAR(s.mag, k.mag, 0.1) << k.nameLine;
+        EXPECT_EQ(s.colourClass, k.colourClass) << k.nameLine;
+    }
+}
+
+TEST(LoadStartupCatalogues, NamesTheCatalogueThatIsMissing)
+{
+    // A program image without star3 fails with that name, not with a crash later on.
+    std::vector<EmbeddedStream> streams;
+    for (const EmbeddedStream& s : EmbeddedStreams())
+        if (std::string(s.name) != "star3")
+            streams.push_back(s);
+    try {
+        InflateResource("star3", streams);
+        FAIL();
+    } catch (const CatalogueError& e) {
+        EXPECT_EQ(e.catalogue(), "star3");
+    }
+}
