@@ -1,7 +1,11 @@
 #include "app/main_window.h"
 
+#include "app/star_info.h"
 #include "app/toolbar_icons.h"
+#include "app/calendar.h"
 #include "chart/drawn_label_list.h"
+#include "chart/painter.h"
+#include "chart/qt_chart_canvas.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,11 +20,13 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QTime>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -68,9 +74,10 @@ PaintBox::PaintBox(TForm31* form, QWidget* parent) : QWidget(parent), form_(form
 
 void PaintBox::paintEvent(QPaintEvent*)
 {
-    // Placeholder until the painter draws the chart: the black chart area.
+    // The chart is painted off-screen at the screen's full resolution and shown in one piece.
+    const QImage chart = form_->paintChart(width(), height(), devicePixelRatioF());
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::black);
+    painter.drawImage(QPoint(0, 0), chart);
 }
 
 void PaintBox::mousePressEvent(QMouseEvent* event)
@@ -163,8 +170,16 @@ TForm31::TForm31(QWidget* parent)
     buildToolbar(P4);
     buildSidePanel(P6);
     P6->setVisible(false);
+    loadToolbarImages();
 
-    showInfoBox_ = [this](const QString&, const QPoint&) {};
+    showInfoBox_ = [this](const QString& text, const QPoint& topLeft) {
+        // The text separates its lines with LF CR; the box shows them as plain lines.
+        QString lines = text;
+        lines.replace("\n\r", "\n");
+        QMessageBox box(QMessageBox::Information, "Information", lines, QMessageBox::Ok, this);
+        box.move(topLeft);
+        box.exec();
+    };
 
     resize(1131, 781);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -250,7 +265,9 @@ void TForm31::FillObjectList()
 
 bool TForm31::event(QEvent* e)
 {
-    if (e->type() == QEvent::WindowActivate)
+    // Activation; without a window manager a shown window may never be activated, so the first
+    // show counts as the first activation.
+    if (e->type() == QEvent::WindowActivate || (e->type() == QEvent::Show && !activatedOnce_))
         FormActivate();
     return QMainWindow::event(e);
 }
@@ -261,11 +278,28 @@ bool TForm31::event(QEvent* e)
 void TForm31::PB1P()
 {
     ++repaintCount_;
-    PB1->update();
+    PB1->repaint();
 }
 
-void TForm31::malen(ChartCanvas&)
+ChartScene TForm31::scene()
 {
+    ChartScene scene(state_, stars_, lists_, *labels_, geometry_);
+    scene.chartInstant = [this] {
+        const QTime now = QTime::currentTime();
+        return JulianDayFromDate(state_.dateYear, state_.dateMonth, state_.dateDay) + now.hour() / 24.0
+            + now.minute() / 1440.0 + state_.timeOffset;
+    };
+    return scene;
+}
+
+void TForm31::malen(ChartCanvas& canvas)
+{
+    ::malen(canvas, scene());
+}
+
+QImage TForm31::paintChart(int width, int height, qreal devicePixelRatio)
+{
+    return PaintChartImage(scene(), width, height, devicePixelRatio);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -443,6 +477,18 @@ void TForm31::M35Click()
 
 void TForm31::PB1MouseDown(Qt::MouseButton, int x, int y)
 {
+    if (state_.showStarInfo) {
+        std::string nameLine;
+        bool found = false;
+        labels_->rewind();
+        while (!found && !labels_->atEnd())
+            found = MatchDrawnLabel(labels_->next(), x, y, nameLine);
+        if (found) {
+            const std::string text = StarInfoText(nameLine, lists_.constellationList);
+            showInfoBox_(QString::fromStdString(text), InfoBoxPosition(mapToGlobal(QPoint(x, y)), screenSize()));
+            return;
+        }
+    }
     dragActive_ = true;
     dragLastX_ = x;
     dragLastY_ = y;
@@ -576,7 +622,9 @@ QToolButton* TForm31::addToolButton(QWidget* strip, const char* name, const QStr
     button->setFixedSize(26, 26);
     button->setIconSize(QSize(20, 20));
     button->setFocusPolicy(Qt::NoFocus);
-    button->setIcon(ToolbarImage(name));
+    const QIcon icon = ToolbarImage(name);
+    if (!icon.isNull())
+        button->setIcon(icon);
     if (handler)
         connect(button, &QToolButton::clicked, this, handler);
     strip->layout()->addWidget(button);
@@ -706,6 +754,21 @@ void TForm31::loadToolbarImages()
     S16->setIcon(ToolbarImage("_09"));
     S17->setIcon(ToolbarImage("_10"));
     S11->setIcon(ToolbarImage(state_.sidePanelVisible ? "_1h" : "_1r"));
+}
+
+QSize TForm31::screenSize() const
+{
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().size() : QSize(1920, 1080);
+}
+
+QPoint InfoBoxPosition(QPoint press, QSize screen)
+{
+    if (screen.width() < press.x() + 220)
+        press.rx() -= 220;
+    if (screen.height() < press.y() + 300)
+        press.ry() = screen.height() - 320;
+    return {press.x() + 20, press.y()};
 }
 
 QString StartupFailureText(const CatalogueError& error)

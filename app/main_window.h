@@ -5,6 +5,7 @@
 #include "app/chart_state.h"
 #include "catalogue/catalogues.h"
 
+#include <QImage>
 #include <QMainWindow>
 #include <QWidget>
 
@@ -26,6 +27,7 @@ class QToolButton;
 class TForm31;
 class ChartCanvas;
 class DrawnLabelList;
+struct ChartScene;
 
 // The paint box PB1: shows the chart that TForm31 paints and passes pointer events on.
 class PaintBox : public QWidget {
@@ -87,6 +89,8 @@ public:
     // Paint: PB1P paints the chart off-screen and shows it in one piece; malen draws the chart.
     void PB1P();
     void malen(ChartCanvas& canvas);
+    // The chart as the paint box shows it: a fresh off-screen image of that size.
+    QImage paintChart(int width, int height, qreal devicePixelRatio);
 
     // Window and panel
     void S1C();   // "Beenden"
@@ -145,6 +149,8 @@ private:
     QAction* addMenuAction(QMenu* menu, const char* name, const QString& caption,
                            void (TForm31::*handler)(), bool checkable = false, bool checked = false);
     void setChecked(const char* actionName, bool checked);
+    QSize screenSize() const;
+    ChartScene scene();
     void loadToolbarImages();
 
     ChartState state_;
@@ -182,6 +188,11 @@ private:
     QTimer* Timer1 = nullptr;
     QTimer* Timer2 = nullptr;
 };
+
+// Where the star information box opens for a press at `press` (screen coordinates): 20 pixels
+// right of it, or 200 pixels left near the right screen edge; near the bottom edge its top goes
+// 320 pixels above the bottom of the screen.
+QPoint InfoBoxPosition(QPoint press, QSize screen);
 
 // The German text of the message shown when a built-in catalogue cannot be read at start-up.
 QString StartupFailureText(const CatalogueError& error);

@@ -141,7 +141,11 @@ void document(QPainter& p, int kind)
 
 QIcon ToolbarImage(const QString& name)
 {
+    static const QStringList known{"_09", "_10", "S23", "S24", "S26", "S27", "S13", "S5", "S14", "S15", "S31",
+                                   "S20", "S4", "S29", "_1r", "_1h", "_02", "_03", "_04"};
     QIcon icon;
+    if (!known.contains(name))
+        return icon;
     for (const qreal scale : {1.0, 2.0}) {
         QPixmap pixmap(int(kSize * scale), int(kSize * scale));
         pixmap.setDevicePixelRatio(scale);

@@ -1,0 +1,20 @@
+#pragma once
+// The text of the star information box: the star's name line, its constellation, magnitudes,
+// distance, spectral class and position, from the star-details catalogue. No Qt.
+
+#include <string>
+#include <vector>
+
+// Builds the information text for a star's name line. `details` holds the lines of the star
+// details catalogue (9 lines a star), `constellations` the constellation list (5 lines each).
+// Lines are separated by a line feed followed by a carriage return. Catalogue text is
+// Windows-1252; the result is UTF-8.
+std::string StarInfoText(const std::string& nameLine, const std::vector<std::string>& details,
+                         const std::vector<std::string>& constellations);
+
+// The same, reading the details catalogue afresh from the program image for this one request.
+std::string StarInfoText(const std::string& nameLine, const std::vector<std::string>& constellations);
+
+// Finds the entry of a drawn-label list ("x<TAB>y<TAB>name line") within 4 pixels of (x, y) in
+// both directions; gives the name line, or false when the entry is too far away.
+bool MatchDrawnLabel(const std::string& entry, int x, int y, std::string& nameLine);

@@ -1,0 +1,167 @@
+// The view commands of menu and toolbar: their bounds, check marks and repaint rules, and
+// dragging the chart with the pointer.
+#include "window_fixture.h"
+
+#include <QListWidget>
+#include <QTest>
+#include <QToolButton>
+
+TEST_F(WindowTest, ZoomStepsStopAtTheirBoundsWithoutRepainting)
+{
+    const double in[] = {1.5625, 1.953125, 2.44140625, 3.0517578125, 3.814697265625, 4.76837158203125,
+                         5.9604644775390625, 7.450580596923828, 9.313225746154785, 11.6375};
+    for (double expected : in) {
+        const int before = form->repaintCount();
+        form->S16C();
+        EXPECT_DOUBLE_EQ(state().zoom, expected);
+        EXPECT_EQ(form->repaintCount(), before + 1);
+    }
+    EXPECT_EQ(state().zoom, 11.6375);
+    int before = form->repaintCount();
+    form->S16C();
+    EXPECT_EQ(state().zoom, 11.6375);
+    EXPECT_EQ(form->repaintCount(), before);
+
+    state().zoom = 1.25;
+    for (double expected : {1.0, 0.8, 0.64, 0.512, 0.5}) {
+        child<QToolButton>("S17")->click();
+        EXPECT_DOUBLE_EQ(state().zoom, expected);
+    }
+    before = form->repaintCount();
+    form->S17C();
+    EXPECT_EQ(state().zoom, 0.5);
+    EXPECT_EQ(form->repaintCount(), before);
+}
+
+TEST_F(WindowTest, MagnitudeLimitClampsAtZeroAndStillRepaints)
+{
+    for (int i = 0; i < 6; ++i)
+        action("S9")->trigger();
+    EXPECT_EQ(state().magLimit, 0.0);
+    const int before = form->repaintCount();
+    action("S9")->trigger();
+    EXPECT_EQ(state().magLimit, 0.0);
+    EXPECT_EQ(form->repaintCount(), before + 1);
+    action("S8")->trigger();
+    EXPECT_EQ(state().magLimit, 1.0);
+}
+
+TEST_F(WindowTest, StarSizeStaysBetweenOneAndNineteen)
+{
+    for (int i = 0; i < 4; ++i)
+        action("S10")->trigger();
+    EXPECT_EQ(state().starSizeDivisor, 1.0);
+    int before = form->repaintCount();
+    action("S10")->trigger();
+    EXPECT_EQ(state().starSizeDivisor, 1.0);
+    EXPECT_EQ(form->repaintCount(), before);
+
+    state().starSizeDivisor = 5.0;
+    for (int i = 0; i < 14; ++i)
+        action("S11")->trigger();
+    EXPECT_EQ(state().starSizeDivisor, 19.0);
+    before = form->repaintCount();
+    action("S11")->trigger();
+    EXPECT_EQ(state().starSizeDivisor, 19.0);
+    EXPECT_EQ(form->repaintCount(), before);
+}
+
+TEST_F(WindowTest, LabelModesAndTheirCheckMarks)
+{
+    action("S7")->trigger();
+    EXPECT_EQ(state().starLabelMode, 1);
+    EXPECT_TRUE(action("S7")->isChecked());
+    action("S12")->trigger();
+    EXPECT_EQ(state().starLabelMode, 2);
+    EXPECT_TRUE(action("S12")->isChecked());
+    EXPECT_TRUE(action("S7")->isChecked()); // each command sets only its own check mark
+    action("S12")->trigger();
+    EXPECT_EQ(state().starLabelMode, 0);
+    EXPECT_FALSE(action("S12")->isChecked());
+
+    child<QToolButton>("S7")->click(); // the toolbar button runs the same command
+    EXPECT_EQ(state().starLabelMode, 1);
+
+    for (int expected : {1, 2, 3, 0}) {
+        action("S25")->trigger();
+        EXPECT_EQ(state().constellationNameMode, expected);
+        EXPECT_EQ(action("S25")->isChecked(), expected != 0);
+    }
+}
+
+TEST_F(WindowTest, LayerSwitchesInvertTheirFieldAndCheckMark)
+{
+    struct Switch {
+        const char* action;
+        bool ChartState::*field;
+        bool initially;
+    };
+    const Switch switches[] = {{"S6", &ChartState::colouredStars, true},
+                               {"S5", &ChartState::showConstellationLines, false},
+                               {"S14", &ChartState::showBoundaries, false},
+                               {"S13", &ChartState::showGrid, false},
+                               {"S15", &ChartState::showEcliptic, false},
+                               {"M38", &ChartState::showZodiac, false},
+                               {"M7", &ChartState::showEquinox, false},
+                               {"M35", &ChartState::showStarInfo, true}};
+    for (const Switch& s : switches) {
+        EXPECT_EQ(state().*s.field, s.initially) << s.action;
+        const int before = form->repaintCount();
+        action(s.action)->trigger();
+        EXPECT_EQ(state().*s.field, !s.initially) << s.action;
+        EXPECT_EQ(action(s.action)->isChecked(), !s.initially) << s.action;
+        EXPECT_EQ(form->repaintCount(), before + 1) << s.action;
+        action(s.action)->trigger();
+        EXPECT_EQ(state().*s.field, s.initially) << s.action;
+        EXPECT_EQ(action(s.action)->isChecked(), s.initially) << s.action;
+    }
+}
+
+TEST_F(WindowTest, PlanetsInvertEachSwitchedItemOfAMixedSelection)
+{
+    auto* cl1 = child<QListWidget>("CL1");
+    cl1->item(2)->setCheckState(Qt::Checked); // "Mars", as a user's click
+    EXPECT_TRUE(state().objectClassShown[2]);
+    const int before = form->repaintCount();
+    action("S31")->trigger();
+    EXPECT_EQ(form->repaintCount(), before + 1);
+    for (int i = 0; i < 13; ++i) {
+        const bool expected = i != 2 && i != 8 && i != 11 && i != 12;
+        EXPECT_EQ(cl1->item(i)->checkState() == Qt::Checked, expected) << i;
+        EXPECT_EQ(state().objectClassShown[static_cast<std::size_t>(i)], expected) << i;
+    }
+    EXPECT_TRUE(action("S31")->isChecked());
+}
+
+TEST_F(WindowTest, PanningMovesTheCentreByTenDegreesWithoutBounds)
+{
+    for (int i = 0; i < 10; ++i)
+        child<QToolButton>("S27")->click();
+    EXPECT_EQ(state().centreDec, 100.0);
+    action("S23")->trigger();
+    EXPECT_EQ(state().centreRa, -10.0);
+    action("S24")->trigger();
+    action("S24")->trigger();
+    EXPECT_EQ(state().centreRa, 10.0);
+    action("S26")->trigger();
+    EXPECT_EQ(state().centreDec, 90.0);
+}
+
+TEST_F(WindowTest, DraggingTurnsTheSkyOneDegreePerMoveEvent)
+{
+    state().showStarInfo = false; // every press starts a drag
+    auto* pb1 = child<QWidget>("PB1");
+    QTest::mousePress(pb1, Qt::LeftButton, {}, QPoint(100, 100));
+    EXPECT_TRUE(form->dragActive());
+    const int before = form->repaintCount();
+    for (int i = 1; i <= 7; ++i)
+        QTest::mouseMove(pb1, QPoint(100 + 50 * i, 100 - i));
+    form->PB1MouseMove(450, 93); // an unchanged position still repaints
+    EXPECT_EQ(state().centreRa, 7.0);
+    EXPECT_EQ(state().centreDec, -7.0);
+    EXPECT_EQ(form->repaintCount(), before + 8);
+    QTest::mouseRelease(pb1, Qt::LeftButton, {}, QPoint(450, 93));
+    EXPECT_FALSE(form->dragActive());
+    form->PB1MouseMove(10, 10);
+    EXPECT_EQ(state().centreRa, 7.0);
+}

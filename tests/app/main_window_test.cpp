@@ -1,0 +1,199 @@
+// The main window at start-up: its controls, menus, start values and activation.
+#include "window_fixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+QStringList menuTexts(QMenu* menu)
+{
+    QStringList texts;
+    for (QAction* a : menu->actions())
+        texts << (a->isSeparator() ? QString("-") : a->text() + (a->isChecked() ? " [x]" : ""));
+    return texts;
+}
+} // namespace
+
+TEST_F(WindowTest, StartsWithTheStartValuesOfTheChart)
+{
+    const ChartState& s = state();
+    EXPECT_EQ(s.centreRa, 0.0);
+    EXPECT_EQ(s.centreDec, 0.0);
+    EXPECT_EQ(s.zoom, 1.25);
+    EXPECT_EQ(s.magLimit, 6.0);
+    EXPECT_EQ(s.starSizeDivisor, 5.0);
+    EXPECT_TRUE(s.colouredStars);
+    EXPECT_EQ(s.starLabelMode, 0);
+    EXPECT_TRUE(s.showStarInfo);
+    EXPECT_FALSE(s.showConstellationLines || s.showBoundaries || s.showGrid || s.showEcliptic
+                 || s.showZodiac || s.showEquinox);
+    EXPECT_EQ(s.constellationNameMode, 0);
+    for (bool shown : s.objectClassShown)
+        EXPECT_FALSE(shown);
+    const QDate today = QDate::currentDate();
+    EXPECT_EQ(QDate(s.dateYear, s.dateMonth, s.dateDay), today);
+    EXPECT_EQ(s.timeOffset, 0.0);
+    EXPECT_EQ(s.timeStep, 0.25);
+    EXPECT_EQ(s.stepIndex, -1);
+    EXPECT_EQ(s.timeDirection, 1.0);
+    EXPECT_FALSE(s.animating);
+    EXPECT_EQ(s.followTarget, 0);
+    EXPECT_EQ(s.chartYear, 1600);
+    EXPECT_FALSE(s.precessionOn || s.yearAnimationDown || s.sidePanelVisible);
+
+    // The star table is sized to the star catalogue and parallel to the name lines.
+    EXPECT_EQ(form->starTable().size(), form->catalogueLists().starNames.size());
+    EXPECT_EQ(form->catalogueLists().constellationList.size(), 445u);
+}
+
+TEST_F(WindowTest, HasItsMenusInOrderWithCaptionsShortcutsAndCheckMarks)
+{
+    const QList<QAction*> menus = form->menuBar()->actions();
+    ASSERT_EQ(menus.size(), 3);
+    EXPECT_EQ(menus[0]->text(), "Datei");
+    EXPECT_EQ(menus[1]->text(), "Sternkarte");
+    EXPECT_EQ(menus[2]->text(), "Einstellungen");
+    EXPECT_EQ(menuTexts(menus[0]->menu()),
+              QStringList({"Simulation", "Zeitlauf umkehren", "Geschwindigkeit erhöhen",
+                           "Geschwindigkeit verringern", "-", "Beenden"}));
+    EXPECT_EQ(menuTexts(menus[1]->menu()),
+              QStringList({"Ausschnitt verkleinern", "Ausschnitt vergrößern", "nach links", "nach rechts",
+                           "nach unten", "nach oben"}));
+    EXPECT_EQ(menuTexts(menus[2]->menu()),
+              QStringList({"Planetenliste", "Planeten", "Ekliptik", "-", "farbige Sterne [x]", "Sternnamen",
+                           "Sternbezeichnung", "Sterninformationen anzeigen [x]", "-", "Sternbildnamen",
+                           "Sternbildlinien", "Sternbildgrenzen", "Frühlingspunkt", "Tierkreiszeichen",
+                           "Koordinatennetz", "-", "schwächere Sterne", "hellere Sterne",
+                           "Sterne größer zeichnen", "Sterne kleiner zeichnen"}));
+    EXPECT_EQ(action("S20")->shortcut(), QKeySequence(Qt::Key_F2));
+    EXPECT_EQ(action("S1")->shortcut(), QKeySequence(Qt::Key_Escape));
+}
+
+TEST_F(WindowTest, HasItsToolbarAndSidePanel)
+{
+    EXPECT_EQ(form->windowTitle(), "Sternkarte");
+    EXPECT_EQ(form->size(), QSize(1131, 781));
+    EXPECT_TRUE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
+
+    const std::pair<const char*, const char*> hints[] = {
+        {"S16", "Ausschnitt verkleinern"}, {"S17", "Ausschnitt vergrößern"}, {"S23", "Karte nach links bewegen"},
+        {"S24", "Karte nach rechts bewegen"}, {"S26", "Karte nach unten bewegen"},
+        {"S27", "Karte nach oben bewegen"}, {"S13", "Koordinatennetz"}, {"S7", "Sternnamen"},
+        {"S25", "Sternbildnamen"}, {"S5", "Sternbildlinien"}, {"S14", "Sternbildgrenzen"}, {"S15", "Ekliptik"},
+        {"S31", "Planeten"}, {"S20", "Start und Stop der Animation"}, {"S29", "Zeitlauf umkehren"},
+        {"S4", "Start und Stop der Animation"}};
+    int lastX = -1;
+    for (const auto& [name, hint] : hints) {
+        auto* button = child<QToolButton>(name);
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_EQ(button->toolTip(), QString::fromUtf8(hint)) << name;
+        EXPECT_GT(button->x(), lastX) << name << " is out of order";
+        lastX = button->x();
+    }
+    EXPECT_EQ(child<QToolButton>("S7")->text(), "S");
+    EXPECT_TRUE(child<QToolButton>("S7")->font().bold() && child<QToolButton>("S7")->font().italic());
+    EXPECT_EQ(child<QToolButton>("S25")->text(), "SB");
+    EXPECT_EQ(child<QWidget>("Rx1")->toolTip(), "Geschwindigkeit ändern");
+    EXPECT_EQ(child<QLabel>("P9")->text(), "12 Stunden");
+    EXPECT_EQ(child<QCheckBox>("C1")->text(), "im Jahr");
+    EXPECT_FALSE(child<QCheckBox>("C1")->isChecked());
+    EXPECT_EQ(child<QLineEdit>("E3")->text(), "1600");
+    EXPECT_EQ(child<QPushButton>("S11")->text(), "Himmelskörper");
+    EXPECT_TRUE(child<QDateEdit>("DE1")->calendarPopup());
+
+    auto* cb1 = child<QComboBox>("CB1");
+    ASSERT_EQ(cb1->count(), 16);
+    EXPECT_EQ(cb1->itemText(1), "\"Gegensonne\"");
+    EXPECT_EQ(cb1->itemText(13), "Himmelssüdpol");
+    EXPECT_EQ(cb1->toolTip(), "Auswahl der zentrierten Körper");
+
+    EXPECT_FALSE(child<QWidget>("P6")->isVisible());
+    EXPECT_EQ(child<QWidget>("P6")->width(), 129);
+    auto* cl1 = child<QListWidget>("CL1");
+    ASSERT_EQ(cl1->count(), 13);
+    EXPECT_EQ(cl1->item(11)->text(), "Nebel, Haufen");
+    EXPECT_EQ(cl1->item(12)->text(), "...Bezeichnung");
+    for (int i = 0; i < 13; ++i)
+        EXPECT_EQ(cl1->item(i)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(child<QPushButton>("D1")->text(), "Zentrieren");
+}
+
+TEST_F(WindowTest, ObjectListStartsWithTheBodiesThenSortedStarNames)
+{
+    auto* lb1 = child<QListWidget>("LB1");
+    const QStringList bodies{" Jupiter", " Mars", " Merkur", " Mond", " Neptun", " Saturn", " Sonne", " Uranus", " Venus"};
+    ASSERT_GT(lb1->count(), 9 + 200);
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(lb1->item(i)->text(), bodies[i]);
+    QStringList names;
+    for (int i = 9; i < lb1->count(); ++i) {
+        const QString name = lb1->item(i)->text();
+        ASSERT_TRUE(name[0] >= 'A' && name[0] <= 'Z') << name.toStdString();
+        names << name;
+    }
+    EXPECT_TRUE(std::is_sorted(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    }));
+    EXPECT_TRUE(names.contains("Sirius"));
+    EXPECT_TRUE(names.contains("Beteigeuze"));
+}
+
+TEST_F(WindowTest, FirstActivationSetsTodayAndVenusLaterOnesKeepTheUsersChoice)
+{
+    auto* de1 = child<QDateEdit>("DE1");
+    auto* cb1 = child<QComboBox>("CB1");
+    EXPECT_EQ(de1->date(), QDate::currentDate());
+    EXPECT_EQ(cb1->currentText(), "Venus");
+    EXPECT_EQ(state().followTarget, 0);  // only a user's change or the animation start copies it
+
+    de1->setDate(QDate(1987, 2, 24));
+    cb1->setCurrentIndex(12);
+    EXPECT_EQ(state().dateYear, 1987);
+    EXPECT_EQ(state().dateMonth, 2);
+    EXPECT_EQ(state().dateDay, 24);
+
+    // A message box of the program closes: the window is activated again.
+    form->FormActivate();
+    EXPECT_EQ(de1->date(), QDate(1987, 2, 24));
+    EXPECT_EQ(state().dateYear, 1987);
+    EXPECT_EQ(cb1->currentIndex(), 12);
+}
+
+TEST_F(WindowTest, SidePanelNarrowsThePaintBox)
+{
+    auto* pb1 = child<QWidget>("PB1");
+    const int wide = pb1->width();
+    form->S4C();
+    QApplication::processEvents();
+    EXPECT_TRUE(state().sidePanelVisible);
+    EXPECT_TRUE(child<QWidget>("P6")->isVisible());
+    EXPECT_TRUE(action("S4")->isChecked());
+    EXPECT_EQ(pb1->width(), wide - 129);
+    form->S4C();
+    QApplication::processEvents();
+    EXPECT_FALSE(child<QWidget>("P6")->isVisible());
+    EXPECT_FALSE(action("S4")->isChecked());
+    EXPECT_EQ(pb1->width(), wide);
+}
+
+TEST_F(WindowTest, EscapeClosesTheWindow)
+{
+    action("S1")->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST(StartupFailure, NamesTheCatalogueInGerman)
+{
+    const QString text = StartupFailureText(CatalogueError("star3", "damaged data"));
+    EXPECT_TRUE(text.contains("„star3“"));
+    EXPECT_TRUE(text.contains("Katalog"));
+    EXPECT_TRUE(text.contains("beendet"));
+}

@@ -1,0 +1,63 @@
+// The star information text and the search of the drawn-label list.
+#include "app/star_info.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+const std::vector<std::string> kConstellations{
+    "Draco", "Drache", "Dra", "4.6", "1.1",
+    "Cassiopeia", "Kassiopeia", "Cas", "0.3", "1.0",
+    "Canis Major", "Gro\xdf" "er Hund", "CMa", "1.8", "-0.4"};
+
+const std::vector<std::string> kDetails{
+    "Dra Psi,Dziban", "17.7", "72.15", "-10000", "-10000", "1.95", "4.58", "72", "F5",
+    "Dra Psi1", "17.7", "72.15", "-10000", "-10000", "2.0", "4.9", "75", "F5",
+    "Cas Iota", "2.4842", "67.4017", "-10000", "-10000", "1.15", "4.7", "160", "A5",
+    "Xyz Far", "1.5", "-0.5", "-10000", "-10000", "-10000", "6.1", "-10000", "K0",
+    "CMa Alpha,Sirius", "6.7525", "-16.7161", "-10000", "-10000", "1.4345678901234", "-1.46", "8.6", "A1V+DA"};
+} // namespace
+
+TEST(StarInfoText, ListsTheStarsDataWithLineFeedThenCarriageReturn)
+{
+    EXPECT_EQ(StarInfoText("Cas Iota", kDetails, kConstellations),
+              "Cas Iota\n\rSternbild: Kassiopeia\n\rM = 1.15 mag\n\rm = 4.7 mag\n\rr = 160 ly\n\rSKL = A5"
+              "\n\ralpha = 2h29'3\"\n\rdelta = 67°24'6\"");
+}
+
+TEST(StarInfoText, FollowsTheRulesForMissingValuesAndLookups)
+{
+    // The first key that begins with the name line wins.
+    EXPECT_EQ(StarInfoText("Dra Psi", kDetails, kConstellations).substr(0, 30), "Dra Psi\n\rSternbild: Drache\n\rM ");
+    // No constellation of that abbreviation, no absolute magnitude, no distance.
+    EXPECT_EQ(StarInfoText("Xyz Far", kDetails, kConstellations),
+              "Xyz Far\n\rm = 6.1 mag\n\rSKL = K0\n\ralpha = 1h30'0\"\n\rdelta = -0°30'0\"");
+    // A star without a record shows its name line alone.
+    EXPECT_EQ(StarInfoText("Ori Alpha,Beteigeuze", kDetails, kConstellations), "Ori Alpha,Beteigeuze");
+    // Fields are held to ten characters; the umlaut of the catalogue arrives as UTF-8.
+    const std::string sirius = StarInfoText("CMa Alpha", kDetails, kConstellations);
+    EXPECT_NE(sirius.find("Sternbild: Großer Hund"), std::string::npos);
+    EXPECT_NE(sirius.find("M = 1.43456789 mag"), std::string::npos);
+    EXPECT_NE(sirius.find("SKL = A1V+DA"), std::string::npos);
+}
+
+TEST(MatchDrawnLabel, AcceptsFourPixelsInEachDirectionNotFive)
+{
+    struct Case {
+        int x, y;
+        bool match;
+    };
+    const Case cases[] = {{100, 200, true}, {104, 204, true}, {96, 196, true}, {105, 200, false},
+                          {100, 205, false}, {95, 200, false}, {100, 195, false}};
+    for (const Case& c : cases) {
+        std::string name;
+        EXPECT_EQ(MatchDrawnLabel("100\t200\tCen Alpha,Toliman", c.x, c.y, name), c.match) << c.x << "," << c.y;
+        if (c.match)
+            EXPECT_EQ(name, "Cen Alpha,Toliman");
+    }
+    std::string name;
+    EXPECT_FALSE(MatchDrawnLabel("", 0, 0, name));
+    EXPECT_FALSE(MatchDrawnLabel("12", 12, 0, name));
+    EXPECT_FALSE(MatchDrawnLabel("x\t1\tA", 0, 1, name));
+    EXPECT_TRUE(MatchDrawnLabel("-3\t-4\tSonne", 0, 0, name));
+    EXPECT_EQ(name, "Sonne");
+}

@@ -1,0 +1,29 @@
+#pragma once
+// A real main window on the offscreen platform, shown and activated as at start-up.
+#include "app/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        form = std::make_unique<TForm31>();
+        form->show();
+        form->FormActivate();
+        QApplication::processEvents();
+    }
+
+    ChartState& state() { return form->chartState(); }
+    QAction* action(const char* name) { return form->menuAction(name); }
+    template <typename T>
+    T* child(const char* name) { return form->findChild<T*>(name); }
+
+    std::unique_ptr<TForm31> form;
+};
