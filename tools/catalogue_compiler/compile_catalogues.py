@@ -287,6 +287,11 @@ def load_json(path):
 
 def write_catalogue(out_dir, name, lines, record_size):
     check(len(lines) % record_size == 0, f"{name}: {len(lines)} lines are no whole number of records")
+    for line in lines:
+        try:
+            line.encode("cp1252")
+        except UnicodeEncodeError:
+            fail(f"{name}: {line!r} does not encode in Windows-1252")
     data = "".join(line + "\r\n" for line in lines).encode("cp1252")
     path = os.path.join(out_dir, name + ".txt")
     with open(path, "wb") as f:
@@ -488,7 +493,7 @@ class Star:
         self.name_line = None
 
 
-def build_stars(args, versions, notes):
+def build_stars(args, notes):
     d3c = args.d3c_data
     stars6 = load_json(os.path.join(d3c, "stars.6.json"))["features"]
     stars14 = {f["id"]: f for f in load_json(os.path.join(d3c, "stars.14.json"))["features"]}
@@ -617,7 +622,6 @@ def build_stars(args, versions, notes):
         notes.append("no proper motion in the source for HIP " + ", ".join(map(str, no_motion)))
     stars.sort(key=lambda st: st.key)
     assign_name_lines(stars, notes)
-    versions["stars"] = len(stars)
     return stars
 
 
@@ -930,10 +934,10 @@ def parse_args():
 def main():
     args = parse_args()
     os.makedirs(args.out, exist_ok=True)
-    versions, notes = {}, []
+    notes = []
     d3c_version = load_json(os.path.join(args.d3c, "package.json")).get("version", "?")
 
-    stars = build_stars(args, versions, notes)
+    stars = build_stars(args, notes)
     zstar0 = []
     for s in stars:
         cls = colour_class(s.sp, s.bv)
@@ -962,6 +966,9 @@ def main():
                 "Aql Alpha,Atair", "CMi Alpha,Prokyon", "Boo Alpha,Arktur", "Cet Omikron,Mira",
                 "Cyg 61 A", "Cyg 61 B", "Ind Epsilon", "And Ross 248", "Cep Krüger 60A",
                 "CMa Alpha B", "Leo Wolf 359"]
+    # The nearby stars that must be there: the listed Hipparcos stars and every row of the table.
+    required += [s.name_line for s in stars if s.hip in REQUIRED_NEARBY_HIP or s.hip is None]
+    check(sum(1 for s in stars if s.hip is None) == len(NEARBY_TABLE), "not every nearby-table row became a star")
     counts = check_output(out, stars, {"figure_polylines": fig_polylines, "boundary_pieces": boundary_pieces,
                                        "required_lines": required})
 
