@@ -1,0 +1,101 @@
+#include "chart/chart_fonts.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QFontDatabase>
+#include <QStringList>
+
+#include <algorithm>
+
+// The rcc output of resources/fonts/fonts.qrc sits in this static library; naming its
+// initialiser here makes the linker keep it and registers the resource before first use.
+static void InitFontResource()
+{
+    Q_INIT_RESOURCE(fonts);
+}
+
+namespace {
+
+// ASCII names compared without regard to case.
+bool SameName(const std::string& a, const char* b)
+{
+    std::size_t i = 0;
+    for (; i < a.size() && b[i] != '\0'; ++i) {
+        const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    }
+    return i == a.size() && b[i] == '\0';
+}
+
+QString RegisterBuiltInFont()
+{
+    InitFontResource();
+    QFile file(QStringLiteral(":/fonts/DejaVuSans.ttf"));
+    if (file.open(QIODevice::ReadOnly)) {
+        const int id = QFontDatabase::addApplicationFontFromData(file.readAll());
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        if (!families.isEmpty())
+            return families.first();
+    }
+    // The font is part of the program image; without it the system's font of that name stands in.
+    return QStringLiteral("DejaVu Sans");
+}
+
+} // namespace
+
+QString ChartFontFamily()
+{
+    static const QString family = RegisterBuiltInFont();
+    return family;
+}
+
+int ChartFontPixelSize(int points)
+{
+    // Points to pixels at 96 dpi, to nearest with halves away from zero as a screen driver does.
+    const int scaled = points * 96;
+    return scaled >= 0 ? (scaled + 36) / 72 : -((-scaled + 36) / 72);
+}
+
+QFont ChartFont(const std::string& /*fontName*/, int points)
+{
+    QFont font(ChartFontFamily());
+    font.setPixelSize(std::max(1, ChartFontPixelSize(points)));
+    font.setHintingPreference(QFont::PreferFullHinting);
+    // The built-in font has every glyph the chart draws; no other font is consulted.
+    font.setStyleStrategy(QFont::NoFontMerging);
+    return font;
+}
+
+char16_t SymbolFontGlyph(char16_t c)
+{
+    // a..z in the "Symbol" font, in alphabetical order of the Latin letter.
+    static constexpr char16_t greek[26] = {
+        u'\u03B1', u'\u03B2', u'\u03C7', u'\u03B4', u'\u03B5', u'\u03C6', u'\u03B3', // a b c d e f g
+        u'\u03B7', u'\u03B9', u'\u03D5', u'\u03BA', u'\u03BB', u'\u03BC', u'\u03BD', // h i j k l m n
+        u'\u03BF', u'\u03C0', u'\u03B8', u'\u03C1', u'\u03C3', u'\u03C4', u'\u03C5', // o p q r s t u
+        u'\u03D6', u'\u03C9', u'\u03BE', u'\u03C8', u'\u03B6',                       // v w x y z
+    };
+    return (c >= u'a' && c <= u'z') ? greek[c - u'a'] : c;
+}
+
+char16_t WingdingsGlyph(char16_t c)
+{
+    // '^' (94) Aries U+2648 ... 'i' (105) Pisces U+2653.
+    return (c >= 94 && c <= 105) ? static_cast<char16_t>(0x2648 + (c - 94)) : c;
+}
+
+QString ChartGlyphText(const std::string& fontName, const std::string& utf8Text)
+{
+    QString text = QString::fromUtf8(utf8Text.data(), static_cast<qsizetype>(utf8Text.size()));
+    char16_t (*map)(char16_t) = nullptr;
+    if (SameName(fontName, "Symbol"))
+        map = SymbolFontGlyph;
+    else if (SameName(fontName, "Wingdings"))
+        map = WingdingsGlyph;
+    if (map) {
+        for (QChar& ch : text)
+            ch = QChar(map(ch.unicode()));
+    }
+    return text;
+}

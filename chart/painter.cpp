@@ -1,0 +1,72 @@
+#include "chart/painter.h"
+
+#include "chart/chart_canvas.h"
+#include "chart/chart_view.h"
+#include "chart/drawn_label_list.h"
+#include "chart/frame_layer.h"
+#include "chart/star_layer.h"
+
+// The one place that fixes the order of the layers. Each layer is one function in its own
+// file; the settings a layer leaves on the canvas (pen, fill, font) are what the next one
+// starts from, so the order below is part of how the chart looks.
+void malen(ChartCanvas& canvas, const ChartScene& scene)
+{
+    const ChartState& state = scene.state;
+
+    ChartView view;
+    view.build(state, canvas.width(), canvas.height());
+    scene.geometry = view.geometry();
+
+    // 1. Frame: black background, horizon circle below zoom 1.5.
+    DrawFrame(canvas, view, state);
+
+    // 2. Constellation boundaries (blue; leave a solid black pen).
+    if (state.showBoundaries) {
+        // DrawBoundaryLayer(canvas, view, state, scene.catalogues.constellationBoundaries);
+    }
+
+    // 3. Constellation figure lines (red, left red).
+    if (state.showConstellationLines) {
+        // DrawFigureLineLayer(canvas, view, state, scene.catalogues.constellationLines);
+    }
+
+    // 4. Stars, always; they also refill the list of drawn stars.
+    DrawStarLayer(canvas, view, state, scene.stars, scene.catalogues.starNames, scene.drawnLabels);
+
+    // 5. Ecliptic (yellow pen).
+    if (state.showEcliptic) {
+        // DrawEclipticLayer(canvas, view);
+    }
+
+    // 6. Zodiac signs and their names (leave "Verdana" 8 and a blue font colour).
+    if (state.showZodiac) {
+        // DrawZodiacLayer(canvas, view, state);
+    }
+
+    // 7. Constellation names (yellow, the font colour restored afterwards).
+    if (state.constellationNameMode >= 1 && state.constellationNameMode <= 3) {
+        // DrawConstellationNameLayer(canvas, view, state, scene.catalogues.constellationList);
+    }
+
+    // 8. Deep-sky objects, on a clear fill.
+    if (state.objectClassShown[11]) {
+        canvas.setFillStyle(FillStyle::Clear);
+        // DrawDeepSkyLayer(canvas, view, state, scene.catalogues.deepSkyList);
+    }
+
+    // 9. Solar system: planets and Sun, then Moon, Pluto and Ceres, all for one chart instant
+    //    taken here (scene.chartInstant), labels in white.
+    canvas.setFontColour(colours::white);
+    // const double jd = DrawPlanetLayer(canvas, view, state, scene.chartInstant);
+    // DrawMoonPlutoCeresLayer(canvas, view, state, jd);
+
+    // 10. Coordinate grid (dotted pen, left dotted).
+    if (state.showGrid) {
+        // DrawGridLayer(canvas, view);
+    }
+
+    // 11. Vernal equinox, last of all.
+    if (state.showEquinox) {
+        // DrawEquinoxLayer(canvas, view);
+    }
+}

@@ -1,0 +1,106 @@
+#pragma once
+// The chart surface over QPainter: draws into an off-screen QImage
+// (Format_ARGB32_Premultiplied). Chart coordinates are logical pixels; with a device pixel
+// ratio above 1 the image has width * ratio by height * ratio device pixels and the chart is
+// drawn at that full resolution.
+//
+// Pixels, lines and the filled interior of rectangles are written straight into the image
+// (exact pixels, no antialiasing); ellipses, text and symbols go through QPainter, lines and
+// ellipse outlines without antialiasing. Every font name is drawn with the built-in font
+// (chart_fonts.h). A fresh surface is black until something is drawn.
+
+#include "chart/chart_canvas.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class QtChartCanvas final : public ChartCanvas {
+public:
+    // width and height in chart (logical) pixels; a ratio of 0 or less counts as 1.
+    QtChartCanvas(int width, int height, qreal devicePixelRatio = 1.0);
+    ~QtChartCanvas() override;
+    QtChartCanvas(const QtChartCanvas&) = delete;
+    QtChartCanvas& operator=(const QtChartCanvas&) = delete;
+
+    int width() const override { return width_; }
+    int height() const override { return height_; }
+    qreal devicePixelRatio() const { return dpr_; }
+
+    // Finishes what is being drawn and gives the picture; it carries the device pixel ratio.
+    // Drawing may go on afterwards (a copy taken before then keeps its own pixels).
+    const QImage& image();
+
+    void rectangle(int x1, int y1, int x2, int y2) override;
+    void ellipse(int x1, int y1, int x2, int y2) override;
+    void setPixel(int x, int y, Rgb colour) override;
+    void textOut(int x, int y, const std::string& text) override;
+    int textWidth(const std::string& text) override;
+    void drawSymbol(int x, int y, int resourceNumber) override;
+
+protected:
+    void drawLine(int x1, int y1, int x2, int y2) override;
+
+private:
+    struct FontEntry {
+        std::string name;
+        int points;
+        QFont font;
+        QFontMetrics metrics;
+    };
+
+    // Makes the image writable and gives it its black start if nothing has been drawn yet.
+    void prepare();
+    QPainter& painter();
+    const FontEntry& currentFont();
+    // Fills the device pixels of the logical rectangle [x1, x2) x [y1, y2), clipped to the image.
+    void fillLogical(int x1, int y1, int x2, int y2, unsigned argb);
+    void plot(int x, int y, unsigned argb)
+    {
+        if (x < 0 || y < 0 || x >= width_ || y >= height_)
+            return;
+        if (unitRatio_)
+            reinterpret_cast<unsigned*>(bits_ + static_cast<qsizetype>(y) * stride_)[x] = argb;
+        else
+            fillLogical(x, y, x + 1, y + 1, argb);
+    }
+    // Rasterises the line from (x1, y1) towards (x2, y2) without its end pixel in the pen's
+    // colour and style.
+    void rasterLine(int x1, int y1, int x2, int y2);
+    void applyPainterPen(Rgb colour, PenStyle style);
+    void applyPainterBrush();
+
+    int width_ = 0;
+    int height_ = 0;
+    qreal dpr_ = 1.0;
+    bool unitRatio_ = true;
+    QImage image_;
+    uchar* bits_ = nullptr;
+    qsizetype stride_ = 0;
+    bool pristine_ = true; // nothing drawn yet: the image memory is still undefined
+    bool writable_ = false;
+
+    std::unique_ptr<QPainter> painter_;
+    // What the QPainter currently has, so unchanged settings are not set again.
+    bool painterPenValid_ = false;
+    Rgb painterPenColour_;
+    PenStyle painterPenStyle_ = PenStyle::Solid;
+    bool painterBrushValid_ = false;
+    bool painterBrushSolid_ = false;
+    Rgb painterBrushColour_;
+    const FontEntry* painterFont_ = nullptr;
+
+    std::vector<std::unique_ptr<FontEntry>> fonts_;
+    const FontEntry* lastFont_ = nullptr;
+};
+
+struct ChartScene;
+
+// The off-screen paint: a fresh surface of width x height chart pixels at the device pixel
+// ratio, the whole chart drawn into it by malen, and the finished picture to copy in one piece.
+QImage PaintChartImage(const ChartScene& scene, int width, int height, qreal devicePixelRatio = 1.0);

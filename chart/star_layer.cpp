@@ -1,0 +1,117 @@
+#include "chart/star_layer.h"
+
+#include "chart/chart_text.h"
+#include "chart/chart_view.h"
+#include "chart/drawn_label_list.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+const std::array<GreekLetterEntry, 26> GreekLetterTable{{
+    {" Alpha", 'a'},   {" Beta", 'b'},  {" Chi", 'c'},    {" Delta", 'd'}, {" Epsilon", 'e'},
+    {" XYZ", 'f'},     {" Gamma", 'g'}, {" Eta", 'h'},    {" Iota", 'i'},  {" Phi", 'j'},
+    {" Kappa", 'k'},   {" Lambda", 'l'}, {" My", 'm'},    {" Ny", 'n'},    {" Omikron", 'o'},
+    {" Pi", 'p'},      {" Theta", 'q'}, {" Rho", 'r'},    {" Sigma", 's'}, {" Tau", 't'},
+    {" Ypsilon", 'u'}, {" XYZ", 'v'},   {" Omega", 'w'},  {" Xi", 'x'},    {" Psi", 'y'},
+    {" Zeta", 'z'},
+}};
+
+Rgb StarColour(int colourClass)
+{
+    static constexpr Rgb byClass[8] = {
+        {0, 128, 255},   // O
+        {192, 255, 255}, // B
+        {255, 255, 255}, // A
+        {255, 255, 128}, // F
+        {255, 255, 0},   // G
+        {255, 127, 0},   // K
+        {255, 0, 0},     // M
+        {192, 0, 0},     // S
+    };
+    return (colourClass >= 1 && colourClass <= 8) ? byClass[colourClass - 1] : colours::white;
+}
+
+int StarDotRadius(double magnitude, double sizeDivisor)
+{
+    const double r = std::nearbyint((19.0 - magnitude) / sizeDivisor / 2.0);
+    // Far beyond any real dot; keeps the conversion defined for absurd inputs.
+    return static_cast<int>(std::clamp(r, -1.0e6, 1.0e6));
+}
+
+std::string ProperNameLabel(const std::string& nameLine)
+{
+    const auto comma = nameLine.find(',');
+    if (comma == std::string::npos)
+        return {};
+    std::string name = nameLine.substr(comma + 1, 250);
+    if (name.empty() || name[0] < 'A' || name[0] > 'Z')
+        return {};
+    return name;
+}
+
+char GreekLetterLabel(const std::string& nameLine)
+{
+    char letter = '\0';
+    for (const GreekLetterEntry& entry : GreekLetterTable)
+        if (nameLine.find(entry.word) != std::string::npos)
+            letter = entry.letter;
+    return letter;
+}
+
+void DrawStarLayer(ChartCanvas& canvas, const ChartView& view, const ChartState& state, const StarTable& stars,
+                   const std::vector<std::string>& starNames, DrawnLabelList& drawn)
+{
+    const int labelMode = state.starLabelMode;
+    const bool recording = state.showStarInfo;
+    canvas.setFontName(labelMode == 2 ? "Symbol" : "Verdana");
+    canvas.setFontColour(colours::white);
+    if (recording)
+        drawn.clear();
+
+    static const std::string noName;
+    for (std::size_t k = 0; k < stars.size(); ++k) {
+        const StarRecord& star = stars[k];
+        if (star.mag >= state.magLimit)
+            continue;
+        const ProjectedPoint p = view.project(star.ra, star.dec);
+        if (!ChartView::isVisible(p) || !view.isInsideSurface(p))
+            continue;
+
+        const Rgb c = state.colouredStars ? StarColour(star.colourClass) : colours::white;
+        canvas.setPenColour(c);
+        canvas.setFillColour(c);
+        const int r = StarDotRadius(star.mag, state.starSizeDivisor);
+        if (r >= 2)
+            canvas.ellipse(p.x - r, p.y - r, p.x + r, p.y + r);
+        else
+            canvas.setPixel(p.x, p.y, c);
+
+        const std::string& nameLine = k < starNames.size() ? starNames[k] : noName;
+        if (recording) {
+            std::string entry = std::to_string(p.x);
+            entry += '\t';
+            entry += std::to_string(p.y);
+            entry += '\t';
+            entry += nameLine;
+            drawn.add(std::move(entry));
+        }
+
+        if (labelMode == 1) {
+            const std::string name = ProperNameLabel(nameLine);
+            if (!name.empty()) {
+                canvas.setFontColour(c);
+                canvas.setFillStyle(FillStyle::Clear);
+                canvas.textOut(p.x + 2, p.y + 2, Windows1252ToUtf8(name));
+            }
+        } else if (labelMode == 2) {
+            const char letter = GreekLetterLabel(nameLine);
+            if (letter != '\0') {
+                canvas.setFontColour(c);
+                canvas.setFillStyle(FillStyle::Clear);
+                canvas.textOut(p.x + 1, p.y + 1, std::string(1, letter));
+            }
+        }
+    }
+    canvas.setFontName("Verdana");
+}

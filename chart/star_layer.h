@@ -1,0 +1,48 @@
+#pragma once
+// The star layer (step 4 of the painter): every star brighter than the magnitude limit that
+// lies on the visible hemisphere and inside the surface, as a dot sized by magnitude and
+// coloured by class; each drawn star recorded for the click information; labels with proper
+// names (mode 1) or Greek letters (mode 2).
+
+#include "app/chart_state.h"
+#include "catalogue/catalogues.h"
+#include "chart/chart_canvas.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+class ChartView;
+class DrawnLabelList;
+
+// One entry of the Greek-letter table: the word searched for in a star's name line (always
+// with its leading blank) and the "Symbol" font character drawn when it is found.
+struct GreekLetterEntry {
+    const char* word;
+    char letter;
+};
+
+// The 26 entries in search order, one per lower-case letter of the "Symbol" font. Entries 6
+// and 22 (f and v) carry the placeholder " XYZ" that no name contains.
+extern const std::array<GreekLetterEntry, 26> GreekLetterTable;
+
+// Dot colour of a colour class 1..8 (O, B, A, F, G, K, M, S); white for any other value.
+Rgb StarColour(int colourClass);
+
+// Dot radius in pixels: (19 - magnitude) / divisor / 2 to nearest, an exact half to even.
+// 2 or more draws a disc, anything less a single pixel.
+int StarDotRadius(double magnitude, double sizeDivisor);
+
+// The proper-name label of a name line: the text after the first comma (at most 250
+// characters) when it begins with an upper-case letter A-Z, else the empty text.
+std::string ProperNameLabel(const std::string& nameLine);
+
+// The "Symbol" character for a name line: the letter of the last table entry whose word the
+// line contains (case-sensitive substring), or '\0' when there is none.
+char GreekLetterLabel(const std::string& nameLine);
+
+// Draws the layer. Leaves the font "Verdana", the font colour of the last label (white when
+// none), the pen and fill colour of the last star drawn and the fill clear if it got a label.
+// With showStarInfo set, refills `drawn` with one entry per star drawn; otherwise leaves it.
+void DrawStarLayer(ChartCanvas& canvas, const ChartView& view, const ChartState& state, const StarTable& stars,
+                   const std::vector<std::string>& starNames, DrawnLabelList& drawn);

@@ -1,0 +1,398 @@
+// The QImage surface: exact pixels of rectangles, lines and dots, text placement and fill,
+// the fonts standing in for "Symbol" and "Wingdings", symbol pictures, and high-DPI images.
+
+#include "chart/qt_chart_canvas.h"
+
+#include "chart/chart_fonts.h"
+#include "chart/symbols.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr Rgb kRed{255, 0, 0};
+constexpr QRgb kBlackPixel = 0xFF000000u;
+
+QRgb Pixel(Rgb c)
+{
+    return qRgb(c.r, c.g, c.b);
+}
+
+// The pixels of an image as rows of '#' (the colour asked for) and '.' (anything else).
+std::string Art(const QImage& image, QRgb colour)
+{
+    std::string out;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            out += image.pixel(x, y) == colour ? '#' : '.';
+        out += '\n';
+    }
+    return out;
+}
+
+struct Box {
+    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1; // inclusive
+    int count = 0;
+};
+
+// The box and number of the pixels that differ from black.
+Box LitPixels(const QImage& image)
+{
+    Box b;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != kBlackPixel) {
+                b.left = std::min(b.left, x);
+                b.top = std::min(b.top, y);
+                b.right = std::max(b.right, x);
+                b.bottom = std::max(b.bottom, y);
+                ++b.count;
+            }
+    return b;
+}
+
+TEST(QtChartCanvas, FreshSurfaceIsBlackArgbPremultipliedOfTheGivenSize)
+{
+    QtChartCanvas canvas(7, 5);
+    const QImage& image = canvas.image();
+    EXPECT_EQ(image.format(), QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(image.size(), QSize(7, 5));
+    EXPECT_EQ(LitPixels(image).count, 0);
+}
+
+TEST(QtChartCanvas, RectangleRightAndBottomEdgesAreExclusive)
+{
+    QtChartCanvas canvas(8, 7);
+    canvas.setPenColour(colours::white);
+    canvas.setFillColour(kRed);
+    canvas.rectangle(1, 1, 6, 5);
+    const QImage& image = canvas.image();
+    EXPECT_EQ(Art(image, Pixel(colours::white)),
+              "........\n"
+              ".#####..\n"
+              ".#...#..\n"
+              ".#...#..\n"
+              ".#####..\n"
+              "........\n"
+              "........\n");
+    EXPECT_EQ(Art(image, Pixel(kRed)),
+              "........\n"
+              "........\n"
+              "..###...\n"
+              "..###...\n"
+              "........\n"
+              "........\n"
+              "........\n");
+}
+
+TEST(QtChartCanvas, RectangleWithClearFillLeavesTheInterior)
+{
+    QtChartCanvas canvas(6, 6);
+    canvas.setFillColour(kRed);
+    canvas.rectangle(0, 0, 6, 6);
+    canvas.setPenColour(colours::white);
+    canvas.setFillStyle(FillStyle::Clear);
+    canvas.rectangle(1, 1, 5, 5);
+    EXPECT_EQ(canvas.image().pixel(2, 2), Pixel(kRed));
+    EXPECT_EQ(canvas.image().pixel(1, 1), Pixel(colours::white));
+}
+
+TEST(QtChartCanvas, FrameRectangleCoversTheSurfaceAndItsOutlineStaysOutside)
+{
+    QtChartCanvas canvas(9, 4);
+    canvas.setFillColour(colours::blue);
+    canvas.setPenColour(colours::white);
+    canvas.rectangle(-1, -1, 10, 5);
+    EXPECT_EQ(Art(canvas.image(), Pixel(colours::blue)), 
+              "#########\n#########\n#########\n#########\n");
+}
+
+TEST(QtChartCanvas, LineToLeavesOutTheEndPixelAndMovesOn)
+{
+    QtChartCanvas canvas(8, 5);
+    canvas.setPenColour(colours::white);
+    canvas.moveTo(1, 1);
+    canvas.lineTo(6, 1);
+    canvas.lineTo(6, 4);
+    EXPECT_EQ(Art(canvas.image(), Pixel(colours::white)),
+              "........\n"
+              ".######.\n"
+              "......#.\n"
+              "......#.\n"
+              "........\n");
+    EXPECT_EQ(canvas.state().posX, 6);
+    EXPECT_EQ(canvas.state().posY, 4);
+}
+
+TEST(QtChartCanvas, DiagonalAndSteepLinesStepOnePixelPerRow)
+{
+    QtChartCanvas canvas(5, 5);
+    canvas.setPenColour(colours::white);
+    canvas.moveTo(4, 0);
+    canvas.lineTo(0, 4);
+    EXPECT_EQ(Art(canvas.image(), Pixel(colours::white)),
+              "....#\n"
+              "...#.\n"
+              "..#..\n"
+              ".#...\n"
+              ".....\n");
+}
+
+TEST(QtChartCanvas, DottedPenDrawsThreeLeavesThree)
+{
+    QtChartCanvas canvas(14, 1);
+    canvas.setPenColour(colours::white);
+    canvas.setPenStyle(PenStyle::Dotted);
+    canvas.moveTo(0, 0);
+    canvas.lineTo(14, 0);
+    EXPECT_EQ(Art(canvas.image(), Pixel(colours::white)), "###...###...##\n");
+}
+
+TEST(QtChartCanvas, LinesAndPixelsOffTheSurfaceAreClipped)
+{
+    QtChartCanvas canvas(4, 3);
+    canvas.setPenColour(colours::white);
+    canvas.moveTo(-3000, 1);
+    canvas.lineTo(3000, 1);
+    canvas.setPixel(-1, 0, colours::white);
+    canvas.setPixel(4, 0, colours::white);
+    canvas.setPixel(0, 3, colours::white);
+    canvas.moveTo(-10, -10);
+    canvas.lineTo(-10, 100);
+    EXPECT_EQ(Art(canvas.image(), Pixel(colours::white)), "....\n####\n....\n");
+}
+
+TEST(QtChartCanvas, EllipseFillsItsBoxWithoutTheRightAndBottomEdge)
+{
+    for (const int r : {2, 3, 8}) {
+        QtChartCanvas canvas(24, 24);
+        canvas.setPenColour(kRed);
+        canvas.setFillColour(kRed);
+        canvas.ellipse(10 - r, 10 - r, 10 + r, 10 + r);
+        const Box b = LitPixels(canvas.image());
+        EXPECT_EQ(b.left, 10 - r) << r;
+        EXPECT_EQ(b.top, 10 - r) << r;
+        EXPECT_EQ(b.right, 10 + r - 1) << r;
+        EXPECT_EQ(b.bottom, 10 + r - 1) << r;
+        EXPECT_EQ(canvas.image().pixel(10, 10), Pixel(kRed)) << r;
+        EXPECT_EQ(canvas.image().pixel(9, 9), Pixel(kRed)) << r;
+    }
+}
+
+TEST(QtChartCanvas, EllipseWithClearFillIsAnOutlineWithoutAntialiasing)
+{
+    QtChartCanvas canvas(40, 40);
+    canvas.setPenColour(colours::white);
+    canvas.setFillStyle(FillStyle::Clear);
+    canvas.ellipse(5, 5, 35, 35);
+    const QImage& image = canvas.image();
+    EXPECT_EQ(image.pixel(20, 20), kBlackPixel);
+    EXPECT_EQ(image.pixel(5, 20), Pixel(colours::white));
+    EXPECT_EQ(image.pixel(34, 20), Pixel(colours::white));
+    EXPECT_EQ(image.pixel(35, 20), kBlackPixel);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const QRgb p = image.pixel(x, y);
+            ASSERT_TRUE(p == kBlackPixel || p == Pixel(colours::white)) << x << ", " << y;
+        }
+}
+
+TEST(QtChartCanvas, TextHasItsTopLeftCornerAtThePoint)
+{
+    QtChartCanvas canvas(60, 40);
+    canvas.setFontColour(colours::white);
+    canvas.setFillStyle(FillStyle::Clear);
+    canvas.textOut(10, 20, "H");
+    const Box b = LitPixels(canvas.image());
+    ASSERT_GT(b.count, 0);
+    // The cap height of an 11-pixel font starts a little below the top of the text box.
+    EXPECT_GE(b.left, 10);
+    EXPECT_LE(b.left, 12);
+    EXPECT_GE(b.top, 20);
+    EXPECT_LE(b.top, 23);
+    EXPECT_LE(b.bottom, 20 + 11);
+    EXPECT_LE(b.right, 10 + canvas.textWidth("H"));
+}
+
+TEST(QtChartCanvas, SolidFillFillsTheTextBoxClearFillLeavesTheBackground)
+{
+    for (const FillStyle fill : {FillStyle::Solid, FillStyle::Clear}) {
+        QtChartCanvas canvas(60, 40);
+        canvas.setFillColour(colours::blue);
+        canvas.setFillStyle(fill);
+        canvas.setFontColour(colours::white);
+        canvas.textOut(10, 10, "._");
+        const QImage& image = canvas.image();
+        const QRgb expected = fill == FillStyle::Solid ? Pixel(colours::blue) : kBlackPixel;
+        EXPECT_EQ(image.pixel(10, 10), expected) << "top-left of the box";
+        EXPECT_EQ(image.pixel(9, 10), kBlackPixel);
+        EXPECT_EQ(image.pixel(10, 9), kBlackPixel);
+        EXPECT_EQ(image.pixel(10 + canvas.textWidth("._"), 10), kBlackPixel) << "right of the box";
+    }
+}
+
+TEST(ChartFonts, PointsBecomePixelsAsOnA96DpiScreen)
+{
+    struct Case { int points, pixels; };
+    for (const Case c : {Case{8, 11}, Case{10, 13}, Case{16, 21}, Case{20, 27}})
+        EXPECT_EQ(ChartFontPixelSize(c.points), c.pixels) << c.points;
+}
+
+// The text drawn in one font name, as an image.
+QImage TextImage(const std::string& fontName, int points, const std::string& utf8)
+{
+    QtChartCanvas canvas(48, 40);
+    canvas.setFontName(fontName);
+    canvas.setFontSize(points);
+    canvas.setFontColour(colours::white);
+    canvas.setFillStyle(FillStyle::Clear);
+    canvas.textOut(4, 4, utf8);
+    return canvas.image().copy();
+}
+
+TEST(ChartFonts, SymbolAndWingdingsDrawTheGlyphsTheyStandFor)
+{
+    struct Case { const char* font; const char* text; const char* glyph; };
+    const Case cases[] = {
+        {"Symbol", "a", "\u03B1"},   // alpha
+        {"Symbol", "c", "\u03C7"},   // chi
+        {"Symbol", "j", "\u03D5"},   // the open phi
+        {"Symbol", "q", "\u03B8"},   // theta
+        {"Symbol", "v", "\u03D6"},   // the pi symbol
+        {"Symbol", "z", "\u03B6"},   // zeta
+        {"Wingdings", "^", "\u2648"}, // Aries
+        {"Wingdings", "i", "\u2653"}, // Pisces
+    };
+    const QImage missing = TextImage("Verdana", 16, "\uE000"); // private use: no glyph
+    for (const Case& c : cases) {
+        const QImage drawn = TextImage(c.font, 16, c.text);
+        EXPECT_EQ(drawn, TextImage("Verdana", 16, c.glyph)) << c.font << " " << c.text;
+        EXPECT_NE(drawn, TextImage("Verdana", 16, c.text)) << c.font << " " << c.text;
+        EXPECT_NE(drawn, missing) << c.font << " " << c.text << ": the built-in font lacks the glyph";
+        EXPECT_GT(LitPixels(drawn).count, 0);
+    }
+    EXPECT_EQ(ChartGlyphText("Symbol", "A1 "), QString("A1 ")) << "only a-z are Greek";
+    EXPECT_EQ(ChartGlyphText("Wingdings", "]j"), QString("]j")) << "only 94-105 are signs";
+}
+
+TEST(ChartFonts, EveryNameIsDrawnWithTheBuiltInFont)
+{
+    EXPECT_EQ(ChartFont("Verdana", 8).family(), ChartFontFamily());
+    EXPECT_EQ(ChartFont("Symbol", 8).family(), ChartFontFamily());
+    EXPECT_EQ(ChartFont("Wingdings", 16).pixelSize(), 21);
+    EXPECT_TRUE(ChartFontFamily().startsWith("DejaVu Sans"));
+}
+
+TEST(Symbols, ArtIsRectangularAndUsesOnlyThePalette)
+{
+    for (const SymbolArt& art : SymbolArtTable()) {
+        ASSERT_FALSE(art.rows.empty()) << art.resourceNumber;
+        const std::size_t width = std::strlen(art.rows[0]);
+        for (const char* row : art.rows) {
+            EXPECT_EQ(std::strlen(row), width) << art.resourceNumber;
+            for (const char* p = row; *p; ++p) {
+                unsigned argb = 0;
+                EXPECT_TRUE(SymbolPaletteColour(*p, argb)) << art.resourceNumber << ": '" << *p << "'";
+            }
+        }
+    }
+}
+
+TEST(Symbols, BlackIsTransparentAndTheTopLeftCornerIsAtThePoint)
+{
+    QtChartCanvas canvas(14, 12);
+    canvas.setFillColour(kRed);
+    canvas.rectangle(-1, -1, 15, 13);
+    canvas.drawSymbol(2, 1, 1151); // the nebula diamond, 7 x 7
+    canvas.drawSymbol(0, 0, 4711); // no such picture: nothing
+    EXPECT_EQ(Art(canvas.image(), Pixel(colours::white)),
+              "..............\n"
+              ".....#........\n"
+              "....#.#.......\n"
+              "...#...#......\n"
+              "..#.....#.....\n"
+              "...#...#......\n"
+              "....#.#.......\n"
+              ".....#........\n"
+              "..............\n"
+              "..............\n"
+              "..............\n"
+              "..............\n");
+    EXPECT_EQ(canvas.image().pixel(5, 4), Pixel(kRed)) << "inside the diamond the background shows";
+}
+
+TEST(Symbols, GalaxyIsYellow)
+{
+    const QImage& galaxy = SymbolImage(1153);
+    ASSERT_EQ(galaxy.size(), QSize(11, 4));
+    EXPECT_EQ(galaxy.pixel(0, 0), Pixel(colours::yellow));
+    EXPECT_EQ(qAlpha(galaxy.pixel(1, 0)), 0);
+}
+
+TEST(QtChartCanvas, HighDpiDrawsEveryChartPixelAsRatioByRatioDevicePixels)
+{
+    QtChartCanvas canvas(10, 8, 2.0);
+    canvas.setPixel(3, 2, colours::white);
+    canvas.setPenColour(kRed);
+    canvas.moveTo(0, 6);
+    canvas.lineTo(3, 6);
+    const QImage& image = canvas.image();
+    EXPECT_EQ(image.size(), QSize(20, 16));
+    EXPECT_DOUBLE_EQ(image.devicePixelRatio(), 2.0);
+    const std::string white = Art(image, Pixel(colours::white));
+    EXPECT_EQ(white.substr(21 * 4, 21 * 2), "......##............\n......##............\n");
+    EXPECT_EQ(Art(image, Pixel(kRed)).substr(21 * 12, 21 * 2), "######..............\n######..............\n");
+}
+
+TEST(QtChartCanvas, HighDpiTextAndDiscsUseTheFullResolution)
+{
+    QtChartCanvas normal(40, 30);
+    QtChartCanvas sharp(40, 30, 2.0);
+    for (QtChartCanvas* c : {&normal, &sharp}) {
+        c->setFontColour(colours::white);
+        c->setFillStyle(FillStyle::Clear);
+        c->textOut(5, 5, "e");
+        c->setPenColour(kRed);
+        c->setFillColour(kRed);
+        c->ellipse(20, 10, 36, 26);
+    }
+    EXPECT_EQ(normal.textWidth("e"), sharp.textWidth("e")) << "chart coordinates stay logical";
+    const Box text1 = LitPixels(normal.image().copy(0, 0, 20, 30));
+    const Box text2 = LitPixels(sharp.image().copy(0, 0, 40, 60));
+    EXPECT_NEAR(text2.top, 2 * text1.top, 2);
+    EXPECT_NEAR(text2.bottom - text2.top, 2 * (text1.bottom - text1.top), 3);
+    EXPECT_GT(text2.count, 3 * text1.count) << "the glyph is drawn with four times the pixels";
+    // The disc keeps to the device pixels of its chart box [20, 36) x [10, 26).
+    const Box disc = LitPixels(sharp.image().copy(36, 16, 40, 40));
+    EXPECT_EQ(disc.left + 36, 40);
+    EXPECT_EQ(disc.top + 16, 20);
+    EXPECT_EQ(disc.right + 36, 71);
+    EXPECT_EQ(disc.bottom + 16, 51);
+}
+
+TEST(QtChartCanvas, DrawingAfterTakingTheImageLeavesTheTakenCopyAlone)
+{
+    QtChartCanvas canvas(4, 4);
+    const QImage first = canvas.image();
+    canvas.setPixel(1, 1, colours::white);
+    EXPECT_EQ(first.pixel(1, 1), kBlackPixel);
+    EXPECT_EQ(canvas.image().pixel(1, 1), Pixel(colours::white));
+}
+
+TEST(QtChartCanvas, ZeroSizedSurfaceDrawsNothing)
+{
+    QtChartCanvas canvas(0, 0);
+    canvas.rectangle(-1, -1, 1, 1);
+    canvas.ellipse(0, 0, 5, 5);
+    canvas.textOut(0, 0, "x");
+    canvas.setPixel(0, 0, colours::white);
+    canvas.drawSymbol(0, 0, 1150);
+    EXPECT_TRUE(canvas.image().isNull());
+}
+
+} // namespace
