@@ -1,0 +1,18 @@
+#pragma once
+// The minor planet Ceres from fixed osculating elements (two-body motion).
+
+// Geocentric right ascension (hours, 0 to 24) and declination (degrees) of Ceres at the Julian
+// Date jd, referred to the equinox of 1950.0, without light time or aberration. The elements
+// are those of the osculating orbit at JD 2446400.5; the Sun comes from a short solar theory
+// with its own polynomials in centuries from JD 2415020.0; the instant is corrected by a
+// small quadratic Delta-T (about two minutes) first.
+void CeresPosition(double jd, double& raHours, double& decDegrees);
+
+// The eccentric anomaly E (radians) of Kepler's equation M = E - e sin E for Ceres's
+// eccentricity 0.0783929, by Newton's steps from E = M until the relative change of a step is
+// below 1e-8; a step that lands exactly on 0 ends the iteration with E = 0.
+double CeresEccentricAnomaly(double meanAnomalyRadians);
+
+// The mean anomaly of Ceres (radians) at the corrected Julian Date jdCorrected, reduced to
+// one turn with the sign kept: (-2 pi, 2 pi).
+double CeresMeanAnomaly(double jdCorrected);

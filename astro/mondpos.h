@@ -1,0 +1,20 @@
+#pragma once
+// The Moon's geocentric position from a truncated trigonometric lunar theory (module mondpos).
+
+// Fundamental arguments of the lunar theory at t (Julian centuries from J2000.0), in degrees,
+// each reduced to [0, 360].
+struct MoonArguments {
+    double meanLongitude;       // L', the Moon's mean longitude
+    double elongation;          // D, the mean elongation of the Moon from the Sun
+    double sunAnomaly;          // M, the Sun's mean anomaly
+    double moonAnomaly;         // M', the Moon's mean anomaly
+    double argumentOfLatitude;  // F, the Moon's mean argument of latitude
+    double a1, a2, a3;          // the three additive arguments (Venus, Jupiter, flattening)
+};
+MoonArguments MoonFundamentalArguments(double t);
+
+// Geocentric right ascension (degrees, [0, 360]) and declination (degrees) of the Moon at the
+// Julian Date jd: the main 12 terms in longitude and 24 in latitude of the standard lunar
+// theory with its additive terms, no eccentricity factor, on the equinox of date, with a fixed
+// obliquity of about 23.4406 deg.
+void MoonPosition(double jd, double& raDegrees, double& decDegrees);

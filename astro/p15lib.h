@@ -1,0 +1,15 @@
+#pragma once
+// Heliocentric to geocentric position with the light-time correction (module P15LIB).
+
+// Ecliptic position and velocity from longitude l and latitude b (degrees), distance r (AU) and
+// their rates dl, db (1e-4 radians per day) and dr (1e-4 AU per day): position (x, y, z) in AU,
+// velocity (vx, vy, vz) in 1e-4 AU per day.
+void PositionAndVelocity(double l, double b, double r, double dl, double db, double dr,
+                         double& x, double& y, double& z, double& vx, double& vy, double& vz);
+
+// Pluto's geocentric ecliptic vector of date (AU) at t (Julian centuries from J2000.0), from
+// its heliocentric longitude lp, latitude bp (degrees) and distance rp (AU) and the Sun's
+// geocentric ls, bs (degrees), rs (AU); corrected for light time (0.00578 days per AU) with
+// Pluto's mean rates of motion, without the Earth's motion.
+void GeocentricPosition(double t, double lp, double bp, double rp, double ls, double bs, double rs,
+                        double& x, double& y, double& z);

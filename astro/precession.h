@@ -1,0 +1,14 @@
+#pragma once
+// Precession of catalogue positions on the equator, from the equinox 2004.0 to a chart year.
+
+#include "astro/pnulib.h"
+
+// Turns equatorial coordinates referred to the mean equator and equinox of t1 into those of t2
+// (Julian centuries from J2000.0), by the standard angles zeta, z and theta (polynomials in arc
+// seconds, about 2306.2" per century for zeta).
+RotationMatrix EquatorialPrecessionMatrix(double t1, double t2);
+
+// Carries a catalogue position (declination and right ascension in radians, in place) from the
+// mean equator and equinox of 2004.0 to those of chartYear, counted in Julian years from 2000.
+// The right ascension comes back in [0, 2 pi), the declination in [-pi/2, pi/2].
+void PrecessToChartYear(double& decRadians, double& raRadians, int chartYear);

@@ -1,0 +1,7 @@
+#pragma once
+// Rotation from ecliptic to equatorial coordinates.
+
+// Rotates the vector (x, y, z) about the x axis (the equinox) by the mean obliquity of epoch t
+// (Julian centuries from J2000.0): 23.43929111 deg - 46.815" t - 0.00059" t^2 + 0.001813" t^3.
+// y and z are replaced in place; x keeps its value.
+void EclipticToEquatorial(double t, double& x, double& y, double& z);

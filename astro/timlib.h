@@ -1,0 +1,8 @@
+#pragma once
+// The Modified Julian Date of a calendar date.
+
+// Modified Julian Date (days from 17 November 1858, 0 h) of day.month.year plus hour/24.
+// Dates up to 4 October 1582 are Julian calendar dates, later ones Gregorian; the ten missing
+// dates 5 to 14 October 1582 are computed with the Gregorian rule. Years are astronomical
+// (year 0 = 1 BC). Divisions are real divisions truncated toward zero.
+double ModifiedJulianDate(int day, int month, int year, double hour);

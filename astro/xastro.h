@@ -1,0 +1,44 @@
+#pragma once
+// The planet model from mean orbital elements, and the Pluto driver (module xastro).
+
+#include <string>
+
+// Result of PlanetPosition. The right ascension is raHours + raMinutes / 60 (hours), the
+// declination decDegrees + decMinutes / 60 (degrees).
+struct PlanetEphemeris {
+    double helioLongitude;  // heliocentric ecliptic longitude, degrees, in [0, 360]
+    double raHours;         // whole hours of the right ascension
+    double raMinutes;       // remaining minutes of time, in [0, 60)
+    double decDegrees;      // declination truncated toward zero, degrees
+    double decMinutes;      // remaining arc minutes, same sign as the declination
+};
+
+// Position of the body named by its German key ("Merkur", "Venus", "Erde", "Mars", "Jupiter",
+// "Saturn", "Uranus", "Neptun"; any other text is taken as "Venus") at the Julian Date jd.
+// Mean elements linear in time, Kepler's equation, an empirical correction series for the four
+// outer planets, then geocentric equatorial coordinates, carried to the equinox of J2000.0 by
+// 0.01396 deg per year. For "Erde" only helioLongitude is written (the Sun's geocentric
+// longitude is that plus 180 deg); the other fields keep what the caller had in them.
+void PlanetPosition(const std::string& name, double jd, PlanetEphemeris& record);
+
+// Pluto's geocentric right ascension (degrees, [0, 360)) and declination (degrees) for 0 h of
+// the calendar date day.month.year, on the mean equator and equinox of J2000.0: the Sun and
+// Pluto series, Pluto's light time, the ecliptic precession from the date to J2000.0 and the
+// obliquity of J2000.0. No nutation, no aberration.
+void PlutoRaDec(int day, int month, int year, double& raDegrees, double& decDegrees);
+
+// Mean elements of one body of the planet model at t (Julian centuries from J2000.0): a in AU,
+// e, and the angles in degrees. meanAnomaly is reduced to [0, 360); the others are not.
+struct OrbitalElements {
+    double a, e, inclination, node, perihelion, meanAnomaly;
+};
+OrbitalElements PlanetElements(const std::string& name, double t);
+
+// Kepler's equation E = M + e sin E (radians) by fixed-point iteration from E = 0, stopping
+// when two successive values differ by less than 1e-7 or after the 39th new value. If
+// newValues is given it receives the number of values computed.
+double SolveKepler(double meanAnomalyRadians, double e, int* newValues = nullptr);
+
+// The empirical correction series of "Jupiter", "Saturn", "Uranus" and "Neptun" at the Julian
+// Date jd, periodic in 19200 days: dr in 1e-3 AU and dl in arc minutes. Zero for other keys.
+void OuterPlanetCorrections(const std::string& name, double jd, double& dr, double& dl);
