@@ -51,8 +51,9 @@ TEST(MatchDrawnLabel, AcceptsFourPixelsInEachDirectionNotFive)
     for (const Case& c : cases) {
         std::string name;
         EXPECT_EQ(MatchDrawnLabel("100\t200\tCen Alpha,Toliman", c.x, c.y, name), c.match) << c.x << "," << c.y;
-        if (c.match)
+        if (c.match) {
             EXPECT_EQ(name, "Cen Alpha,Toliman");
+        }
     }
     std::string name;
     EXPECT_FALSE(MatchDrawnLabel("", 0, 0, name));

@@ -45,7 +45,7 @@ TEST(InflateStream, TruncatedOrDamagedStreamsAreReportedWithTheCatalogueName)
     for (std::size_t i = 10; i < corrupted.size(); i += 7)
         corrupted[i] ^= 0x5A;
     auto badChecksum = packed;
-    badChecksum.back() ^= 0xFF;
+    badChecksum[packed.size() - 1] ^= 0xFF; // the last byte of the Adler-32 checksum
     auto withTrailer = packed;
     withTrailer.push_back(0);
 
