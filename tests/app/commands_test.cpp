@@ -6,6 +6,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <cstdio>
+
 TEST_F(WindowTest, ZoomStepsStopAtTheirBoundsWithoutRepainting)
 {
     const double in[] = {1.5625, 1.953125, 2.44140625, 3.0517578125, 3.814697265625, 4.76837158203125,
@@ -164,4 +166,59 @@ TEST_F(WindowTest, DraggingTurnsTheSkyOneDegreePerMoveEvent)
     EXPECT_FALSE(form->dragActive());
     form->PB1MouseMove(10, 10);
     EXPECT_EQ(state().centreRa, 7.0);
+}
+
+TEST_F(WindowTest, PressOnARecordedStarOpensItsInformation)
+{
+    QString shownText;
+    QPoint shownAt;
+    int boxes = 0;
+    form->setInfoBoxShower([&](const QString& text, const QPoint& at) {
+        shownText = text;
+        shownAt = at;
+        ++boxes;
+    });
+    // Centre the chart on Sirius and paint, so the drawn-label list holds it near the centre.
+    state().centreRa = 101.3;
+    state().centreDec = -16.7;
+    form->PB1P();
+    const ViewGeometry& g = form->viewGeometry();
+    ASSERT_GT(form->drawnLabels().size(), 100u);
+    int sx = -1, sy = -1;
+    for (const std::string& entry : form->drawnLabels().entries())
+        if (entry.find("\tCMa Alpha,Sirius") != std::string::npos)
+            std::sscanf(entry.c_str(), "%d\t%d", &sx, &sy);
+    ASSERT_GE(sx, 0) << "Sirius was not drawn";
+    EXPECT_NEAR(sx, g.centreX, 3);
+    EXPECT_NEAR(sy, g.centreY, 3);
+
+    form->PB1MouseDown(Qt::RightButton, sx + 4, sy + 4);
+    EXPECT_EQ(boxes, 1);
+    EXPECT_FALSE(form->dragActive());
+    EXPECT_TRUE(shownText.startsWith("CMa Alpha,Sirius\n\rSternbild: Großer Hund\n\r")) << shownText.toStdString();
+    EXPECT_TRUE(shownText.contains("\n\rm = -1.4")) << shownText.toStdString();
+    EXPECT_TRUE(shownText.contains("\n\rr = 8.6")) << shownText.toStdString();
+    EXPECT_TRUE(shownText.contains("\n\ralpha = 6h45'")) << shownText.toStdString();
+    EXPECT_TRUE(shownText.contains("\n\rdelta = -16°4")) << shownText.toStdString();
+
+    // Five pixels away is no hit: the press starts a drag instead.
+    form->PB1MouseDown(Qt::LeftButton, sx + 5, sy);
+    EXPECT_EQ(boxes, 1);
+    EXPECT_TRUE(form->dragActive());
+    form->PB1MouseUp(Qt::LeftButton);
+
+    // With the star information off, a press on the star drags too.
+    action("M35")->trigger();
+    form->PB1MouseDown(Qt::LeftButton, sx, sy);
+    EXPECT_EQ(boxes, 1);
+    EXPECT_TRUE(form->dragActive());
+}
+
+TEST(InfoBoxPosition, StaysOnTheScreen)
+{
+    const QSize screen(1400, 1000);
+    EXPECT_EQ(InfoBoxPosition(QPoint(500, 400), screen), QPoint(520, 400));
+    EXPECT_EQ(InfoBoxPosition(QPoint(1300, 400), screen), QPoint(1100, 400));
+    EXPECT_EQ(InfoBoxPosition(QPoint(500, 800), screen), QPoint(520, 680));
+    EXPECT_EQ(InfoBoxPosition(QPoint(1180, 700), screen), QPoint(1200, 700));
 }
