@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 const std::array<GreekLetterEntry, 26> GreekLetterTable{{
@@ -59,6 +60,30 @@ char GreekLetterLabel(const std::string& nameLine)
     return letter;
 }
 
+namespace {
+
+// A shortcut that leaves the picture unchanged: a star's angular distance from the chart
+// centre is at least the difference of their declinations, and a star on the near side lands
+// radius * sin(distance) pixels from the centre pixel. Once that is beyond the surface's
+// farthest pixel (with room for rounding) the star can be neither drawn nor recorded, and its
+// projection is skipped. Gives the largest declination difference worth projecting, in
+// radians; infinity where the shortcut does not apply (a centre beyond a pole, a surface that
+// the whole hemisphere fits on).
+double ReachableDeclinationGap(const ChartView& view)
+{
+    constexpr double kHalfPi = 1.5707963267948966;
+    constexpr double kAll = std::numeric_limits<double>::infinity();
+    if (!(std::abs(view.centreDecRad) <= kHalfPi))
+        return kAll;
+    const double farthest = std::hypot(std::max(view.centreX, view.width() - view.centreX),
+                                       std::max(view.centreY, view.height() - view.centreY)) + 2.0;
+    if (!(farthest < view.radius))
+        return kAll;
+    return std::asin(farthest / view.radius);
+}
+
+} // namespace
+
 void DrawStarLayer(ChartCanvas& canvas, const ChartView& view, const ChartState& state, const StarTable& stars,
                    const std::vector<std::string>& starNames, DrawnLabelList& drawn)
 {
@@ -70,9 +95,12 @@ void DrawStarLayer(ChartCanvas& canvas, const ChartView& view, const ChartState&
         drawn.clear();
 
     static const std::string noName;
+    const double reachableGap = ReachableDeclinationGap(view);
     for (std::size_t k = 0; k < stars.size(); ++k) {
         const StarRecord& star = stars[k];
         if (star.mag >= state.magLimit)
+            continue;
+        if (std::abs(star.dec - view.centreDecRad) > reachableGap && std::abs(star.dec) <= 1.5707963267948966)
             continue;
         const ProjectedPoint p = view.project(star.ra, star.dec);
         if (!ChartView::isVisible(p) || !view.isInsideSurface(p))

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 namespace {
 
@@ -71,6 +72,39 @@ TEST_F(StarLayerTest, OnlyStarsOnTheVisibleSideAndInsideTheSurfaceAreDrawnAndRec
             EXPECT_EQ(dots[0].x1, c.x) << c.what;
             EXPECT_EQ(dots[0].y1, c.y) << c.what;
         }
+    }
+}
+
+// Stars far in declination from the centre are not projected at all; that must never lose a
+// star that the full test would draw, near the corners of the surface least of all.
+TEST_F(StarLayerTest, SkippingUnreachableDeclinationsDrawsTheSameStars)
+{
+    std::mt19937 random(4);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    SceneFixture sky;
+    for (int i = 0; i < 6000; ++i)
+        sky.addStar(StarAt(180.0 * (unit(random) + 1.0), std::asin(unit(random)) / kDeg, 3.0), "Xxx " + std::to_string(i));
+    struct View { double ra, dec, zoom; int width, height; };
+    const View views[] = {
+        {0, 0, 1.25, 986, 694}, {40, 60, 1.25, 986, 694}, {200, -89.5, 2.0, 986, 694}, {10, 90, 1.25, 986, 694},
+        {300, 30, 11.6375, 986, 694}, {120, -20, 0.5, 986, 694}, {75, 45, 1.6, 300, 900}, {0, 100, 1.25, 986, 694},
+    };
+    for (const View& v : views) {
+        f = sky;
+        f.state.centreRa = v.ra;
+        f.state.centreDec = v.dec;
+        f.state.zoom = v.zoom;
+        RecordingCanvas canvas(v.width, v.height);
+        view.build(f.state, v.width, v.height);
+        DrawStarLayer(canvas, view, f.state, f.stars, f.catalogues.starNames, f.drawn);
+        std::vector<std::string> expected;
+        for (std::size_t k = 0; k < f.stars.size(); ++k) {
+            const ProjectedPoint p = view.project(f.stars[k].ra, f.stars[k].dec);
+            if (ChartView::isVisible(p) && view.isInsideSurface(p))
+                expected.push_back(std::to_string(p.x) + "\t" + std::to_string(p.y) + "\t" + f.catalogues.starNames[k]);
+        }
+        EXPECT_FALSE(expected.empty());
+        EXPECT_EQ(f.drawn.entries(), expected) << v.ra << " " << v.dec << " zoom " << v.zoom;
     }
 }
 
