@@ -144,6 +144,12 @@ void QtChartCanvas::fillLogical(int x1, int y1, int x2, int y2, unsigned argb)
         dy1 = static_cast<int>(std::floor(y1 * dpr_));
         dx2 = static_cast<int>(std::floor(x2 * dpr_));
         dy2 = static_cast<int>(std::floor(y2 * dpr_));
+        // At a fractional ratio the last chart column and row also own the device pixels
+        // that stick out past width * ratio and height * ratio.
+        if (x2 >= width_)
+            dx2 = image_.width();
+        if (y2 >= height_)
+            dy2 = image_.height();
     }
     dx1 = std::max(dx1, 0);
     dy1 = std::max(dy1, 0);

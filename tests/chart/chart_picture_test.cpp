@@ -1,6 +1,7 @@
 // Whole paints into real images: stars in their colours at their projected pixels, black
 // everywhere else, and the horizon circle of the smallest zoom.
 
+#include "chart/chart_view.h"
 #include "chart/painter.h"
 #include "chart/qt_chart_canvas.h"
 #include "chart_test_support.h"
@@ -54,6 +55,35 @@ TEST(ChartPicture, HorizonCircleAtTheSmallestZoomTouchesTheShorterSides)
     EXPECT_EQ(image.pixel(493, 347), kBlackPixel);
     EXPECT_EQ(image.pixel(0, 0), kBlackPixel) << "the frame's outline lies outside";
     EXPECT_EQ(image.pixel(985, 693), kBlackPixel);
+}
+
+// The real catalogue: Orion centred on Betelgeuse shows it red in the middle and Rigel
+// blue-white where the projection puts it.
+TEST(ChartPicture, OrionInItsColours)
+{
+    SceneFixture f;
+    LoadStartupCatalogues(f.catalogues);
+    BuildStarTable(f.catalogues.starPositionText, f.stars);
+    const auto star = [&f](const std::string& nameLine) {
+        for (std::size_t k = 0; k < f.catalogues.starNames.size(); ++k)
+            if (f.catalogues.starNames[k] == nameLine)
+                return f.stars.at(k);
+        ADD_FAILURE() << "no star " << nameLine;
+        return StarRecord{};
+    };
+    const StarRecord betelgeuse = star("Ori Alpha,Beteigeuze");
+    const StarRecord rigel = star("Ori Beta,Rigel");
+    f.state.centreRa = betelgeuse.ra / kDeg;
+    f.state.centreDec = betelgeuse.dec / kDeg;
+    const QImage image = PaintChartImage(f.scene(), 986, 694);
+
+    EXPECT_EQ(image.pixel(493, 347), qRgb(255, 0, 0)) << "Betelgeuse, class M";
+    ChartView view;
+    view.build(f.state, 986, 694);
+    const ProjectedPoint p = view.project(rigel.ra, rigel.dec);
+    EXPECT_GT(p.y, 347) << "Rigel stands below Betelgeuse";
+    EXPECT_GT(p.x, 493) << "and to its right";
+    EXPECT_EQ(image.pixel(p.x, p.y), qRgb(192, 255, 255)) << "Rigel, class B";
 }
 
 TEST(ChartPicture, HighDpiPaintKeepsChartCoordinates)

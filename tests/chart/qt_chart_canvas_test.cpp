@@ -10,6 +10,7 @@
 
 #include <QImage>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -347,6 +348,21 @@ TEST(QtChartCanvas, HighDpiDrawsEveryChartPixelAsRatioByRatioDevicePixels)
     const std::string white = Art(image, Pixel(colours::white));
     EXPECT_EQ(white.substr(21 * 4, 21 * 2), "......##............\n......##............\n");
     EXPECT_EQ(Art(image, Pixel(kRed)).substr(21 * 12, 21 * 2), "######..............\n######..............\n");
+}
+
+TEST(QtChartCanvas, AtAnyRatioAFullRowOfChartPixelsCoversItsDeviceRowsWithoutGaps)
+{
+    for (const qreal ratio : {1.25, 1.5, 2.0, 3.0}) {
+        QtChartCanvas canvas(10, 3, ratio);
+        for (int x = 0; x < 10; ++x)
+            canvas.setPixel(x, 1, colours::white);
+        const QImage& image = canvas.image();
+        const int top = static_cast<int>(std::floor(ratio)), bottom = static_cast<int>(std::floor(2 * ratio));
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                ASSERT_EQ(image.pixel(x, y) == Pixel(colours::white), y >= top && y < bottom)
+                    << "ratio " << ratio << " at " << x << ", " << y;
+    }
 }
 
 TEST(QtChartCanvas, HighDpiTextAndDiscsUseTheFullResolution)
