@@ -78,6 +78,8 @@ std::string InflateResource(const std::string& name)
 std::vector<std::string> SplitLines(std::string_view text)
 {
     std::vector<std::string> lines;
+    // Catalogues end their lines with CR LF: counting the LFs sizes the list in one go.
+    lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     std::size_t start = 0;
     const std::size_t n = text.size();
     for (std::size_t i = 0; i < n; ++i) {
