@@ -96,7 +96,9 @@ TEST(SplitLines, EndsLinesAtCrLfLoneCrOrLoneLf)
 
 TEST(ParseCatalogueNumber, ReadsAPointAsDecimalSeparatorUnderAGermanLocale)
 {
-    // The numbers must not depend on the user's locale; try a German one if this machine has it.
+    // The numbers must not depend on the user's locale. The reader uses std::from_chars, which
+    // the standard defines without any locale; the German locale, where a machine has one
+    // compiled, makes sure nothing else slipped in.
     const char* previous = std::setlocale(LC_ALL, nullptr);
     const std::string saved = previous ? previous : "C";
     std::setlocale(LC_ALL, "de_DE.UTF-8");
