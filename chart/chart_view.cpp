@@ -38,7 +38,9 @@ ProjectedPoint ChartView::project(double raRad, double decRad) const
     ProjectedPoint p;
     p.cosDistance = sinDec * sinCentreDec + cosCentreDec * cosDec * cosDelta;
     const double xf = radius * cosDec * std::sin(delta) + centreX;
-    const double yf = radius * (std::sin(centreDecRad - decRad) - (1.0 - cosDelta) * cosDec * sinCentreDec) + centreY;
+    // sin(centreDec - dec) expanded, with the sines and cosines already at hand.
+    const double sinDecDiff = sinCentreDec * cosDec - cosCentreDec * sinDec;
+    const double yf = radius * (sinDecDiff - (1.0 - cosDelta) * cosDec * sinCentreDec) + centreY;
     p.x = toPixel(xf);
     p.y = toPixel(yf);
     return p;

@@ -1,6 +1,6 @@
 #include "chart/star_layer.h"
 
-#include "chart/chart_text.h"
+#include "catalogue/catalogues.h"
 #include "chart/chart_view.h"
 #include "chart/drawn_label_list.h"
 
@@ -130,7 +130,7 @@ void DrawStarLayer(ChartCanvas& canvas, const ChartView& view, const ChartState&
             if (!name.empty()) {
                 canvas.setFontColour(c);
                 canvas.setFillStyle(FillStyle::Clear);
-                canvas.textOut(p.x + 2, p.y + 2, Windows1252ToUtf8(name));
+                canvas.textOut(p.x + 2, p.y + 2, Cp1252ToUtf8(name));
             }
         } else if (labelMode == 2) {
             const char letter = GreekLetterLabel(nameLine);
