@@ -554,7 +554,8 @@ QAction* TForm31::addMenuAction(QMenu* menu, const char* name, const QString& ca
     if (checkable) // the handler sets the check mark itself
         connect(action, &QAction::triggered, this, [this, action, handler] {
             action->setChecked(!action->isChecked());
-            (this->*handler)();
+            if (handler)
+                (this->*handler)();
         });
     else if (handler)
         connect(action, &QAction::triggered, this, handler);
