@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
-cmake -S . -B build -DSTERNKARTE_TESTS=OFF -DSTERNKARTE_BENCH=OFF >/dev/null
+cmake -S . -B build -DSTERNKARTE_TESTS=OFF -DSTERNKARTE_BENCH=OFF -DSTERNKARTE_SANITIZE=OFF >/dev/null
 cmake --build build -j"$(nproc)" --target sternkarte
 exec build/app/sternkarte
