@@ -727,7 +727,7 @@ void TForm31::buildSidePanel(QWidget* panel)
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
-    CL1->setFixedHeight(13 * 17 + 6);
+    CL1->setFixedHeight(CL1->sizeHintForRow(0) * CL1->count() + 2 * CL1->frameWidth() + 2);
     connect(CL1, &QListWidget::itemChanged, this, [this] { CL1Click(); });
     layout->addWidget(CL1);
 
