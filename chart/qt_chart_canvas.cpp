@@ -203,13 +203,21 @@ void QtChartCanvas::drawLine(int x1, int y1, int x2, int y2)
         rasterLine(x1, y1, x2, y2);
 }
 
-void QtChartCanvas::rectangle(int x1, int y1, int x2, int y2)
+namespace {
+// Orders the corners of a box; false when the box covers no pixel.
+bool normaliseBox(int& x1, int& y1, int& x2, int& y2)
 {
     if (x1 > x2)
         std::swap(x1, x2);
     if (y1 > y2)
         std::swap(y1, y2);
-    if (x2 - x1 < 1 || y2 - y1 < 1)
+    return x2 - x1 >= 1 && y2 - y1 >= 1;
+}
+} // namespace
+
+void QtChartCanvas::rectangle(int x1, int y1, int x2, int y2)
+{
+    if (!normaliseBox(x1, y1, x2, y2))
         return;
     // A solid interior that covers the whole surface is the first thing of most paints: it
     // replaces the black start rather than painting over it.
@@ -240,11 +248,7 @@ void QtChartCanvas::rectangle(int x1, int y1, int x2, int y2)
 
 void QtChartCanvas::ellipse(int x1, int y1, int x2, int y2)
 {
-    if (x1 > x2)
-        std::swap(x1, x2);
-    if (y1 > y2)
-        std::swap(y1, y2);
-    if (x2 - x1 < 1 || y2 - y1 < 1)
+    if (!normaliseBox(x1, y1, x2, y2))
         return;
     prepare();
     if (bits_ == nullptr)
