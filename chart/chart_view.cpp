@@ -7,13 +7,14 @@
 
 namespace {
 constexpr double kDegToRad = 0.017453292519943295769;
-
-// Nearest integer, an exact half to the even neighbour (the default rounding mode).
-int toPixel(double v)
-{
-    return static_cast<int>(std::nearbyint(v));
-}
 } // namespace
+
+int RoundToPixel(double v)
+{
+    // nearbyint rounds in the default mode: to nearest, halves to even. NaN stays at the centre.
+    const double r = std::nearbyint(v);
+    return r == r ? static_cast<int>(std::clamp(r, -1.0e6, 1.0e6)) : 0;
+}
 
 void ChartView::build(const ChartState& state, int width, int height)
 {
@@ -41,8 +42,8 @@ ProjectedPoint ChartView::project(double raRad, double decRad) const
     // sin(centreDec - dec) expanded, with the sines and cosines already at hand.
     const double sinDecDiff = sinCentreDec * cosDec - cosCentreDec * sinDec;
     const double yf = radius * (sinDecDiff - (1.0 - cosDelta) * cosDec * sinCentreDec) + centreY;
-    p.x = toPixel(xf);
-    p.y = toPixel(yf);
+    p.x = RoundToPixel(xf);
+    p.y = RoundToPixel(yf);
     return p;
 }
 

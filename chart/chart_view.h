@@ -6,6 +6,10 @@
 
 class ChartCanvas;
 
+// A pixel coordinate or size: to nearest, an exact half to the even neighbour (-374.5 gives
+// -374, 2.5 gives 2). Values far beyond any surface are held at +-1e6 so the cast stays defined.
+int RoundToPixel(double v);
+
 struct ProjectedPoint {
     int x = 0;                 // surface pixels, may lie outside the surface
     int y = 0;

@@ -3,7 +3,6 @@
 #include "chart/chart_canvas.h"
 #include "chart/chart_view.h"
 
-#include <cmath>
 
 void DrawFrame(ChartCanvas& canvas, const ChartView& view, const ChartState& state)
 {
@@ -12,10 +11,9 @@ void DrawFrame(ChartCanvas& canvas, const ChartView& view, const ChartState& sta
     canvas.rectangle(-1, -1, view.width() + 1, view.height() + 1);
     canvas.setFillStyle(FillStyle::Clear);
     if (state.zoom < 1.5) {
-        // Corners to nearest, halves to even, like every projected pixel.
-        const auto px = [](double v) { return static_cast<int>(std::nearbyint(v)); };
-        canvas.ellipse(px(view.centreX - view.radius), px(view.centreY - view.radius),
-                       px(view.centreX + view.radius), px(view.centreY + view.radius));
+        // Corners rounded like every projected pixel.
+        canvas.ellipse(RoundToPixel(view.centreX - view.radius), RoundToPixel(view.centreY - view.radius),
+                       RoundToPixel(view.centreX + view.radius), RoundToPixel(view.centreY + view.radius));
     }
     canvas.setPenColour(colours::black);
     canvas.setFontColour(colours::white);

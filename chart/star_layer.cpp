@@ -35,9 +35,7 @@ Rgb StarColour(int colourClass)
 
 int StarDotRadius(double magnitude, double sizeDivisor)
 {
-    const double r = std::nearbyint((19.0 - magnitude) / sizeDivisor / 2.0);
-    // Far beyond any real dot; keeps the conversion defined for absurd inputs.
-    return static_cast<int>(std::clamp(r, -1.0e6, 1.0e6));
+    return RoundToPixel((19.0 - magnitude) / sizeDivisor / 2.0);
 }
 
 std::string ProperNameLabel(const std::string& nameLine)
