@@ -1,16 +1,20 @@
 #pragma once
 // The main window of Sternkarte: the toolbar strip, the chart area with its paint box, the
 // side panel, the menus, and the handlers that change the ChartState and repaint the chart.
+// The member functions live in one file per concern: main_window.cpp (lifecycle and paint),
+// window_layout.cpp (menus, toolbar, side panel), view_commands.cpp, pointer_commands.cpp,
+// time_commands.cpp (time and year animation) and object_list_commands.cpp.
 
-#include "app/chart_state.h"
 #include "catalogue/catalogues.h"
+#include "chart/chart_view.h"
+#include "core/chart_state.h"
 
 #include <QImage>
 #include <QMainWindow>
-#include <QWidget>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -19,55 +23,23 @@ class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QListWidgetItem;
 class QMenu;
 class QPushButton;
 class QTimer;
 class QToolButton;
-class TForm31;
 class ChartCanvas;
 class DrawnLabelList;
+class PaintBox;
+class SpinButton;
 struct ChartScene;
-
-// The paint box PB1: shows the chart that TForm31 paints and passes pointer events on.
-class PaintBox : public QWidget {
-    Q_OBJECT
-public:
-    explicit PaintBox(TForm31* form, QWidget* parent);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    TForm31* form_;
-};
-
-// The spin button Rx1: an up and a down arrow, one above the other.
-class SpinButton : public QWidget {
-    Q_OBJECT
-public:
-    explicit SpinButton(QWidget* parent);
-    QToolButton* upButton() const { return up_; }
-    QToolButton* downButton() const { return down_; }
-
-signals:
-    void upClicked();
-    void downClicked();
-
-private:
-    QToolButton* up_;
-    QToolButton* down_;
-};
+struct Command;
 
 class TForm31 : public QMainWindow {
     Q_OBJECT
 public:
-    // Runs the start-up sequence (FormCreate). Throws CatalogueError when a built-in catalogue
-    // cannot be read; the program cannot start without it.
-    explicit TForm31(QWidget* parent = nullptr);
+    // Runs the start-up sequence (FormCreate) on the catalogues of `streams`. Throws
+    // CatalogueError when one of them cannot be read; the program cannot start without it.
+    explicit TForm31(const std::vector<EmbeddedStream>& streams = EmbeddedStreams(), QWidget* parent = nullptr);
     ~TForm31() override;
 
     ChartState& chartState() { return state_; }
@@ -94,7 +66,7 @@ public:
 
     // Window and panel
     void S1C();   // "Beenden"
-    void S4C();   // side panel on/off
+    void S4C();   // side panel on/off ("Planetenliste", "Himmelskörper")
 
     // View commands
     void S16C();  // zoom in
@@ -129,11 +101,28 @@ public:
     // Shows the star information box; replaceable so tests can see the text instead of a modal box.
     using InfoBoxShower = std::function<void(const QString& text, const QPoint& topLeft)>;
     void setInfoBoxShower(InfoBoxShower shower) { showInfoBox_ = std::move(shower); }
+    // Shows the message of a catalogue that cannot be read and ends the program with status 1;
+    // replaceable for the same reason.
+    using FailureHandler = std::function<void(const QString& text)>;
+    void setFailureHandler(FailureHandler handler) { failure_ = std::move(handler); }
 
     bool dragActive() const { return dragActive_; }
 
-    // Date field handler: the chart date follows the field.
-    void DE1C();
+    // Time and year animation
+    void S20C();  // "Simulation": start and stop of the time animation
+    void S29C();  // reverse the time
+    void S22C();  // faster
+    void S21C();  // slower
+    void CB1C();  // a user's choice in the follow box
+    void DE1C();  // the chart date follows the date field
+    void C1C();   // the year check box and year field: ApplyChartYear
+    void S4Click();     // year animation on and off
+    void Timer1Timer(); // time animation tick
+    void Timer2Timer(); // year animation tick
+
+    // Object list and centring
+    void LB1C();  // a click in the object list
+    void B1C();   // "Zentrieren" and a double click in the object list
 
     QAction* menuAction(const QString& objectName) const;
 
@@ -144,15 +133,15 @@ private:
     void buildMenus();
     void buildToolbar(QWidget* strip);
     void buildSidePanel(QWidget* panel);
-    QToolButton* addToolButton(QWidget* strip, const char* name, const QString& hint,
-                               void (TForm31::*handler)());
-    QAction* addMenuAction(QMenu* menu, const char* name, const QString& caption,
-                           void (TForm31::*handler)(), bool checkable = false, bool checked = false);
+    QToolButton* addToolButton(QWidget* strip, const char* name);
+    QAction* addMenuAction(QMenu* menu, const Command& command);
     void setChecked(const char* actionName, bool checked);
     QSize screenSize() const;
     ChartScene scene();
     void loadToolbarImages();
+    void reportCatalogueFailure(const CatalogueError& error);
 
+    std::vector<EmbeddedStream> streams_;
     ChartState state_;
     ViewGeometry geometry_;
     CatalogueLists lists_;
@@ -165,6 +154,7 @@ private:
     int dragLastX_ = 0;
     int dragLastY_ = 0;
     InfoBoxShower showInfoBox_;
+    FailureHandler failure_;
 
     // Controls named as the chart's code knows them.
     PaintBox* PB1 = nullptr;
@@ -194,5 +184,5 @@ private:
 // 320 pixels above the bottom of the screen.
 QPoint InfoBoxPosition(QPoint press, QSize screen);
 
-// The German text of the message shown when a built-in catalogue cannot be read at start-up.
+// The German text of the message shown when a built-in catalogue cannot be read.
 QString StartupFailureText(const CatalogueError& error);

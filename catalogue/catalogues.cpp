@@ -12,6 +12,25 @@ CatalogueError::CatalogueError(const std::string& catalogue, const std::string& 
 {
 }
 
+namespace {
+// What zlib said about a stream it could not inflate, in its own words where it gave any.
+std::string zlibFailure(int rc, const char* message)
+{
+    std::string what;
+    switch (rc) {
+    case Z_DATA_ERROR: what = "damaged data"; break;
+    case Z_NEED_DICT: what = "the stream needs a preset dictionary"; break;
+    case Z_MEM_ERROR: what = "out of memory"; break;
+    case Z_STREAM_ERROR: what = "inconsistent stream state"; break;
+    case Z_BUF_ERROR: what = "stream is truncated"; break;
+    default: what = "zlib error " + std::to_string(rc); break;
+    }
+    if (message != nullptr && *message != '\0')
+        what += std::string(" (zlib: ") + message + ")";
+    return what;
+}
+} // namespace
+
 std::string InflateStream(const unsigned char* data, std::size_t size, const std::string& name,
                           std::size_t sizeHint)
 {
@@ -44,7 +63,7 @@ std::string InflateStream(const unsigned char* data, std::size_t size, const std
     const bool trailing = zs.avail_in != 0;
     inflateEnd(&zs);
     if (rc != Z_STREAM_END)
-        throw CatalogueError(name, rc == Z_DATA_ERROR ? "damaged data" : "stream is truncated");
+        throw CatalogueError(name, zlibFailure(rc, zs.msg));
     if (trailing)
         throw CatalogueError(name, "unexpected data after the end of the stream");
     out.resize(produced);
@@ -96,10 +115,16 @@ std::vector<std::string> SplitLines(std::string_view text)
     return lines;
 }
 
+void LoadCatalogue(std::vector<std::string>& list, const std::string& name,
+                   const std::vector<EmbeddedStream>& streams)
+{
+    const std::string text = InflateResource(name, streams);
+    list = SplitLines(text);
+}
+
 void LoadCatalogue(std::vector<std::string>& list, const std::string& name)
 {
-    const std::string text = InflateResource(name);
-    list = SplitLines(text);
+    LoadCatalogue(list, name, EmbeddedStreams());
 }
 
 double ParseCatalogueNumber(std::string_view text)
@@ -139,14 +164,60 @@ void BuildStarTable(const std::vector<std::string>& starPositionText, StarTable&
     }
 }
 
+namespace {
+void requireWholeRecords(const std::string& name, std::size_t lines, std::size_t linesPerRecord)
+{
+    if (lines == 0 || lines % linesPerRecord != 0)
+        throw CatalogueError(name, std::to_string(lines) + " lines are not whole records of "
+                                       + std::to_string(linesPerRecord) + " lines");
+}
+
+// The number of lines of a catalogue text, counted as SplitLines would split it.
+std::size_t countLines(std::string_view text)
+{
+    std::size_t lines = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n')
+            continue;
+        ++lines;
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+    }
+    const char last = text.empty() ? '\n' : text.back();
+    return lines + (last != '\r' && last != '\n' ? 1 : 0);
+}
+} // namespace
+
+void LoadStartupCatalogues(CatalogueLists& lists, const std::vector<EmbeddedStream>& streams)
+{
+    LoadCatalogue(lists.deepSkyList, "star4", streams);
+    LoadCatalogue(lists.constellationList, "star5", streams);
+    LoadCatalogue(lists.constellationLines, "star1", streams);
+    LoadCatalogue(lists.constellationBoundaries, "star2", streams);
+    LoadCatalogue(lists.starNames, "star3", streams);
+    LoadCatalogue(lists.starPositionText, "zstar0", streams);
+
+    requireWholeRecords("star4", lists.deepSkyList.size(), 5);
+    requireWholeRecords("star5", lists.constellationList.size(), 5);
+    requireWholeRecords("star1", lists.constellationLines.size(), 2);
+    requireWholeRecords("star2", lists.constellationBoundaries.size(), 2);
+    requireWholeRecords("zstar0", lists.starPositionText.size(), 4);
+    const std::size_t stars = lists.starPositionText.size() / 4;
+    if (lists.starNames.size() != stars)
+        throw CatalogueError("star3", std::to_string(lists.starNames.size()) + " name lines for "
+                                          + std::to_string(stars) + " stars");
+    // The star details are read afresh on every star click; here they are only counted, so a
+    // damaged stream is found at start-up and not at the first click.
+    const std::size_t detailLines = countLines(InflateResource("star6", streams));
+    requireWholeRecords("star6", detailLines, 9);
+    if (detailLines / 9 != stars)
+        throw CatalogueError("star6", std::to_string(detailLines / 9) + " detail records for "
+                                          + std::to_string(stars) + " stars");
+}
+
 void LoadStartupCatalogues(CatalogueLists& lists)
 {
-    LoadCatalogue(lists.deepSkyList, "star4");
-    LoadCatalogue(lists.constellationList, "star5");
-    LoadCatalogue(lists.constellationLines, "star1");
-    LoadCatalogue(lists.constellationBoundaries, "star2");
-    LoadCatalogue(lists.starNames, "star3");
-    LoadCatalogue(lists.starPositionText, "zstar0");
+    LoadStartupCatalogues(lists, EmbeddedStreams());
 }
 
 std::string Cp1252ToUtf8(std::string_view text)

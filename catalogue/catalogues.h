@@ -47,6 +47,8 @@ std::vector<std::string> SplitLines(std::string_view text);
 
 // Inflates the named catalogue and replaces the content of `list` with its lines.
 void LoadCatalogue(std::vector<std::string>& list, const std::string& name);
+void LoadCatalogue(std::vector<std::string>& list, const std::string& name,
+                   const std::vector<EmbeddedStream>& streams);
 
 // Reads a catalogue number: optional "-", digits, optional point and decimals; a point as the
 // decimal separator whatever the locale. Leading blanks are skipped; text that is not a number
@@ -79,7 +81,12 @@ using StarTable = std::vector<StarRecord>;
 // ignored.
 void BuildStarTable(const std::vector<std::string>& starPositionText, StarTable& table);
 
-// Loads the six start-up catalogues in the start-up order.
+// Loads the six start-up catalogues from `streams` in the start-up order and checks every
+// catalogue the program reads, the star details (star6, read again on each star click) too:
+// each must inflate and keep its record layout (whole records, figure and boundary points in
+// pairs), and the star positions, the star names and the star details must describe the same
+// number of stars. Throws CatalogueError naming the first catalogue that fails.
+void LoadStartupCatalogues(CatalogueLists& lists, const std::vector<EmbeddedStream>& streams);
 void LoadStartupCatalogues(CatalogueLists& lists);
 
 // Catalogue text is Windows-1252; the program's strings are UTF-8.

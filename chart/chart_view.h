@@ -2,9 +2,16 @@
 // The orthographic projection of the celestial sphere onto the chart, built afresh for every
 // paint, and the polyline tracer that hides what lies on the far hemisphere.
 
-#include "app/chart_state.h"
+#include "core/chart_state.h"
 
 class ChartCanvas;
+
+// The view geometry that the painter writes at the start of every paint (pixels).
+struct ViewGeometry {
+    int centreX = 0;
+    int centreY = 0;
+    int viewSize = 0;
+};
 
 // A pixel coordinate or size: to nearest, an exact half to the even neighbour (-374.5 gives
 // -374, 2.5 gives 2). Values far beyond any surface are held at +-1e6 so the cast stays defined.

@@ -3,7 +3,7 @@
 // surface, and the white horizon circle while the zoom is below 1.5. Leaves the fill clear,
 // the pen black and the font colour white.
 
-#include "app/chart_state.h"
+#include "core/chart_state.h"
 
 class ChartCanvas;
 class ChartView;

@@ -1,8 +1,9 @@
 #pragma once
 // The painter: draws the whole chart, layer by layer, onto a ChartCanvas.
 
-#include "app/chart_state.h"
+#include "core/chart_state.h"
 #include "catalogue/catalogues.h"
+#include "chart/chart_view.h"
 
 #include <functional>
 

@@ -4,7 +4,7 @@
 // coloured by class; each drawn star recorded for the click information; labels with proper
 // names (mode 1) or Greek letters (mode 2).
 
-#include "app/chart_state.h"
+#include "core/chart_state.h"
 #include "catalogue/catalogues.h"
 #include "chart/chart_canvas.h"
 

@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Sternkarte need,
-# but only those that are missing. Uses sudo when not run as root.
+# Installs the Debian packages Sternkarte needs, but only those that are missing. Uses sudo when
+# not run as root.
+#   install-deps.sh run    what building and running the program needs
+#   install-deps.sh test   that, and what the tests and benchmarks need
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-translations-l10n libgl-dev
   zlib1g-dev
-  libgtest-dev googletest libbenchmark-dev
-  libswe-dev
   fonts-dejavu-core
 )
+case "${1:-test}" in
+  run) ;;
+  test) packages+=(libgtest-dev googletest libbenchmark-dev libswe-dev) ;; # libswe: benchmark reference only
+  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -1,6 +1,6 @@
 // The view commands of menu and toolbar: their bounds, check marks and repaint rules, and
 // dragging the chart with the pointer.
-#include "window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 #include <QListWidget>
 #include <QTest>
@@ -38,56 +38,56 @@ TEST_F(WindowTest, ZoomStepsStopAtTheirBoundsWithoutRepainting)
 TEST_F(WindowTest, MagnitudeLimitClampsAtZeroAndStillRepaints)
 {
     for (int i = 0; i < 6; ++i)
-        action("S9")->trigger();
+        action("S9C")->trigger();
     EXPECT_EQ(state().magLimit, 0.0);
     const int before = form->repaintCount();
-    action("S9")->trigger();
+    action("S9C")->trigger();
     EXPECT_EQ(state().magLimit, 0.0);
     EXPECT_EQ(form->repaintCount(), before + 1);
-    action("S8")->trigger();
+    action("S8C")->trigger();
     EXPECT_EQ(state().magLimit, 1.0);
 }
 
 TEST_F(WindowTest, StarSizeStaysBetweenOneAndNineteen)
 {
     for (int i = 0; i < 4; ++i)
-        action("S10")->trigger();
+        action("S10C")->trigger();
     EXPECT_EQ(state().starSizeDivisor, 1.0);
     int before = form->repaintCount();
-    action("S10")->trigger();
+    action("S10C")->trigger();
     EXPECT_EQ(state().starSizeDivisor, 1.0);
     EXPECT_EQ(form->repaintCount(), before);
 
     state().starSizeDivisor = 5.0;
     for (int i = 0; i < 14; ++i)
-        action("S11")->trigger();
+        action("S11C")->trigger();
     EXPECT_EQ(state().starSizeDivisor, 19.0);
     before = form->repaintCount();
-    action("S11")->trigger();
+    action("S11C")->trigger();
     EXPECT_EQ(state().starSizeDivisor, 19.0);
     EXPECT_EQ(form->repaintCount(), before);
 }
 
 TEST_F(WindowTest, LabelModesAndTheirCheckMarks)
 {
-    action("S7")->trigger();
+    action("S7C")->trigger();
     EXPECT_EQ(state().starLabelMode, 1);
-    EXPECT_TRUE(action("S7")->isChecked());
-    action("S12")->trigger();
+    EXPECT_TRUE(action("S7C")->isChecked());
+    action("S12C")->trigger();
     EXPECT_EQ(state().starLabelMode, 2);
-    EXPECT_TRUE(action("S12")->isChecked());
-    EXPECT_TRUE(action("S7")->isChecked()); // each command sets only its own check mark
-    action("S12")->trigger();
+    EXPECT_TRUE(action("S12C")->isChecked());
+    EXPECT_TRUE(action("S7C")->isChecked()); // each command sets only its own check mark
+    action("S12C")->trigger();
     EXPECT_EQ(state().starLabelMode, 0);
-    EXPECT_FALSE(action("S12")->isChecked());
+    EXPECT_FALSE(action("S12C")->isChecked());
 
     child<QToolButton>("S7")->click(); // the toolbar button runs the same command
     EXPECT_EQ(state().starLabelMode, 1);
 
     for (int expected : {1, 2, 3, 0}) {
-        action("S25")->trigger();
+        action("S25C")->trigger();
         EXPECT_EQ(state().constellationNameMode, expected);
-        EXPECT_EQ(action("S25")->isChecked(), expected != 0);
+        EXPECT_EQ(action("S25C")->isChecked(), expected != 0);
     }
 }
 
@@ -98,14 +98,14 @@ TEST_F(WindowTest, LayerSwitchesInvertTheirFieldAndCheckMark)
         bool ChartState::*field;
         bool initially;
     };
-    const Switch switches[] = {{"S6", &ChartState::colouredStars, true},
-                               {"S5", &ChartState::showConstellationLines, false},
-                               {"S14", &ChartState::showBoundaries, false},
-                               {"S13", &ChartState::showGrid, false},
-                               {"S15", &ChartState::showEcliptic, false},
-                               {"M38", &ChartState::showZodiac, false},
-                               {"M7", &ChartState::showEquinox, false},
-                               {"M35", &ChartState::showStarInfo, true}};
+    const Switch switches[] = {{"S6C", &ChartState::colouredStars, true},
+                               {"S5C", &ChartState::showConstellationLines, false},
+                               {"S14C", &ChartState::showBoundaries, false},
+                               {"S13C", &ChartState::showGrid, false},
+                               {"S15C", &ChartState::showEcliptic, false},
+                               {"M38Click", &ChartState::showZodiac, false},
+                               {"M7Click", &ChartState::showEquinox, false},
+                               {"M35Click", &ChartState::showStarInfo, true}};
     for (const Switch& s : switches) {
         EXPECT_EQ(state().*s.field, s.initially) << s.action;
         const int before = form->repaintCount();
@@ -125,14 +125,14 @@ TEST_F(WindowTest, PlanetsInvertEachSwitchedItemOfAMixedSelection)
     cl1->item(2)->setCheckState(Qt::Checked); // "Mars", as a user's click
     EXPECT_TRUE(state().objectClassShown[2]);
     const int before = form->repaintCount();
-    action("S31")->trigger();
+    action("S31C")->trigger();
     EXPECT_EQ(form->repaintCount(), before + 1);
     for (int i = 0; i < 13; ++i) {
         const bool expected = i != 2 && i != 8 && i != 11 && i != 12;
         EXPECT_EQ(cl1->item(i)->checkState() == Qt::Checked, expected) << i;
         EXPECT_EQ(state().objectClassShown[static_cast<std::size_t>(i)], expected) << i;
     }
-    EXPECT_TRUE(action("S31")->isChecked());
+    EXPECT_TRUE(action("S31C")->isChecked());
 }
 
 TEST_F(WindowTest, PanningMovesTheCentreByTenDegreesWithoutBounds)
@@ -140,12 +140,12 @@ TEST_F(WindowTest, PanningMovesTheCentreByTenDegreesWithoutBounds)
     for (int i = 0; i < 10; ++i)
         child<QToolButton>("S27")->click();
     EXPECT_EQ(state().centreDec, 100.0);
-    action("S23")->trigger();
+    action("S23C")->trigger();
     EXPECT_EQ(state().centreRa, -10.0);
-    action("S24")->trigger();
-    action("S24")->trigger();
+    action("S24C")->trigger();
+    action("S24C")->trigger();
     EXPECT_EQ(state().centreRa, 10.0);
-    action("S26")->trigger();
+    action("S26C")->trigger();
     EXPECT_EQ(state().centreDec, 90.0);
 }
 
@@ -208,7 +208,7 @@ TEST_F(WindowTest, PressOnARecordedStarOpensItsInformation)
     form->PB1MouseUp(Qt::LeftButton);
 
     // With the star information off, a press on the star drags too.
-    action("M35")->trigger();
+    action("M35Click")->trigger();
     form->PB1MouseDown(Qt::LeftButton, sx, sy);
     EXPECT_EQ(boxes, 1);
     EXPECT_TRUE(form->dragActive());
@@ -228,9 +228,9 @@ TEST_F(WindowTest, CommandsOfLaterFeaturesAreThereAndHarmless)
     // The time animation's items exist with their captions and shortcut; pressing them before
     // the animation is wired changes nothing and must not crash.
     const ChartState before = state();
-    for (const char* name : {"S20", "S29", "S22", "S21"})
+    for (const char* name : {"S20C", "S29C", "S22C", "S21C"})
         action(name)->trigger();
-    EXPECT_FALSE(action("S20")->isChecked());
+    EXPECT_FALSE(action("S20C")->isChecked());
     EXPECT_EQ(state().timeStep, before.timeStep);
     EXPECT_EQ(state().zoom, before.zoom);
 }

@@ -1,5 +1,5 @@
 // The main window at start-up: its controls, menus, start values and activation.
-#include "window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
+#include <QTest>
 
 namespace {
 QStringList menuTexts(QMenu* menu)
@@ -71,8 +72,8 @@ TEST_F(WindowTest, HasItsMenusInOrderWithCaptionsShortcutsAndCheckMarks)
                            "Sternbildlinien", "Sternbildgrenzen", "Frühlingspunkt", "Tierkreiszeichen",
                            "Koordinatennetz", "-", "schwächere Sterne", "hellere Sterne",
                            "Sterne größer zeichnen", "Sterne kleiner zeichnen"}));
-    EXPECT_EQ(action("S20")->shortcut(), QKeySequence(Qt::Key_F2));
-    EXPECT_EQ(action("S1")->shortcut(), QKeySequence(Qt::Key_Escape));
+    EXPECT_EQ(action("S20C")->shortcut(), QKeySequence(Qt::Key_F2));
+    EXPECT_EQ(action("S1C")->shortcut(), QKeySequence(Qt::Key_Escape));
 }
 
 TEST_F(WindowTest, HasItsToolbarAndSidePanel)
@@ -174,20 +175,52 @@ TEST_F(WindowTest, SidePanelNarrowsThePaintBox)
     QApplication::processEvents();
     EXPECT_TRUE(state().sidePanelVisible);
     EXPECT_TRUE(child<QWidget>("P6")->isVisible());
-    EXPECT_TRUE(action("S4")->isChecked());
+    EXPECT_TRUE(action("S4C")->isChecked());
     EXPECT_EQ(pb1->width(), wide - 129);
     form->S4C();
     QApplication::processEvents();
     EXPECT_FALSE(child<QWidget>("P6")->isVisible());
-    EXPECT_FALSE(action("S4")->isChecked());
+    EXPECT_FALSE(action("S4C")->isChecked());
     EXPECT_EQ(pb1->width(), wide);
 }
 
-TEST_F(WindowTest, EscapeClosesTheWindow)
+TEST_F(WindowTest, EscapeClosesAnOpenListFirstAndTheWindowOnlyFromTheChart)
 {
-    action("S1")->trigger();
+    // Real key events, delivered as the platform would: through the shortcut map first.
+    auto* cb1 = child<QComboBox>("CB1");
+    cb1->showPopup();
+    QApplication::processEvents();
+    QWidget* list = QApplication::activePopupWidget();
+    ASSERT_NE(list, nullptr);
+    QTest::keyClick(list, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(form->isVisible());
+
+    auto* de1 = child<QDateEdit>("DE1");
+    QTest::mouseClick(de1, Qt::LeftButton, {}, QPoint(de1->width() - 6, de1->height() / 2)); // the calendar
+    QApplication::processEvents();
+    QWidget* calendar = QApplication::activePopupWidget();
+    ASSERT_NE(calendar, nullptr);
+    QTest::keyClick(calendar, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(form->isVisible());
+
+    QTest::keyClick(child<QWidget>("PB1"), Qt::Key_Escape);
     QApplication::processEvents();
     EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(WindowTest, ClicksInALongerObjectClassListStayWithinTheSwitches)
+{
+    auto* cl1 = child<QListWidget>("CL1");
+    auto* extra = new QListWidgetItem("Komet", cl1);
+    extra->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+    extra->setCheckState(Qt::Checked); // reports a click: CL1Click reads every row it has a switch for
+    cl1->item(11)->setCheckState(Qt::Checked);
+    EXPECT_TRUE(state().objectClassShown[11]);
+    EXPECT_FALSE(state().objectClassShown[12]);
 }
 
 TEST(StartupFailure, NamesTheCatalogueInGerman)

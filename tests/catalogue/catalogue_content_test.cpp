@@ -142,18 +142,3 @@ TEST(BuiltInCatalogues, HoldTheWellKnownStarsWithTheirDetails)
         EXPECT_EQ(s.colourClass, k.colourClass) << k.nameLine;
     }
 }
-
-TEST(LoadStartupCatalogues, NamesTheCatalogueThatIsMissing)
-{
-    // A program image without star3 fails with that name, not with a crash later on.
-    std::vector<EmbeddedStream> streams;
-    for (const EmbeddedStream& s : EmbeddedStreams())
-        if (std::string(s.name) != "star3")
-            streams.push_back(s);
-    try {
-        InflateResource("star3", streams);
-        FAIL();
-    } catch (const CatalogueError& e) {
-        EXPECT_EQ(e.catalogue(), "star3");
-    }
-}

@@ -4,7 +4,7 @@
 #include "chart/chart_view.h"
 #include "chart/painter.h"
 #include "chart/qt_chart_canvas.h"
-#include "chart_test_support.h"
+#include "tests/support/scene_fixture.h"
 
 #include <gtest/gtest.h>
 

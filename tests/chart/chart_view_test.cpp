@@ -2,8 +2,8 @@
 // halves, the mirrored far hemisphere, the surface tests and the pen-up rule of PathTracer.
 
 #include "chart/chart_view.h"
-#include "chart/recording_canvas.h"
-#include "chart_test_support.h"
+#include "tests/support/recording_canvas.h"
+#include "tests/support/scene_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 
 #include "chart/painter.h"
 
-#include "chart/recording_canvas.h"
-#include "chart_test_support.h"
+#include "tests/support/recording_canvas.h"
+#include "tests/support/scene_fixture.h"
 
 #include <gtest/gtest.h>
 

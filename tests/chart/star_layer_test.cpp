@@ -4,8 +4,8 @@
 #include "chart/star_layer.h"
 
 #include "chart/chart_view.h"
-#include "chart/recording_canvas.h"
-#include "chart_test_support.h"
+#include "tests/support/recording_canvas.h"
+#include "tests/support/scene_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -289,13 +289,29 @@ TEST_F(StarLayerTest, GreekLettersInModeTwo)
     }
 }
 
-TEST(GreekLetterTable, HasOneEntryPerLetterInAlphabeticalOrder)
+TEST(GreekLetterTable, HoldsEveryWordAndLetterInSearchOrder)
 {
-    for (std::size_t i = 0; i < GreekLetterTable.size(); ++i) {
-        EXPECT_EQ(GreekLetterTable[i].letter, static_cast<char>('a' + i));
-        EXPECT_EQ(GreekLetterTable[i].word[0], ' ');
-        EXPECT_LE(std::string(GreekLetterTable[i].word).size(), 8u);
+    const std::pair<const char*, char> expected[26] = {
+        {" Alpha", 'a'},   {" Beta", 'b'},  {" Chi", 'c'},    {" Delta", 'd'},  {" Epsilon", 'e'},
+        {" XYZ", 'f'},     {" Gamma", 'g'}, {" Eta", 'h'},    {" Iota", 'i'},   {" Phi", 'j'},
+        {" Kappa", 'k'},   {" Lambda", 'l'}, {" My", 'm'},    {" Ny", 'n'},     {" Omikron", 'o'},
+        {" Pi", 'p'},      {" Theta", 'q'}, {" Rho", 'r'},    {" Sigma", 's'},  {" Tau", 't'},
+        {" Ypsilon", 'u'}, {" XYZ", 'v'},   {" Omega", 'w'},  {" Xi", 'x'},     {" Psi", 'y'},
+        {" Zeta", 'z'}};
+    for (std::size_t i = 0; i < 26; ++i) {
+        EXPECT_STREQ(GreekLetterTable[i].word, expected[i].first) << "entry " << i + 1;
+        EXPECT_EQ(GreekLetterTable[i].letter, expected[i].second) << "entry " << i + 1;
     }
+}
+
+TEST(StarColour, GivesEachClassItsColourAndWhiteOutsideTheClasses)
+{
+    const std::pair<int, Rgb> expected[] = {
+        {1, {0, 128, 255}},   {2, {192, 255, 255}}, {3, {255, 255, 255}}, {4, {255, 255, 128}},
+        {5, {255, 255, 0}},   {6, {255, 127, 0}},   {7, {255, 0, 0}},     {8, {192, 0, 0}},
+        {0, colours::white},  {9, colours::white},  {-1, colours::white}, {255, colours::white}};
+    for (const auto& [colourClass, colour] : expected)
+        EXPECT_EQ(StarColour(colourClass), colour) << "class " << colourClass;
 }
 
 TEST_F(StarLayerTest, LeavesVerdanaTheLastLabelColourAndTheLastStarsFill)

@@ -2,6 +2,8 @@
 // The text of the star information box: the star's name line, its constellation, magnitudes,
 // distance, spectral class and position, from the star-details catalogue. No Qt.
 
+#include "catalogue/catalogues.h"
+
 #include <string>
 #include <vector>
 
@@ -12,8 +14,10 @@
 std::string StarInfoText(const std::string& nameLine, const std::vector<std::string>& details,
                          const std::vector<std::string>& constellations);
 
-// The same, reading the details catalogue afresh from the program image for this one request.
-std::string StarInfoText(const std::string& nameLine, const std::vector<std::string>& constellations);
+// The same, reading the details catalogue "star6" afresh from `streams` for this one request.
+// Throws CatalogueError when it cannot be read.
+std::string StarInfoText(const std::string& nameLine, const std::vector<std::string>& constellations,
+                         const std::vector<EmbeddedStream>& streams = EmbeddedStreams());
 
 // Finds the entry of a drawn-label list ("x<TAB>y<TAB>name line") within 4 pixels of (x, y) in
 // both directions; gives the name line, or false when the entry is too far away.

@@ -1,6 +1,6 @@
-#include "app/star_info.h"
+#include "core/star_info.h"
 
-#include "app/angle_text.h"
+#include "core/angle_text.h"
 #include "catalogue/catalogues.h"
 
 #include <charconv>
@@ -69,10 +69,11 @@ std::string StarInfoText(const std::string& nameLine, const std::vector<std::str
     return text;
 }
 
-std::string StarInfoText(const std::string& nameLine, const std::vector<std::string>& constellations)
+std::string StarInfoText(const std::string& nameLine, const std::vector<std::string>& constellations,
+                         const std::vector<EmbeddedStream>& streams)
 {
     std::vector<std::string> details;
-    LoadCatalogue(details, "star6");
+    LoadCatalogue(details, "star6", streams);
     return StarInfoText(nameLine, details, constellations);
 }
 

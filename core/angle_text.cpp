@@ -1,4 +1,4 @@
-#include "app/angle_text.h"
+#include "core/angle_text.h"
 
 #include <charconv>
 #include <cmath>

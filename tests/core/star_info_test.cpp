@@ -1,5 +1,5 @@
 // The star information text and the search of the drawn-label list.
-#include "app/star_info.h"
+#include "core/star_info.h"
 
 #include <gtest/gtest.h>
 

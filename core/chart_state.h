@@ -48,10 +48,3 @@ struct ChartState {
 
     bool sidePanelVisible = false;
 };
-
-// The view geometry that the painter writes at the start of every paint (pixels).
-struct ViewGeometry {
-    int centreX = 0;
-    int centreY = 0;
-    int viewSize = 0;
-};

@@ -1,7 +1,7 @@
 #pragma once
 // Small helpers for the chart tests: stars given in degrees, a scene that owns its parts.
 
-#include "app/chart_state.h"
+#include "core/chart_state.h"
 #include "catalogue/catalogues.h"
 #include "chart/drawn_label_list.h"
 #include "chart/painter.h"

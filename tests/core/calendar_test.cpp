@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/calendar.h"
+#include "core/calendar.h"
 
 namespace {
 

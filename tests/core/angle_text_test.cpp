@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/angle_text.h"
+#include "core/angle_text.h"
 
 namespace {
 

@@ -1,0 +1,90 @@
+#include "app/command_table.h"
+
+#include "app/main_window.h"
+
+namespace {
+Command separator(const char* menu)
+{
+    return {"-", nullptr, menu, nullptr, nullptr, nullptr, {}, CheckMark::None};
+}
+} // namespace
+
+const std::vector<const char*>& MenuTitles()
+{
+    static const std::vector<const char*> titles{"Datei", "Sternkarte", "Einstellungen"};
+    return titles;
+}
+
+const std::vector<Command>& CommandTable()
+{
+    using F = TForm31;
+    static const std::vector<Command> table{
+        // name, handler, menu, caption, button, hint, shortcut, check mark
+        {"S20C", &F::S20C, "Datei", "Simulation", "S20", "Start und Stop der Animation", QKeySequence(Qt::Key_F2), CheckMark::Off},
+        {"S29C", &F::S29C, "Datei", "Zeitlauf umkehren", "S29", "Zeitlauf umkehren", {}, CheckMark::None},
+        {"S22C", &F::S22C, "Datei", "Geschwindigkeit erhöhen", "Rx1Up", "Geschwindigkeit ändern", {}, CheckMark::None},
+        {"S21C", &F::S21C, "Datei", "Geschwindigkeit verringern", "Rx1Down", "Geschwindigkeit ändern", {}, CheckMark::None},
+        separator("Datei"),
+        {"S1C", &F::S1C, "Datei", "Beenden", nullptr, nullptr, QKeySequence(Qt::Key_Escape), CheckMark::None},
+
+        {"S16C", &F::S16C, "Sternkarte", "Ausschnitt verkleinern", "S16", "Ausschnitt verkleinern", {}, CheckMark::None},
+        {"S17C", &F::S17C, "Sternkarte", "Ausschnitt vergrößern", "S17", "Ausschnitt vergrößern", {}, CheckMark::None},
+        {"S23C", &F::S23C, "Sternkarte", "nach links", "S23", "Karte nach links bewegen", {}, CheckMark::None},
+        {"S24C", &F::S24C, "Sternkarte", "nach rechts", "S24", "Karte nach rechts bewegen", {}, CheckMark::None},
+        {"S26C", &F::S26C, "Sternkarte", "nach unten", "S26", "Karte nach unten bewegen", {}, CheckMark::None},
+        {"S27C", &F::S27C, "Sternkarte", "nach oben", "S27", "Karte nach oben bewegen", {}, CheckMark::None},
+
+        {"S4C", &F::S4C, "Einstellungen", "Planetenliste", "S11", nullptr, {}, CheckMark::Off},
+        {"S31C", &F::S31C, "Einstellungen", "Planeten", "S31", "Planeten", {}, CheckMark::Off},
+        {"S15C", &F::S15C, "Einstellungen", "Ekliptik", "S15", "Ekliptik", {}, CheckMark::Off},
+        separator("Einstellungen"),
+        {"S6C", &F::S6C, "Einstellungen", "farbige Sterne", nullptr, nullptr, {}, CheckMark::On},
+        {"S7C", &F::S7C, "Einstellungen", "Sternnamen", "S7", "Sternnamen", {}, CheckMark::Off},
+        {"S12C", &F::S12C, "Einstellungen", "Sternbezeichnung", nullptr, nullptr, {}, CheckMark::Off},
+        {"M35Click", &F::M35Click, "Einstellungen", "Sterninformationen anzeigen", nullptr, nullptr, {}, CheckMark::On},
+        separator("Einstellungen"),
+        {"S25C", &F::S25C, "Einstellungen", "Sternbildnamen", "S25", "Sternbildnamen", {}, CheckMark::Off},
+        {"S5C", &F::S5C, "Einstellungen", "Sternbildlinien", "S5", "Sternbildlinien", {}, CheckMark::Off},
+        {"S14C", &F::S14C, "Einstellungen", "Sternbildgrenzen", "S14", "Sternbildgrenzen", {}, CheckMark::Off},
+        {"M7Click", &F::M7Click, "Einstellungen", "Frühlingspunkt", nullptr, nullptr, {}, CheckMark::Off},
+        {"M38Click", &F::M38Click, "Einstellungen", "Tierkreiszeichen", nullptr, nullptr, {}, CheckMark::Off},
+        {"S13C", &F::S13C, "Einstellungen", "Koordinatennetz", "S13", "Koordinatennetz", {}, CheckMark::Off},
+        separator("Einstellungen"),
+        {"S8C", &F::S8C, "Einstellungen", "schwächere Sterne", nullptr, nullptr, {}, CheckMark::None},
+        {"S9C", &F::S9C, "Einstellungen", "hellere Sterne", nullptr, nullptr, {}, CheckMark::None},
+        {"S10C", &F::S10C, "Einstellungen", "Sterne größer zeichnen", nullptr, nullptr, {}, CheckMark::None},
+        {"S11C", &F::S11C, "Einstellungen", "Sterne kleiner zeichnen", nullptr, nullptr, {}, CheckMark::None},
+
+        // Toolbar only: the year animation beside the year field.
+        {"S4Click", &F::S4Click, nullptr, nullptr, "S4", "Start und Stop der Animation", {}, CheckMark::None},
+    };
+    return table;
+}
+
+const Command* CommandByCaption(const QString& caption)
+{
+    for (const Command& c : CommandTable()) {
+        if ((c.caption != nullptr && caption == QString::fromUtf8(c.caption))
+            || (c.hint != nullptr && caption == QString::fromUtf8(c.hint) && c.menu == nullptr))
+            return &c;
+    }
+    return nullptr;
+}
+
+const Command* CommandByName(const QString& objectName)
+{
+    for (const Command& c : CommandTable()) {
+        if (c.handler != nullptr && objectName == QLatin1String(c.name))
+            return &c;
+    }
+    return nullptr;
+}
+
+const Command* CommandByButton(const QString& buttonName)
+{
+    for (const Command& c : CommandTable()) {
+        if (c.button != nullptr && buttonName == QLatin1String(c.button))
+            return &c;
+    }
+    return nullptr;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// Every command of the window, once: its handler, the object name of its menu item, the menu
+// and caption, the toolbar button and hint, the shortcut and the check mark at start. The
+// menus and the toolbar are built from this table, and it maps a German caption to its handler.
+
+#include <QKeySequence>
+#include <QString>
+
+#include <vector>
+
+class TForm31;
+
+enum class CheckMark { None, Off, On }; // None: no check mark; Off/On: checkable, as at start
+
+struct Command {
+    const char* name;            // the handler's name, also the object name of its menu item
+    void (TForm31::*handler)();
+    const char* menu;            // "Datei", "Sternkarte", "Einstellungen"; nullptr: no menu item
+    const char* caption;         // the menu item's caption
+    const char* button;          // object name of its toolbar button, or nullptr
+    const char* hint;            // the button's tooltip
+    QKeySequence shortcut;       // empty: none
+    CheckMark check = CheckMark::None;
+};
+
+// The commands in menu order; a row whose name is "-" is a separator of its menu.
+const std::vector<Command>& CommandTable();
+
+// The menus of the menu bar, left to right.
+const std::vector<const char*>& MenuTitles();
+
+// The command of a menu caption or a button's hint (German, exact); nullptr when there is none.
+const Command* CommandByCaption(const QString& caption);
+// The command of a menu item's or a toolbar button's object name; nullptr when there is none.
+const Command* CommandByName(const QString& objectName);
+const Command* CommandByButton(const QString& buttonName);

@@ -1,0 +1,38 @@
+#include "app/paint_box.h"
+
+#include "app/main_window.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+PaintBox::PaintBox(TForm31* form, QWidget* parent) : QWidget(parent), form_(form)
+{
+    setObjectName("PB1");
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(false);
+}
+
+void PaintBox::paintEvent(QPaintEvent*)
+{
+    // The chart is painted off-screen at the screen's full resolution and shown in one piece.
+    const QImage chart = form_->paintChart(width(), height(), devicePixelRatioF());
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), chart);
+}
+
+void PaintBox::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    form_->PB1MouseDown(event->button(), p.x(), p.y());
+}
+
+void PaintBox::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    form_->PB1MouseMove(p.x(), p.y());
+}
+
+void PaintBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    form_->PB1MouseUp(event->button());
+}

@@ -1,0 +1,79 @@
+// The pointer on the chart: a press on a drawn star opens its information, any other press drags.
+#include "app/main_window.h"
+
+#include "chart/drawn_label_list.h"
+#include "core/star_info.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+void TForm31::M35Click()
+{
+    state_.showStarInfo = !state_.showStarInfo;
+    setChecked("M35Click", state_.showStarInfo);
+    PB1P();
+}
+
+void TForm31::PB1MouseDown(Qt::MouseButton, int x, int y)
+{
+    if (state_.showStarInfo) {
+        std::string nameLine;
+        bool found = false;
+        labels_->rewind();
+        while (!found && !labels_->atEnd())
+            found = MatchDrawnLabel(labels_->next(), x, y, nameLine);
+        if (found) {
+            std::string text;
+            try {
+                text = StarInfoText(nameLine, lists_.constellationList, streams_);
+            } catch (const CatalogueError& error) {
+                // Checked at start-up already; should the details still fail, say so and end
+                // rather than let the error escape the event handler.
+                reportCatalogueFailure(error);
+                return;
+            }
+            showInfoBox_(QString::fromStdString(text), InfoBoxPosition(mapToGlobal(QPoint(x, y)), screenSize()));
+            return;
+        }
+    }
+    dragActive_ = true;
+    dragLastX_ = x;
+    dragLastY_ = y;
+}
+
+void TForm31::PB1MouseMove(int x, int y)
+{
+    if (!dragActive_)
+        return;
+    if (x > dragLastX_)
+        state_.centreRa += 1.0;
+    else if (x < dragLastX_)
+        state_.centreRa -= 1.0;
+    if (y > dragLastY_)
+        state_.centreDec += 1.0;
+    else if (y < dragLastY_)
+        state_.centreDec -= 1.0;
+    dragLastX_ = x;
+    dragLastY_ = y;
+    PB1P();
+}
+
+void TForm31::PB1MouseUp(Qt::MouseButton)
+{
+    dragActive_ = false;
+}
+
+QSize TForm31::screenSize() const
+{
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().size() : QSize(1920, 1080);
+}
+
+QPoint InfoBoxPosition(QPoint press, QSize screen)
+{
+    if (screen.width() < press.x() + 220)
+        press.rx() -= 220;
+    if (screen.height() < press.y() + 300)
+        press.ry() = screen.height() - 320;
+    return {press.x() + 20, press.y()};
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The object list of the side panel without its window: which entries it holds and where each
+// entry stands. No Qt; texts UTF-8 (catalogue text is converted from Windows-1252 here).
+
+#include <string>
+#include <vector>
+
+// The nine bodies of the list, each with the leading blank that sorts them first.
+extern const char* const kObjectListBodies[9];
+
+// The star names of the list, in catalogue order: for each name line with a comma, the text
+// after the first comma (at most 250 characters) when it begins with an upper-case letter A-Z.
+// Duplicates are kept.
+std::vector<std::string> ObjectListStarNames(const std::vector<std::string>& starNames);
+
+// Right ascension (hours) and declination (degrees) of a body at the instant jd: "Merkur" ..
+// "Neptun", "Sonne", "Mond" (no leading blank). The Sun is the ecliptic point opposite the
+// Earth's heliocentric longitude, its right ascension 12 h to 36 h, not reduced. Any other name
+// leaves both values unchanged.
+void BodyCoordinates(const std::string& name, double jd, double& raHours, double& decDegrees);
+
+// The catalogue position of the first star whose name after the comma equals `entry`, read
+// from the star-position text (never from a precessed table): right ascension in hours,
+// declination in degrees. False, with both values unchanged, when no line matches.
+bool StarCoordinates(const std::string& entry, const std::vector<std::string>& starNames,
+                     const std::vector<std::string>& starPositionText, double& raHours, double& decDegrees);

@@ -1,0 +1,124 @@
+#include "core/time_model.h"
+
+#include "astro/ceres.h"
+#include "astro/mondpos.h"
+#include "astro/xastro.h"
+#include "core/calendar.h"
+
+#include <array>
+#include <charconv>
+#include <climits>
+#include <cmath>
+
+namespace {
+const std::array<const char*, 18> kStepLabels = {
+    "1 Minute", "2 Minuten", "5 Minuten", "10 Minuten", "20 Minuten", "45 Minuten",
+    "90 Minuten", "3 Stunden", "6 Stunden", "12 Stunden", "1 Tag", "2 Tage",
+    "4 Tage", "1 Woche", "2 Wochen", "1 Monat", "2 Monate", "4 Monate"};
+
+constexpr double kPi = 3.14159265358979323846;
+
+// The ecliptic point at longitude `longitude` (degrees), as the follow targets of the Sun and
+// the anti-Sun approximate it: right ascension equal to the longitude.
+void eclipticPointCentre(double longitude, double& ra, double& dec)
+{
+    ra = longitude;
+    dec = 23.45 * std::sin(ra * kPi / 180.0);
+}
+
+double earthLongitude(double jd)
+{
+    PlanetEphemeris earth;
+    PlanetPosition("Erde", jd, earth);
+    return earth.helioLongitude;
+}
+} // namespace
+
+std::string StepLabel(int stepIndex)
+{
+    if (stepIndex < -10 || stepIndex > 7)
+        return {};
+    return kStepLabels[static_cast<std::size_t>(stepIndex + 10)];
+}
+
+std::string DateStampText(double jd)
+{
+    int year = 0, month = 0, day = 0;
+    DateFromJulianDay(jd, year, month, day);
+    return " " + std::to_string(day) + "." + std::to_string(month) + "." + std::to_string(year) + " ";
+}
+
+void FollowCentre(int followTarget, double jd, double& ra, double& dec)
+{
+    static const char* const kPlanets[7] = {"Merkur", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptun"};
+    switch (followTarget) {
+    case 1:
+        eclipticPointCentre(earthLongitude(jd) + 180.0, ra, dec);
+        break;
+    case 2:
+        eclipticPointCentre(earthLongitude(jd), ra, dec);
+        break;
+    case 3: case 4: case 5: case 6: case 7: case 8: case 9: {
+        PlanetEphemeris planet;
+        PlanetPosition(kPlanets[followTarget - 3], jd, planet);
+        ra = (planet.raMinutes / 60.0 + planet.raHours) * 15.0;
+        dec = planet.decMinutes / 60.0 + planet.decDegrees;
+        break;
+    }
+    case 10: {
+        int year = 0, month = 0, day = 0;
+        DateFromJulianDay(jd, year, month, day);
+        PlutoRaDec(day, month, year, ra, dec);
+        break;
+    }
+    case 11: {
+        double raHours = 0.0;
+        CeresPosition(jd, raHours, dec);
+        ra = 15.0 * raHours;
+        break;
+    }
+    case 12:
+        MoonPosition(jd, ra, dec);
+        break;
+    case 13:
+        ra = earthLongitude(jd);
+        dec = 90.0;
+        break;
+    case 14:
+        ra = earthLongitude(jd);
+        dec = -90.0;
+        break;
+    case 15:
+        ra += 0.2;
+        break;
+    default: // 0 nothing, 16 "Zentrum unbew."
+        break;
+    }
+}
+
+int ReadWholeNumber(const std::string& text)
+{
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    if (begin != end && *begin == '+')
+        ++begin;
+    if (begin == end || *begin == '+')
+        return 0;
+    int value = 0;
+    const auto result = std::from_chars(begin, end, value);
+    if (result.ec != std::errc() || result.ptr != end)
+        return 0;
+    return value;
+}
+
+int NextAnimationYear(const std::string& yearText, bool& yearAnimationDown)
+{
+    const long long year = static_cast<long long>(ReadWholeNumber(yearText)) + (yearAnimationDown ? -5 : 5);
+    if (year > 20000 || year < -20000)
+        yearAnimationDown = !yearAnimationDown;
+    if (year > INT_MAX)
+        return INT_MAX;
+    if (year < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(year);
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The running of time without a window: the speed steps, what the chart centre follows, the
+// date stamp of animation frames and the year field with its animation step. No Qt; texts UTF-8.
+
+#include <string>
+
+// The label of a speed step, -10 .. 7: "1 Minute" .. "4 Monate" (the step of index i moves
+// 2^(i - 1) days per tick). An index outside the range gives the empty text.
+std::string StepLabel(int stepIndex);
+
+// The date stamp of an animation frame: a blank, day.month.year without leading zeros, a blank
+// (" 1.3.1900 "). Instants before JD 0 give dates of the proleptic Julian calendar, with
+// astronomical year numbers (year 0 is 1 BC, -1 is 2 BC).
+std::string DateStampText(double jd);
+
+// Where the chart centre goes on a tick for the follow target (0 nothing, 1..16 the items of
+// the follow box: Sonne, "Gegensonne", Merkur .. Neptun, Pluto, Ceres, Mond, the two celestial
+// poles, "Achse fest", "Zentrum unbew."), at the instant jd. Degrees, not reduced to one turn.
+// A target outside 0..16 leaves the centre where it is.
+void FollowCentre(int followTarget, double jd, double& centreRaDegrees, double& centreDecDegrees);
+
+// The year field read as a whole number: an optional sign and decimal digits, nothing else (no
+// blanks, no point). Anything else gives 0, and so does a number beyond the range of int: the
+// field is then no year the chart can be drawn for, so it counts as not a whole number.
+int ReadWholeNumber(const std::string& text);
+
+// One step of the year animation: the year of the field moved by 5 towards the animation's
+// direction. Beyond +-20000 the direction turns for the next step (the year itself is kept).
+// Years near the ends of the int range are held there rather than overflow.
+int NextAnimationYear(const std::string& yearText, bool& yearAnimationDown);

@@ -1,0 +1,171 @@
+// The program's start on damaged catalogues, the star details failing after start, the
+// command table, and the titles of the program's windows.
+#include "app/command_table.h"
+#include "app/startup.h"
+#include "tests/support/window_fixture.h"
+
+#include <QListWidget>
+#include <QMessageBox>
+#include <QTimer>
+#include <QToolButton>
+#include <QTranslator>
+
+#include <set>
+
+namespace {
+// The program's own streams with one of them replaced by a stream we own and may damage.
+struct StreamsWithOwnCopy {
+    std::vector<EmbeddedStream> streams;
+    std::vector<unsigned char> bytes;
+
+    explicit StreamsWithOwnCopy(const std::string& name)
+    {
+        streams = EmbeddedStreams();
+        for (EmbeddedStream& s : streams) {
+            if (name == s.name) {
+                bytes.assign(s.data, s.data + s.size);
+                s.data = bytes.data();
+            }
+        }
+    }
+    void damage()
+    {
+        for (std::size_t i = 20; i < bytes.size(); i += 11)
+            bytes[i] ^= 0x5A;
+    }
+};
+} // namespace
+
+TEST(Startup, ADamagedCatalogueShowsOneGermanMessageAndEndsWithStatusOne)
+{
+    for (const char* name : {"star6", "star3", "zstar0", "star1"}) {
+        StreamsWithOwnCopy copy(name);
+        copy.damage();
+        QStringList messages;
+        bool loopRan = false;
+        const int status = RunSternkarte(
+            copy.streams, [&](const QString& text) { messages << text; }, [&] { loopRan = true; return 0; });
+        EXPECT_EQ(status, 1) << name;
+        EXPECT_FALSE(loopRan) << name;
+        ASSERT_EQ(messages.size(), 1) << name;
+        EXPECT_EQ(messages[0], QString("Der eingebaute Katalog „%1“ konnte nicht gelesen werden.\n"
+                                       "Das Programm wird beendet.").arg(name));
+    }
+}
+
+TEST(Startup, SoundCataloguesShowTheWindowAndRunTheLoop)
+{
+    bool shownWhenLoopRan = false;
+    int failures = 0;
+    const int status = RunSternkarte(
+        EmbeddedStreams(), [&](const QString&) { ++failures; },
+        [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                shownWhenLoopRan |= w->objectName() == "Form31" && w->isVisible();
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(failures, 0);
+    EXPECT_TRUE(shownWhenLoopRan);
+}
+
+TEST(Startup, StarDetailsThatFailAfterStartAreReportedNotThrownFromTheClick)
+{
+    StreamsWithOwnCopy copy("star6");
+    TForm31 form(copy.streams);
+    form.show();
+    QApplication::processEvents();
+    QStringList failures;
+    int boxes = 0;
+    form.setFailureHandler([&](const QString& text) { failures << text; });
+    form.setInfoBoxShower([&](const QString&, const QPoint&) { ++boxes; });
+    form.PB1P();
+    ASSERT_GT(form.drawnLabels().size(), 0u);
+    form.drawnLabels().rewind();
+    int x = 0, y = 0;
+    std::sscanf(form.drawnLabels().next().c_str(), "%d\t%d", &x, &y);
+
+    copy.damage();
+    EXPECT_NO_THROW(form.PB1MouseDown(Qt::LeftButton, x, y));
+    EXPECT_EQ(boxes, 0);
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_TRUE(failures[0].contains("„star6“"));
+    EXPECT_FALSE(form.dragActive());
+}
+
+TEST(Startup, WindowTitlesCarryNoApplicationName)
+{
+    // Qt appends an application display name, once set, to every window's title; the program
+    // never sets one, so the information box is titled "Information" and nothing else.
+    QTranslator qtTexts;
+    ConfigureApplication(qtTexts);
+    EXPECT_EQ(QApplication::applicationName(), "Sternkarte");
+    QApplication::setApplicationName("Probe"); // a display name not set follows the name
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Probe");
+    QApplication::setApplicationName("Sternkarte");
+
+    TForm31 form;
+    form.show();
+    QApplication::processEvents();
+    QString title;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            title = box->windowTitle();
+            box->accept();
+        }
+    });
+    form.PB1P();
+    form.drawnLabels().rewind();
+    int x = 0, y = 0;
+    std::sscanf(form.drawnLabels().next().c_str(), "%d\t%d", &x, &y);
+    form.PB1MouseDown(Qt::LeftButton, x, y); // the real information box, closed by the timer
+    EXPECT_EQ(title, "Information");
+}
+
+TEST(CommandTable, ListsEveryCommandOnceAndMapsCaptionsToHandlers)
+{
+    std::set<std::string> names, buttons;
+    for (const Command& c : CommandTable()) {
+        if (std::string(c.name) == "-")
+            continue;
+        EXPECT_TRUE(names.insert(c.name).second) << c.name << " twice";
+        if (c.button != nullptr) {
+            EXPECT_TRUE(buttons.insert(c.button).second) << c.button << " twice";
+        }
+    }
+    // Menu items and toolbar buttons never share an object name.
+    for (const std::string& b : buttons)
+        EXPECT_EQ(names.count(b), 0u) << b;
+
+    EXPECT_EQ(CommandByCaption("Ausschnitt verkleinern")->handler, &TForm31::S16C);
+    EXPECT_EQ(CommandByCaption("Planetenliste")->handler, &TForm31::S4C);
+    EXPECT_EQ(CommandByCaption("Sterne kleiner zeichnen")->handler, &TForm31::S11C);
+    EXPECT_EQ(CommandByCaption("Start und Stop der Animation")->handler, &TForm31::S4Click);
+    EXPECT_EQ(CommandByCaption("Simulation")->handler, &TForm31::S20C);
+    EXPECT_EQ(CommandByCaption("Gibt es nicht"), nullptr);
+}
+
+TEST_F(WindowTest, MenusAndToolbarAreBuiltFromTheCommandTable)
+{
+    for (const Command& c : CommandTable()) {
+        if (std::string(c.name) == "-")
+            continue;
+        if (c.menu != nullptr) {
+            QAction* a = action(c.name);
+            ASSERT_NE(a, nullptr) << c.name;
+            EXPECT_EQ(a->text(), QString::fromUtf8(c.caption));
+        }
+        if (c.button != nullptr) {
+            EXPECT_NE(child<QWidget>(c.button), nullptr) << c.button;
+        }
+    }
+    // The year animation's button and the side panel's button are not the menu items that
+    // share their numbers: "Planetenliste" is S4C, "Sterne kleiner zeichnen" S11C.
+    const double divisor = state().starSizeDivisor;
+    child<QToolButton>("S4")->click();
+    EXPECT_FALSE(state().sidePanelVisible);
+    child<QWidget>("S11")->setFocus();
+    qobject_cast<QAbstractButton*>(child<QWidget>("S11"))->click();
+    EXPECT_TRUE(state().sidePanelVisible);
+    EXPECT_EQ(state().starSizeDivisor, divisor);
+}

@@ -1,0 +1,3 @@
+// A catalogue reader that uses Qt.
+#include <QtCore/QByteArray>
+#include <zlib.h>
