@@ -6,11 +6,11 @@
 // Result of PlanetPosition. The right ascension is raHours + raMinutes / 60 (hours), the
 // declination decDegrees + decMinutes / 60 (degrees).
 struct PlanetEphemeris {
-    double helioLongitude;  // heliocentric ecliptic longitude, degrees, in [0, 360]
-    double raHours;         // whole hours of the right ascension
-    double raMinutes;       // remaining minutes of time, in [0, 60)
-    double decDegrees;      // declination truncated toward zero, degrees
-    double decMinutes;      // remaining arc minutes, same sign as the declination
+    double helioLongitude = 0.0;  // heliocentric ecliptic longitude, degrees, in [0, 360]
+    double raHours = 0.0;         // whole hours of the right ascension
+    double raMinutes = 0.0;       // remaining minutes of time, in [0, 60)
+    double decDegrees = 0.0;      // declination truncated toward zero, degrees
+    double decMinutes = 0.0;      // remaining arc minutes, same sign as the declination
 };
 
 // Position of the body named by its German key ("Merkur", "Venus", "Erde", "Mars", "Jupiter",
