@@ -6,6 +6,11 @@
 // are those of the osculating orbit at JD 2446400.5; the Sun comes from a short solar theory
 // with its own polynomials in centuries from JD 2415020.0; the instant is corrected by a
 // small quadratic Delta-T (about two minutes) first.
+// Sources: one set of osculating elements of Ceres for the epoch 1985 December 1.0
+// (JD 2446400.5), equinox 1950.0; the Sun's mean longitude and anomaly, the eccentricity of
+// the Earth's orbit and the obliquity follow Newcomb's classical polynomials in centuries from
+// 1900 January 0.5 (some constants slightly rounded), with the equation of the centre to the
+// third power of the eccentricity.
 void CeresPosition(double jd, double& raHours, double& decDegrees);
 
 // The eccentric anomaly E (radians) of Kepler's equation M = E - e sin E for Ceres's

@@ -17,4 +17,7 @@ MoonArguments MoonFundamentalArguments(double t);
 // Julian Date jd: the main 12 terms in longitude and 24 in latitude of the standard lunar
 // theory with its additive terms, no eccentricity factor, on the equinox of date, with a fixed
 // obliquity of about 23.4406 deg.
+// Source: the leading terms of the lunar theory ELP-2000/82 (Chapront-Touze and Chapront) in
+// the truncated form of Meeus, Astronomical Algorithms (first edition, 1991), whose mean
+// arguments these are; the obliquity is a fixed value rather than the obliquity of date.
 void MoonPosition(double jd, double& raDegrees, double& decDegrees);

@@ -11,5 +11,7 @@ void PositionAndVelocity(double l, double b, double r, double dl, double db, dou
 // its heliocentric longitude lp, latitude bp (degrees) and distance rp (AU) and the Sun's
 // geocentric ls, bs (degrees), rs (AU); corrected for light time (0.00578 days per AU) with
 // Pluto's mean rates of motion, without the Earth's motion.
+// Source: the rates of motion and the light-time step are those that accompany the published
+// Sun and Pluto series (Montenbruck and Pfleger, Astronomy on the Personal Computer).
 void GeocentricPosition(double t, double lp, double bp, double rp, double ls, double bs, double rs,
                         double& x, double& y, double& z);

@@ -7,6 +7,9 @@
 // from the Sun in AU. The published series in multiples of Pluto's mean anomaly, perturbed by
 // Jupiter and Saturn, gives the position on the ecliptic and equinox of 1950.0; a closed-form
 // ecliptic precession carries it to the equinox of date.
+// Source: the analytical Pluto series of Montenbruck and Pfleger (Astronomy on the Personal
+// Computer), mean anomalies, perturbation table (26 rows) and precession step as published
+// there; tools/astro_reference/pluto-series.csv holds the table.
 void PlutoSeries(double t, double& l, double& b, double& r);
 
 // The first stage of PlutoSeries: the same position referred to the ecliptic and equinox of

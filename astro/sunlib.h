@@ -9,4 +9,7 @@
 // in the Moon's mean arguments and four long-period terms add the perturbations. The
 // coefficients are those of the published series of the Sun (longitude and latitude in arc
 // seconds, distance in 1e-6 AU).
+// Source: the analytical Sun series of Montenbruck and Pfleger (Astronomy on the Personal
+// Computer), mean arguments and perturbation tables (52 rows) as published there;
+// tools/astro_reference/sun-series.csv holds the tables.
 void SunSeries(double t, double& l, double& b, double& r);

@@ -5,4 +5,6 @@
 // Dates up to 4 October 1582 are Julian calendar dates, later ones Gregorian; the ten missing
 // dates 5 to 14 October 1582 are computed with the Gregorian rule. Years are astronomical
 // (year 0 = 1 BC). Divisions are real divisions truncated toward zero.
+// Source: the classical calendar arithmetic (365.25-day years, the 30.6001 month term, the
+// Gregorian century rule); no published constants beyond the calendar rules.
 double ModifiedJulianDate(int day, int month, int year, double hour);

@@ -212,7 +212,8 @@ void PlanetPosition(const std::string& name, double jd, PlanetEphemeris& record)
     double alpha = AtanOfQuotient(yEq, x) * kDegPerRad;
     if (x < 0.0) alpha += 180.0;
     if (alpha < 0.0) alpha += 360.0;
-    const double sinDec = delta > 0.0 ? std::clamp(zEq / delta, -1.0, 1.0) : 0.0;
+    // Only the zero vector has no direction; a NaN distance (a non-finite instant) stays NaN.
+    const double sinDec = delta == 0.0 ? 0.0 : std::clamp(zEq / delta, -1.0, 1.0);
     const double dec = std::asin(sinDec) * kDegPerRad;
 
     record.raHours = std::trunc(alpha / 15.0);

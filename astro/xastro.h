@@ -6,11 +6,11 @@
 // Result of PlanetPosition. The right ascension is raHours + raMinutes / 60 (hours), the
 // declination decDegrees + decMinutes / 60 (degrees).
 struct PlanetEphemeris {
-    double helioLongitude;  // heliocentric ecliptic longitude, degrees, in [0, 360]
-    double raHours;         // whole hours of the right ascension
-    double raMinutes;       // remaining minutes of time, in [0, 60)
-    double decDegrees;      // declination truncated toward zero, degrees
-    double decMinutes;      // remaining arc minutes, same sign as the declination
+    double helioLongitude = 0.0;  // heliocentric ecliptic longitude, degrees, in [0, 360]
+    double raHours = 0.0;         // whole hours of the right ascension
+    double raMinutes = 0.0;       // remaining minutes of time, in [0, 60)
+    double decDegrees = 0.0;      // declination truncated toward zero, degrees
+    double decMinutes = 0.0;      // remaining arc minutes, same sign as the declination
 };
 
 // Position of the body named by its German key ("Merkur", "Venus", "Erde", "Mars", "Jupiter",
@@ -19,12 +19,19 @@ struct PlanetEphemeris {
 // outer planets, then geocentric equatorial coordinates, carried to the equinox of J2000.0 by
 // 0.01396 deg per year. For "Erde" only helioLongitude is written (the Sun's geocentric
 // longitude is that plus 180 deg); the other fields keep what the caller had in them.
+// Sources: the mean elements of Mercury, Venus, the Earth and Mars are those of Meeus,
+// Astronomical Algorithms, for the mean equinox of date, the mean anomaly being his mean
+// longitude minus the longitude of perihelion, shortened; those of Jupiter to Neptune are
+// close to his, rounded, with small differences in some rates. The outer-planet correction
+// series is an empirical fit, periodic in 19200 days, whose origin we cannot name.
 void PlanetPosition(const std::string& name, double jd, PlanetEphemeris& record);
 
 // Pluto's geocentric right ascension (degrees, [0, 360)) and declination (degrees) for 0 h of
 // the calendar date day.month.year, on the mean equator and equinox of J2000.0: the Sun and
 // Pluto series, Pluto's light time, the ecliptic precession from the date to J2000.0 and the
 // obliquity of J2000.0. No nutation, no aberration.
+// Sources: see SunSeries, PlutoSeries, GeocentricPosition, EclipticPrecessionMatrix and
+// EclipticToEquatorial.
 void PlutoRaDec(int day, int month, int year, double& raDegrees, double& decDegrees);
 
 // Mean elements of one body of the planet model at t (Julian centuries from J2000.0): a in AU,

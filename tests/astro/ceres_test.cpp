@@ -84,12 +84,23 @@ TEST(CeresPosition, RightAscensionStaysInTheDayAndMovesSmoothly)
 
 TEST(CeresPosition, DatesLongBeforeTheEpochAndNonFiniteInstants)
 {
-    double ra, dec;
-    CeresPosition(1000000.5, ra, dec);
-    EXPECT_GE(ra, 0.0);
-    EXPECT_LT(ra, 24.0);
-    for (double jd : {std::nan(""), HUGE_VAL, -HUGE_VAL, 1e300}) CeresPosition(jd, ra, dec);
-    SUCCEED();
+    // Far from the epoch, before and after, the iteration still ends and the position stays
+    // in range.
+    for (double jd : {1000000.5, -1e9, 1e9}) {
+        double ra = -1.0, dec = -100.0;
+        CeresPosition(jd, ra, dec);
+        EXPECT_GE(ra, 0.0) << jd;
+        EXPECT_LE(ra, 24.0) << jd;
+        EXPECT_LE(std::fabs(dec), 90.0) << jd;
+    }
+    // A non-finite instant, or one so large that the polynomials overflow, gives no
+    // position (NaN) instead of a plausible-looking one, and the iteration still ends.
+    for (double jd : {std::nan(""), HUGE_VAL, -HUGE_VAL, 1e300}) {
+        double ra = 0.0, dec = 0.0;
+        CeresPosition(jd, ra, dec);
+        EXPECT_TRUE(std::isnan(ra)) << jd;
+        EXPECT_TRUE(std::isnan(dec)) << jd;
+    }
 }
 
 }  // namespace

@@ -103,13 +103,31 @@ TEST(MoonPosition, MovesSmoothlyThroughAllQuadrants)
     EXPECT_EQ(wraps, 1);
 }
 
-TEST(MoonPosition, NonFiniteInstantsTerminate)
+TEST(MoonPosition, InstantsFarOutsideTheTheoryGiveNoPositionOrOneInRange)
 {
-    for (double jd : {std::nan(""), HUGE_VAL, -HUGE_VAL, 1e300, -1e300}) {
-        double ra, dec;
+    // A non-finite instant gives no position rather than a plausible-looking one.
+    for (double jd : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        double ra = 0.0, dec = 0.0;
         MoonPosition(jd, ra, dec);
+        EXPECT_TRUE(std::isnan(ra)) << jd;
+        EXPECT_TRUE(std::isnan(dec)) << jd;
     }
-    SUCCEED();
+    // Millions of years away the arguments run through billions of turns; they are still
+    // reduced (not turn by turn) and the position stays in range.
+    for (double jd : {1e12, -1e12}) {
+        double ra = -1.0, dec = -100.0;
+        MoonPosition(jd, ra, dec);
+        EXPECT_GE(ra, 0.0) << jd;
+        EXPECT_LE(ra, 360.0) << jd;
+        EXPECT_LE(std::fabs(dec), 90.0) << jd;
+    }
+    // Where the polynomials overflow, the result is no position, never one out of range.
+    for (double jd : {1e300, -1e300}) {
+        double ra = 0.0, dec = 0.0;
+        MoonPosition(jd, ra, dec);
+        EXPECT_TRUE(std::isnan(ra) || (ra >= 0.0 && ra <= 360.0)) << jd << ": " << ra;
+        EXPECT_TRUE(std::isnan(dec) || std::fabs(dec) <= 90.0) << jd << ": " << dec;
+    }
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 
 #include <cmath>
 #include <cstring>
+#include <new>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "astro/xastro.h"
@@ -176,15 +178,57 @@ TEST(PlanetPosition, FieldsKeepTheirRangesOverCenturies)
     }
 }
 
-TEST(PlanetPosition, NonFiniteInstantsTerminate)
+TEST(PlanetPosition, NonFiniteInstantsGiveNoPosition)
 {
-    for (double jd : {std::nan(""), HUGE_VAL, -HUGE_VAL, 1e300}) {
-        PlanetEphemeris e{};
-        PlanetPosition("Merkur", jd, e);
-        PlanetPosition("Erde", jd, e);
-        PlanetPosition("Neptun", jd, e);
+    // Every field comes out NaN, so that no caller can take the record for a position (the
+    // declination too, which must not fall back to 0).
+    for (double jd : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        for (const char* key : {"Merkur", "Neptun"}) {
+            PlanetEphemeris e;
+            PlanetPosition(key, jd, e);
+            SCOPED_TRACE(testing::Message() << key << " at JD " << jd);
+            EXPECT_TRUE(std::isnan(e.helioLongitude));
+            EXPECT_TRUE(std::isnan(e.raHours));
+            EXPECT_TRUE(std::isnan(e.raMinutes));
+            EXPECT_TRUE(std::isnan(e.decDegrees));
+            EXPECT_TRUE(std::isnan(e.decMinutes));
+        }
+        PlanetEphemeris earth;
+        PlanetPosition("Erde", jd, earth);
+        EXPECT_TRUE(std::isnan(earth.helioLongitude)) << jd;
     }
-    SUCCEED();
+    // Finite but absurdly far instants still give right ascension and declination in range.
+    for (double jd : {1e300, -1e300}) {
+        PlanetEphemeris e;
+        PlanetPosition("Merkur", jd, e);
+        EXPECT_GE(e.raHours, 0.0) << jd;
+        EXPECT_LE(e.raHours, 24.0) << jd;
+        EXPECT_GE(e.raMinutes, 0.0) << jd;
+        EXPECT_LT(e.raMinutes, 60.0) << jd;
+        EXPECT_LE(std::fabs(DeclinationDegrees(e)), 90.0) << jd;
+    }
+}
+
+TEST(PlanetEphemeris, EveryFieldStartsAtZero)
+{
+    static_assert(std::is_aggregate_v<PlanetEphemeris>, "callers brace-initialise the record");
+    // Built over memory full of other bytes, so a field without an initial value would show.
+    alignas(PlanetEphemeris) unsigned char storage[sizeof(PlanetEphemeris)];
+    std::memset(storage, 0xA5, sizeof storage);
+    PlanetEphemeris* record = new (storage) PlanetEphemeris;
+    EXPECT_EQ(record->helioLongitude, 0.0);
+    EXPECT_EQ(record->raHours, 0.0);
+    EXPECT_EQ(record->raMinutes, 0.0);
+    EXPECT_EQ(record->decDegrees, 0.0);
+    EXPECT_EQ(record->decMinutes, 0.0);
+    // The Earth call writes only the longitude; the other four stay at their initial 0.
+    PlanetPosition("Erde", 2451545.0, *record);
+    EXPECT_GT(record->helioLongitude, 0.0);
+    EXPECT_EQ(record->raHours, 0.0);
+    EXPECT_EQ(record->raMinutes, 0.0);
+    EXPECT_EQ(record->decDegrees, 0.0);
+    EXPECT_EQ(record->decMinutes, 0.0);
+    record->~PlanetEphemeris();
 }
 
 }  // namespace
