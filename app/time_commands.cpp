@@ -5,15 +5,15 @@
 #include <QDate>
 #include <QDateEdit>
 
+// ---------------------------------------------------------------------------------------------
+// Time animation and chart date
+
 void TForm31::S20C() {}
 void TForm31::S29C() {}
 void TForm31::S22C() {}
 void TForm31::S21C() {}
 void TForm31::CB1C() {}
-void TForm31::C1C() {}
-void TForm31::S4Click() {}
 void TForm31::Timer1Timer() {}
-void TForm31::Timer2Timer() {}
 
 void TForm31::DE1C()
 {
@@ -25,3 +25,13 @@ void TForm31::DE1C()
     state_.dateDay = static_cast<std::uint16_t>(date.day());
     PB1P();
 }
+
+// ---------------------------------------------------------------------------------------------
+// Chart year and year animation
+//
+// The chart year carries every catalogue position to the year of the field E3 while the check
+// box C1 is on; the year animation steps that field.
+
+void TForm31::C1C() {}
+void TForm31::S4Click() {}
+void TForm31::Timer2Timer() {}
