@@ -6,6 +6,7 @@
 #include "chart/drawn_label_list.h"
 #include "chart/painter.h"
 #include "chart/qt_chart_canvas.h"
+#include "chart/sky_catalogue.h"
 #include "core/chart_instant.h"
 #include "core/object_list.h"
 
@@ -117,6 +118,7 @@ TForm31::~TForm31()
 void TForm31::FormCreate()
 {
     labels_ = std::make_unique<DrawnLabelList>();
+    skyCache_ = std::make_unique<SkyCache>();
 
     state_.zoom = 1.25;
     state_.magLimit = 6.0;
@@ -207,6 +209,7 @@ void TForm31::PB1P()
 ChartScene TForm31::scene()
 {
     ChartScene scene(state_, stars_, lists_, *labels_, geometry_);
+    scene.skyCache = skyCache_.get();
     scene.chartInstant = [this] {
         const QTime now = QTime::currentTime();
         return ChartInstantAt(state_, now.hour(), now.minute());
@@ -221,7 +224,9 @@ void TForm31::malen(ChartCanvas& canvas)
 
 QImage TForm31::paintChart(int width, int height, qreal devicePixelRatio)
 {
-    return PaintChartImage(scene(), width, height, devicePixelRatio);
+    if (!chartSurface_)
+        chartSurface_ = std::make_unique<QtChartCanvas>(0, 0);
+    return PaintChartImage(*chartSurface_, scene(), width, height, devicePixelRatio);
 }
 
 QString StartupFailureText(const CatalogueError& error)

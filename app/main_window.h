@@ -30,6 +30,8 @@ class QToolButton;
 class ChartCanvas;
 class DrawnLabelList;
 class PaintBox;
+class QtChartCanvas;
+class SkyCache;
 class SpinButton;
 struct ChartScene;
 struct Command;
@@ -61,7 +63,8 @@ public:
     // Paint: PB1P paints the chart off-screen and shows it in one piece; malen draws the chart.
     void PB1P();
     void malen(ChartCanvas& canvas);
-    // The chart as the paint box shows it: a fresh off-screen image of that size.
+    // The chart as the paint box shows it: the whole chart painted off-screen at that size, into
+    // an image kept from paint to paint (let go of the copy before the next paint).
     QImage paintChart(int width, int height, qreal devicePixelRatio);
 
     // Window and panel
@@ -147,6 +150,8 @@ private:
     CatalogueLists lists_;
     StarTable stars_;
     std::unique_ptr<DrawnLabelList> labels_;
+    std::unique_ptr<SkyCache> skyCache_;          // the sky layers' positions between paints
+    std::unique_ptr<QtChartCanvas> chartSurface_; // the off-screen surface between paints
     bool activatedOnce_ = false;
     int repaintCount_ = 0;
 

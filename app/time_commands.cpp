@@ -2,8 +2,14 @@
 // chart date, the chart year and the year animation. The logic lives in core/time_model.
 #include "app/main_window.h"
 
+#include "core/chart_year.h"
+#include "core/time_model.h"
+
+#include <QCheckBox>
 #include <QDate>
 #include <QDateEdit>
+#include <QLineEdit>
+#include <QTimer>
 
 // ---------------------------------------------------------------------------------------------
 // Time animation and chart date
@@ -32,6 +38,30 @@ void TForm31::DE1C()
 // The chart year carries every catalogue position to the year of the field E3 while the check
 // box C1 is on; the year animation steps that field.
 
-void TForm31::C1C() {}
-void TForm31::S4Click() {}
-void TForm31::Timer2Timer() {}
+// ApplyChartYear: the year of the field (0 when it is no whole number), precession as the check
+// box says; the stars read again and precessed here, the painter precesses everything else.
+void TForm31::C1C()
+{
+    state_.chartYear = ReadWholeNumber(E3->text().toStdString());
+    state_.precessionOn = C1->isChecked();
+    RebuildStarTable(lists_.starPositionText, state_.precessionOn, state_.chartYear, stars_);
+    PB1P();
+}
+
+// The year animation on and off. It stops the time animation's timer first, so the two never
+// run together; the time animation's own state is left as it is.
+void TForm31::S4Click()
+{
+    Timer1->stop();
+    if (Timer2->isActive())
+        Timer2->stop();
+    else
+        Timer2->start();
+}
+
+// One year-animation step: the field moves by 5 and its change applies the year (C1C).
+void TForm31::Timer2Timer()
+{
+    const int year = NextAnimationYear(E3->text().toStdString(), state_.yearAnimationDown);
+    E3->setText(QString::number(year));
+}

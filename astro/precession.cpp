@@ -34,16 +34,26 @@ RotationMatrix EquatorialPrecessionMatrix(double t1, double t2)
     return a;
 }
 
-void PrecessToChartYear(double& decRadians, double& raRadians, int chartYear)
+RotationMatrix ChartYearPrecessionMatrix(int chartYear)
+{
+    const double t1 = 0.04;  // the catalogue equinox 2004.0
+    const double t2 = (static_cast<double>(chartYear) - 2000.0) / 100.0;
+    return EquatorialPrecessionMatrix(t1, t2);
+}
+
+void ApplyChartYearPrecession(const RotationMatrix& matrix, double& decRadians, double& raRadians)
 {
     double x, y, z;
     PolarToCartesian(1.0, decRadians * 180.0 / kPi, raRadians * 180.0 / kPi, x, y, z);
-    const double t1 = 0.04;  // the catalogue equinox 2004.0
-    const double t2 = (static_cast<double>(chartYear) - 2000.0) / 100.0;
-    ApplyMatrix(EquatorialPrecessionMatrix(t1, t2), x, y, z);
+    ApplyMatrix(matrix, x, y, z);
     double r, decDegrees, raDegrees;
     CartesianToPolar(x, y, z, r, decDegrees, raDegrees);
     decRadians = decDegrees * kPi / 180.0;
     raRadians = raDegrees * kPi / 180.0;
     if (raRadians >= kTwoPi) raRadians = 0.0;  // rounding of a value just below 360 deg
+}
+
+void PrecessToChartYear(double& decRadians, double& raRadians, int chartYear)
+{
+    ApplyChartYearPrecession(ChartYearPrecessionMatrix(chartYear), decRadians, raRadians);
 }

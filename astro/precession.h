@@ -13,3 +13,9 @@ RotationMatrix EquatorialPrecessionMatrix(double t1, double t2);
 // mean equator and equinox of 2004.0 to those of chartYear, counted in Julian years from 2000.
 // The right ascension comes back in [0, 2 pi), the declination in [-pi/2, pi/2].
 void PrecessToChartYear(double& decRadians, double& raRadians, int chartYear);
+
+// PrecessToChartYear in two halves, for callers that carry many positions to one year: the
+// matrix depends on the year alone, and applying it gives bit for bit what PrecessToChartYear
+// gives for that year (PrecessToChartYear is exactly these two calls).
+RotationMatrix ChartYearPrecessionMatrix(int chartYear);
+void ApplyChartYearPrecession(const RotationMatrix& matrix, double& decRadians, double& raRadians);

@@ -28,6 +28,53 @@ void ChartView::build(const ChartState& state, int width, int height)
     centreDecRad = state.centreDec * kDegToRad;
     sinCentreDec = std::sin(centreDecRad);
     cosCentreDec = std::cos(centreDecRad);
+    sinCentreRa = std::sin(centreRaRad);
+    cosCentreRa = std::cos(centreRaRad);
+    // How far the unit-vector projection may stray from the formula: a few units in the last
+    // place of the values it combines, and the rounding of centre minus point in the formula,
+    // which grows with the size of the centre's right ascension. Generous by orders of magnitude.
+    const double angleScale = 1.0 + std::abs(centreRaRad);
+    pixelTolerance_ = 1e-7 + std::abs(radius) * 1e-13 * angleScale;
+    horizonTolerance_ = 1e-12 * angleScale;
+}
+
+SkyPoint MakeSkyPoint(double raRad, double decRad)
+{
+    SkyPoint p;
+    p.ra = raRad;
+    p.dec = decRad;
+    const double cosDec = std::cos(decRad);
+    p.x = cosDec * std::cos(raRad);
+    p.y = cosDec * std::sin(raRad);
+    p.z = std::sin(decRad);
+    return p;
+}
+
+namespace {
+// False when v lies within `tolerance` of a pixel half (where rounding changes), or is no number.
+bool ClearOfHalf(double v, double tolerance)
+{
+    return std::abs(v - std::floor(v) - 0.5) > tolerance;
+}
+} // namespace
+
+ProjectedPoint ChartView::project(const SkyPoint& s) const
+{
+    // cos dec cos(centre - ra) and cos dec sin(centre - ra) by the angle-difference identities.
+    const double cosDecCosDelta = cosCentreRa * s.x + sinCentreRa * s.y;
+    const double cosDecSinDelta = sinCentreRa * s.x - cosCentreRa * s.y;
+    const double cosDistance = s.z * sinCentreDec + cosCentreDec * cosDecCosDelta;
+    const double xf = radius * cosDecSinDelta + centreX;
+    const double yf = radius * (sinCentreDec * cosDecCosDelta - cosCentreDec * s.z) + centreY;
+    const double pointScale = 1.0 + std::abs(s.ra);
+    if (!(std::abs(cosDistance) > horizonTolerance_ * pointScale) || !ClearOfHalf(xf, pixelTolerance_ * pointScale) ||
+        !ClearOfHalf(yf, pixelTolerance_ * pointScale))
+        return project(s.ra, s.dec);
+    ProjectedPoint p;
+    p.cosDistance = cosDistance;
+    p.x = RoundToPixel(xf);
+    p.y = RoundToPixel(yf);
+    return p;
 }
 
 ProjectedPoint ChartView::project(double raRad, double decRad) const
@@ -56,7 +103,16 @@ void PathTracer::start(ChartCanvas& canvas, const ChartView& view)
 
 void PathTracer::addPoint(double raRad, double decRad)
 {
-    const ProjectedPoint p = view_->project(raRad, decRad);
+    add(view_->project(raRad, decRad));
+}
+
+void PathTracer::addPoint(const SkyPoint& p)
+{
+    add(view_->project(p));
+}
+
+void PathTracer::add(const ProjectedPoint& p)
+{
     if (!ChartView::isVisible(p))
         penUp_ = true;
     if (penUp_) {

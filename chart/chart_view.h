@@ -17,6 +17,16 @@ struct ViewGeometry {
 // -374, 2.5 gives 2). Values far beyond any surface are held at +-1e6 so the cast stays defined.
 int RoundToPixel(double v);
 
+// A position on the sphere together with its unit vector, made once so that projecting it needs
+// no sine or cosine: x = cos dec cos ra, y = cos dec sin ra, z = sin dec. Right ascension and
+// declination in radians, any value.
+struct SkyPoint {
+    double ra = 0.0;
+    double dec = 0.0;
+    double x = 1.0, y = 0.0, z = 0.0;
+};
+SkyPoint MakeSkyPoint(double raRad, double decRad);
+
 struct ProjectedPoint {
     int x = 0;                 // surface pixels, may lie outside the surface
     int y = 0;
@@ -31,6 +41,10 @@ public:
     // Projects right ascension and declination (radians, any value) to a pixel: north up,
     // right ascension growing to the left, pixels rounded to nearest with halves to even.
     ProjectedPoint project(double raRad, double decRad) const;
+    // The same pixel and the same visibility as project(p.ra, p.dec), from the unit vector: a
+    // few multiplications where the value lies clear of a rounding edge (a pixel half, the
+    // horizon), the formula above where it does not. cosDistance may differ in its last bits.
+    ProjectedPoint project(const SkyPoint& p) const;
 
     static bool isVisible(const ProjectedPoint& p) { return p.cosDistance >= 0.0; }
     static bool isStrictlyVisible(const ProjectedPoint& p) { return p.cosDistance > 0.0; }
@@ -52,10 +66,14 @@ public:
     double centreDecRad = 0.0;
     double sinCentreDec = 0.0;
     double cosCentreDec = 1.0;
+    double sinCentreRa = 0.0;
+    double cosCentreRa = 1.0;
 
 private:
     int width_ = 0;
     int height_ = 0;
+    double pixelTolerance_ = 1e-7;
+    double horizonTolerance_ = 1e-12;
 };
 
 // Draws a polyline of sky points with the canvas's current pen. A hidden point is never drawn
@@ -66,8 +84,11 @@ public:
     void start(ChartCanvas& canvas, const ChartView& view);
     void breakPath() { penUp_ = true; }
     void addPoint(double raRad, double decRad);
+    void addPoint(const SkyPoint& p);
 
 private:
+    void add(const ProjectedPoint& p);
+
     ChartCanvas* canvas_ = nullptr;
     const ChartView* view_ = nullptr;
     bool penUp_ = true;

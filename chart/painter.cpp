@@ -1,10 +1,19 @@
 #include "chart/painter.h"
 
+#include "chart/boundary_layer.h"
 #include "chart/chart_canvas.h"
 #include "chart/chart_view.h"
+#include "chart/constellation_name_layer.h"
+#include "chart/deep_sky_layer.h"
 #include "chart/drawn_label_list.h"
+#include "chart/ecliptic_layer.h"
+#include "chart/equinox_layer.h"
+#include "chart/figure_line_layer.h"
 #include "chart/frame_layer.h"
+#include "chart/grid_layer.h"
+#include "chart/sky_catalogue.h"
 #include "chart/star_layer.h"
+#include "chart/zodiac_layer.h"
 
 // The one place that fixes the order of the layers. Each layer is one function in its own
 // file; the settings a layer leaves on the canvas (pen, fill, font) are what the next one
@@ -12,6 +21,9 @@
 void malen(ChartCanvas& canvas, const ChartScene& scene)
 {
     const ChartState& state = scene.state;
+    const CatalogueLists& lists = scene.catalogues;
+    SkyCache paintOnly;
+    SkyCache& sky = scene.skyCache != nullptr ? *scene.skyCache : paintOnly;
 
     ChartView view;
     view.build(state, canvas.width(), canvas.height());
@@ -22,36 +34,36 @@ void malen(ChartCanvas& canvas, const ChartScene& scene)
 
     // 2. Constellation boundaries (blue; leave a solid black pen).
     if (state.showBoundaries) {
-        // DrawBoundaryLayer(canvas, view, state, scene.catalogues.constellationBoundaries);
+        DrawBoundaryLayer(canvas, view, sky.boundaries(lists, state));
     }
 
     // 3. Constellation figure lines (red, left red).
     if (state.showConstellationLines) {
-        // DrawFigureLineLayer(canvas, view, state, scene.catalogues.constellationLines);
+        DrawFigureLineLayer(canvas, view, sky.figureLines(lists, state));
     }
 
     // 4. Stars, always; they also refill the list of drawn stars.
-    DrawStarLayer(canvas, view, state, scene.stars, scene.catalogues.starNames, scene.drawnLabels);
+    DrawStarLayer(canvas, view, state, scene.stars, lists.starNames, scene.drawnLabels, &sky.starPoints(scene.stars));
 
     // 5. Ecliptic (yellow pen).
     if (state.showEcliptic) {
-        // DrawEclipticLayer(canvas, view);
+        DrawEclipticLayer(canvas, view);
     }
 
     // 6. Zodiac signs and their names (leave "Verdana" 8 and a blue font colour).
     if (state.showZodiac) {
-        // DrawZodiacLayer(canvas, view, state);
+        DrawZodiacLayer(canvas, view, state.constellationNameMode);
     }
 
     // 7. Constellation names (yellow, the font colour restored afterwards).
     if (state.constellationNameMode >= 1 && state.constellationNameMode <= 3) {
-        // DrawConstellationNameLayer(canvas, view, state, scene.catalogues.constellationList);
+        DrawConstellationNameLayer(canvas, view, state.constellationNameMode, sky.constellations(lists, state));
     }
 
     // 8. Deep-sky objects, on a clear fill.
     if (state.objectClassShown[11]) {
         canvas.setFillStyle(FillStyle::Clear);
-        // DrawDeepSkyLayer(canvas, view, state, scene.catalogues.deepSkyList);
+        DrawDeepSkyLayer(canvas, view, state.magLimit, state.objectClassShown[12], sky.deepSky(lists, state));
     }
 
     // 9. Solar system: planets and Sun, then Moon, Pluto and Ceres, all for one chart instant
@@ -62,11 +74,11 @@ void malen(ChartCanvas& canvas, const ChartScene& scene)
 
     // 10. Coordinate grid (dotted pen, left dotted).
     if (state.showGrid) {
-        // DrawGridLayer(canvas, view);
+        DrawGridLayer(canvas, view);
     }
 
     // 11. Vernal equinox, last of all.
     if (state.showEquinox) {
-        // DrawEquinoxLayer(canvas, view);
+        DrawEquinoxLayer(canvas, view);
     }
 }

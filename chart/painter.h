@@ -9,6 +9,7 @@
 
 class ChartCanvas;
 class DrawnLabelList;
+class SkyCache;
 
 // What one paint reads and the two things of the program it writes.
 struct ChartScene {
@@ -27,6 +28,10 @@ struct ChartScene {
     // The Julian Date of the chart instant. The solar-system step asks for it once per paint,
     // so that every body of one paint stands at the same instant.
     std::function<double()> chartInstant;
+
+    // The catalogue positions of the sky layers kept from one paint to the next (optional:
+    // without it every paint reads and precesses them afresh, with the same result).
+    SkyCache* skyCache = nullptr;
 };
 
 // Draws the chart onto the canvas, whose size is the size of the chart. The canvas must be

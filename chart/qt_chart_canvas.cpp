@@ -6,6 +6,8 @@
 
 #include <QColor>
 #include <QPen>
+#include <QTextLayout>
+#include <QTextLine>
 
 #include <algorithm>
 #include <cmath>
@@ -33,18 +35,46 @@ constexpr int kDotPeriod = 6;
 } // namespace
 
 QtChartCanvas::QtChartCanvas(int width, int height, qreal devicePixelRatio)
-    : width_(std::max(0, width)), height_(std::max(0, height)),
-      dpr_(devicePixelRatio > 0 ? devicePixelRatio : 1.0), unitRatio_(dpr_ == 1.0)
 {
-    const int deviceWidth = static_cast<int>(std::ceil(width_ * dpr_));
-    const int deviceHeight = static_cast<int>(std::ceil(height_ * dpr_));
-    if (deviceWidth > 0 && deviceHeight > 0) {
-        image_ = QImage(deviceWidth, deviceHeight, QImage::Format_ARGB32_Premultiplied);
-        image_.setDevicePixelRatio(dpr_);
-    }
+    restart(width, height, devicePixelRatio);
 }
 
 QtChartCanvas::~QtChartCanvas() = default;
+
+void QtChartCanvas::restart(int width, int height, qreal devicePixelRatio)
+{
+    if (painter_ && painter_->isActive())
+        painter_->end();
+    painter_.reset();
+    painterPenValid_ = painterBrushValid_ = false;
+    painterFont_ = nullptr;
+    writable_ = false;
+    bits_ = nullptr;
+
+    const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+    if (ratio != dpr_) {
+        // Glyphs are shaped for the resolution they are drawn at.
+        for (auto& font : fonts_)
+            font->texts.clear();
+    }
+    width_ = std::max(0, width);
+    height_ = std::max(0, height);
+    dpr_ = ratio;
+    unitRatio_ = dpr_ == 1.0;
+    const int deviceWidth = static_cast<int>(std::ceil(width_ * dpr_));
+    const int deviceHeight = static_cast<int>(std::ceil(height_ * dpr_));
+    if (deviceWidth <= 0 || deviceHeight <= 0) {
+        image_ = QImage();
+    } else if (image_.isNull() || image_.width() != deviceWidth || image_.height() != deviceHeight ||
+               !image_.isDetached()) {
+        // A copy of the last picture still held keeps that image; this surface takes a new one.
+        image_ = QImage(deviceWidth, deviceHeight, QImage::Format_ARGB32_Premultiplied);
+    }
+    if (!image_.isNull())
+        image_.setDevicePixelRatio(dpr_);
+    pristine_ = true; // the first full-surface fill, or else the first drawing, clears it
+    state_ = CanvasState{};
+}
 
 void QtChartCanvas::prepare()
 {
@@ -115,7 +145,7 @@ void QtChartCanvas::applyPainterBrush()
     painterBrushColour_ = state_.fillColour;
 }
 
-const QtChartCanvas::FontEntry& QtChartCanvas::currentFont()
+QtChartCanvas::FontEntry& QtChartCanvas::currentFont()
 {
     if (lastFont_ && lastFont_->points == state_.fontSize && lastFont_->name == state_.fontName)
         return *lastFont_;
@@ -127,9 +157,25 @@ const QtChartCanvas::FontEntry& QtChartCanvas::currentFont()
     }
     QFont font = ChartFont(state_.fontName, state_.fontSize);
     QFontMetrics metrics(font);
-    fonts_.push_back(std::make_unique<FontEntry>(FontEntry{state_.fontName, state_.fontSize, font, metrics}));
+    fonts_.push_back(std::make_unique<FontEntry>(FontEntry{state_.fontName, state_.fontSize, font, metrics, {}}));
     lastFont_ = fonts_.back().get();
     return *lastFont_;
+}
+
+QtChartCanvas::ShapedText& QtChartCanvas::shapedText(FontEntry& font, const std::string& text)
+{
+    // The chart's texts come from its catalogues and tables, a few hundred per font; a text
+    // that changes with every frame (a date) must not let the store grow without bound.
+    constexpr std::size_t kMaxTextsPerFont = 4096;
+    auto found = font.texts.find(text);
+    if (found != font.texts.end())
+        return found->second;
+    if (font.texts.size() >= kMaxTextsPerFont)
+        font.texts.clear();
+    ShapedText shaped;
+    shaped.glyphs = ChartGlyphText(font.name, text);
+    shaped.width = font.metrics.horizontalAdvance(shaped.glyphs);
+    return font.texts.emplace(text, std::move(shaped)).first->second;
 }
 
 void QtChartCanvas::fillLogical(int x1, int y1, int x2, int y2, unsigned argb)
@@ -168,31 +214,75 @@ void QtChartCanvas::fillLogical(int x1, int y1, int x2, int y2, unsigned argb)
     }
 }
 
+// The line is walked as the all-octant integer line (steps along the longer axis, the shorter
+// one following the error term), so its n-th pixel has a closed form: with L the longer and m
+// the shorter extent, the shorter coordinate has moved floor((2 n m + L - 1) / (2 L)) times by
+// step n. That lets the walk start where the line enters the surface and stop where it leaves,
+// setting exactly the pixels the whole walk would set there, with the dotted pattern counted
+// from the line's first pixel as before.
 void QtChartCanvas::rasterLine(int x1, int y1, int x2, int y2)
 {
     // Nothing of a line whose box lies wholly off the surface can show.
     if ((x1 < 0 && x2 < 0) || (y1 < 0 && y2 < 0) || (x1 >= width_ && x2 >= width_) ||
         (y1 >= height_ && y2 >= height_))
         return;
+    using i64 = long long;
+    const i64 dx = std::llabs(i64(x2) - x1), dy = std::llabs(i64(y2) - y1);
+    const bool xMajor = dx >= dy;
+    const i64 major = xMajor ? dx : dy; // L: one pixel per step; the end pixel is left out
+    const i64 minor = xMajor ? dy : dx; // m
+    if (major == 0)
+        return;
+    const int majorStep = (xMajor ? x1 < x2 : y1 < y2) ? 1 : -1;
+    const int minorStep = (xMajor ? y1 < y2 : x1 < x2) ? 1 : -1;
+    const i64 majorStart = xMajor ? x1 : y1, minorStart = xMajor ? y1 : x1;
+    const i64 majorExtent = xMajor ? width_ : height_, minorExtent = xMajor ? height_ : width_;
+
+    // Steps n in [lo, hi) keep the longer coordinate on the surface ...
+    i64 lo = 0, hi = major;
+    if (majorStep > 0) {
+        lo = std::max(lo, -majorStart);
+        hi = std::min(hi, majorExtent - majorStart);
+    } else {
+        lo = std::max(lo, majorStart - majorExtent + 1);
+        hi = std::min(hi, majorStart + 1);
+    }
+    // ... and the shorter one: it has moved k times from the first step n with
+    // (2k - 1) L < 2 n m on, for k >= 1.
+    const auto firstStepWithMoves = [&](i64 k) -> i64 {
+        if (k <= 0)
+            return 0;
+        if (minor == 0)
+            return major; // never
+        return (2 * k - 1) * major / (2 * minor) + 1;
+    };
+    const i64 movesLo = minorStep > 0 ? -minorStart : minorStart - minorExtent + 1;
+    const i64 movesHi = minorStep > 0 ? minorExtent - minorStart : minorStart + 1;
+    lo = std::max(lo, firstStepWithMoves(movesLo));
+    hi = std::min(hi, firstStepWithMoves(movesHi));
+    if (lo >= hi)
+        return;
+
     const unsigned argb = Argb(state_.penColour);
     const bool dotted = state_.penStyle == PenStyle::Dotted;
-    const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
-    const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
-    const int steps = std::max(dx, dy); // pixels drawn: the end pixel is left out
-    int x = x1, y = y1;
-    int err = dx - dy;
-    for (int i = 0; i < steps; ++i) {
-        if (!dotted || i % kDotPeriod < kDotOn)
-            plot(x, y, argb);
-        const int e2 = 2 * err;
-        if (e2 > -dy) {
-            err -= dy;
-            x += sx;
+    i64 moves = (2 * lo * minor + major - 1) / (2 * major);
+    // The shorter coordinate moves on step n + 1 when (2 moves + 1) L < 2 (n + 1) m.
+    i64 err = 2 * (lo + 1) * minor - (2 * moves + 1) * major;
+    i64 a = majorStart + majorStep * lo;
+    i64 b = minorStart + minorStep * moves;
+    for (i64 n = lo; n < hi; ++n) {
+        if (!dotted || n % kDotPeriod < kDotOn) {
+            if (xMajor)
+                plot(static_cast<int>(a), static_cast<int>(b), argb);
+            else
+                plot(static_cast<int>(b), static_cast<int>(a), argb);
         }
-        if (e2 < dx) {
-            err += dx;
-            y += sy;
+        a += majorStep;
+        if (err > 0) {
+            b += minorStep;
+            err -= 2 * major;
         }
+        err += 2 * minor;
     }
 }
 
@@ -253,6 +343,19 @@ void QtChartCanvas::ellipse(int x1, int y1, int x2, int y2)
     prepare();
     if (bits_ == nullptr)
         return;
+    const bool solidFill = state_.fillStyle == FillStyle::Solid;
+    // An outline round the whole surface (the horizon circle when zoomed in) leaves no pixel on it.
+    if (!solidFill && surfaceInsideEllipse(x1, y1, x2, y2))
+        return;
+    // A small disc of one colour (a star): its pixels as QPainter set them once for that size.
+    constexpr int kMaxCopiedDisc = 64;
+    if (unitRatio_ && solidFill && state_.penStyle == PenStyle::Solid && state_.penColour == state_.fillColour &&
+        x2 - x1 <= kMaxCopiedDisc && y2 - y1 <= kMaxCopiedDisc) {
+        const unsigned argb = Argb(state_.fillColour);
+        for (const QPoint& d : discPixels(x2 - x1, y2 - y1))
+            plot(x1 + d.x(), y1 + d.y(), argb);
+        return;
+    }
     QPainter& p = painter();
     applyPainterPen(state_.penColour, state_.penStyle);
     applyPainterBrush();
@@ -263,6 +366,52 @@ void QtChartCanvas::ellipse(int x1, int y1, int x2, int y2)
         p.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
     else
         p.drawEllipse(QRectF(x1 + 0.5, y1 + 0.5, x2 - x1 - 1, y2 - y1 - 1));
+}
+
+const std::vector<QPoint>& QtChartCanvas::discPixels(int boxWidth, int boxHeight)
+{
+    auto found = discs_.find({boxWidth, boxHeight});
+    if (found != discs_.end())
+        return found->second;
+    // Drawn once at an offset of 1, with the same calls as in place; QPainter's aliased
+    // ellipses move with whole-pixel offsets unchanged.
+    QImage scratch(boxWidth + 2, boxHeight + 2, QImage::Format_ARGB32_Premultiplied);
+    scratch.fill(0u);
+    {
+        QPainter p(&scratch);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        QPen pen(QColor(255, 255, 255));
+        pen.setWidth(1);
+        p.setPen(pen);
+        p.setBrush(QColor(255, 255, 255));
+        p.drawEllipse(QRect(1, 1, boxWidth - 1, boxHeight - 1));
+    }
+    std::vector<QPoint> pixels;
+    for (int y = 0; y < scratch.height(); ++y)
+        for (int x = 0; x < scratch.width(); ++x)
+            if (qAlpha(scratch.pixel(x, y)) != 0)
+                pixels.emplace_back(x - 1, y - 1);
+    return discs_.emplace(std::make_pair(boxWidth, boxHeight), std::move(pixels)).first->second;
+}
+
+bool QtChartCanvas::surfaceInsideEllipse(int x1, int y1, int x2, int y2) const
+{
+    // The outline stays within a pixel or so of the ideal ellipse of the box; an ellipse 3
+    // pixels smaller on each semi-axis lies inside every pixel of it. When all four corners of
+    // the surface lie inside that smaller ellipse, so does the whole (convex) surface.
+    constexpr double kMargin = 3.0;
+    const double cx = (double(x1) + double(x2) - 1.0) / 2.0, cy = (double(y1) + double(y2) - 1.0) / 2.0;
+    const double a = (double(x2) - double(x1) - 1.0) / 2.0 - kMargin;
+    const double b = (double(y2) - double(y1) - 1.0) / 2.0 - kMargin;
+    if (a <= 0.0 || b <= 0.0)
+        return false;
+    for (const double px : {0.0, double(width_)})
+        for (const double py : {0.0, double(height_)}) {
+            const double u = (px - cx) / a, v = (py - cy) / b;
+            if (!(u * u + v * v < 1.0))
+                return false;
+        }
+    return true;
 }
 
 void QtChartCanvas::setPixel(int x, int y, Rgb colour)
@@ -277,22 +426,30 @@ void QtChartCanvas::textOut(int x, int y, const std::string& text)
     prepare();
     if (bits_ == nullptr || text.empty())
         return;
-    const FontEntry& f = currentFont();
-    const QString glyphs = ChartGlyphText(state_.fontName, text);
+    FontEntry& f = currentFont();
+    ShapedText& t = shapedText(f, text);
     if (state_.fillStyle == FillStyle::Solid)
-        fillLogical(x, y, x + f.metrics.horizontalAdvance(glyphs), y + f.metrics.height(), Argb(state_.fillColour));
-    QPainter& p = painter();
-    if (painterFont_ != &f) {
-        p.setFont(f.font);
-        painterFont_ = &f;
+        fillLogical(x, y, x + t.width, y + f.metrics.height(), Argb(state_.fillColour));
+    if (!t.shaped) {
+        // The glyphs and places QPainter::drawText would find for this text, found once.
+        QTextLayout layout(t.glyphs, f.font);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        t.runs = layout.glyphRuns();
+        t.origin = QPointF(0.0, f.metrics.ascent() - (line.isValid() ? line.ascent() : 0.0));
+        t.shaped = true;
     }
+    QPainter& p = painter();
     applyPainterPen(state_.fontColour, PenStyle::Solid);
-    p.drawText(QPoint(x, y + f.metrics.ascent()), glyphs);
+    const QPointF at = QPointF(x, y) + t.origin;
+    for (const QGlyphRun& run : t.runs)
+        p.drawGlyphRun(at, run);
 }
 
 int QtChartCanvas::textWidth(const std::string& text)
 {
-    return currentFont().metrics.horizontalAdvance(ChartGlyphText(state_.fontName, text));
+    return shapedText(currentFont(), text).width;
 }
 
 void QtChartCanvas::drawSymbol(int x, int y, int resourceNumber)
@@ -301,7 +458,18 @@ void QtChartCanvas::drawSymbol(int x, int y, int resourceNumber)
     prepare();
     if (bits_ == nullptr || symbol.isNull())
         return;
-    painter().drawImage(QPoint(x, y), symbol);
+    if (!unitRatio_) {
+        painter().drawImage(QPoint(x, y), symbol);
+        return;
+    }
+    // Every pixel of a symbol is opaque or fully transparent, so drawing it over the chart
+    // comes down to copying its opaque pixels.
+    for (int sy = 0; sy < symbol.height(); ++sy) {
+        const auto* line = reinterpret_cast<const unsigned*>(symbol.constScanLine(sy));
+        for (int sx = 0; sx < symbol.width(); ++sx)
+            if (qAlpha(line[sx]) != 0)
+                plot(x + sx, y + sy, line[sx]);
+    }
 }
 
 QImage PaintChartImage(const ChartScene& scene, int width, int height, qreal devicePixelRatio)
@@ -309,4 +477,12 @@ QImage PaintChartImage(const ChartScene& scene, int width, int height, qreal dev
     QtChartCanvas canvas(width, height, devicePixelRatio);
     malen(canvas, scene);
     return canvas.image();
+}
+
+const QImage& PaintChartImage(QtChartCanvas& surface, const ChartScene& scene, int width, int height,
+                              qreal devicePixelRatio)
+{
+    surface.restart(width, height, devicePixelRatio);
+    malen(surface, scene);
+    return surface.image();
 }

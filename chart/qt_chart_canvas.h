@@ -5,19 +5,33 @@
 // drawn at that full resolution.
 //
 // Pixels, lines and the filled interior of rectangles are written straight into the image
-// (exact pixels, no antialiasing); ellipses, text and symbols go through QPainter, lines and
-// ellipse outlines without antialiasing. Every font name is drawn with the built-in font
+// (exact pixels, no antialiasing); lines are clipped to the surface before they are walked,
+// setting exactly the pixels the whole line would set there. Ellipses, text and symbols go
+// through QPainter, lines and ellipse outlines without antialiasing; small filled discs and,
+// at a ratio of 1, the symbols are copied from pictures QPainter drew once, pixel for pixel
+// what it would draw in place. Every font name is drawn with the built-in font
 // (chart_fonts.h). A fresh surface is black until something is drawn.
+//
+// One surface may serve paint after paint (restart): it keeps its image memory, its fonts and
+// the shaped form of every text it has drawn, so a repaint neither maps and faults in a new
+// image nor shapes the same labels again.
 
 #include "chart/chart_canvas.h"
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QImage>
+#include <QList>
 #include <QPainter>
+#include <QPointF>
+#include <QString>
 
+#include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 class QtChartCanvas final : public ChartCanvas {
@@ -27,6 +41,11 @@ public:
     ~QtChartCanvas() override;
     QtChartCanvas(const QtChartCanvas&) = delete;
     QtChartCanvas& operator=(const QtChartCanvas&) = delete;
+
+    // Makes this a fresh surface of that size and ratio again: the canvas state of a new
+    // surface, every pixel black. The image memory is reused when the size and ratio stay and
+    // no copy of the last picture is still held; otherwise a new image is made.
+    void restart(int width, int height, qreal devicePixelRatio = 1.0);
 
     int width() const override { return width_; }
     int height() const override { return height_; }
@@ -47,17 +66,33 @@ protected:
     void drawLine(int x1, int y1, int x2, int y2) override;
 
 private:
+    // A text as the font shows it: its characters, its width and, once drawn, its glyphs.
+    struct ShapedText {
+        QString glyphs;
+        int width = 0;
+        bool shaped = false;
+        QList<QGlyphRun> runs;
+        QPointF origin; // from the text's top-left corner to the glyphs' origin
+    };
     struct FontEntry {
         std::string name;
         int points;
         QFont font;
         QFontMetrics metrics;
+        std::unordered_map<std::string, ShapedText> texts;
     };
 
     // Makes the image writable and gives it its black start if nothing has been drawn yet.
     void prepare();
     QPainter& painter();
-    const FontEntry& currentFont();
+    FontEntry& currentFont();
+    ShapedText& shapedText(FontEntry& font, const std::string& text);
+    // The pixels of a filled disc of that box size (pen and fill of one colour) relative to the
+    // box's top-left corner, as QPainter draws it; ratio 1 only.
+    const std::vector<QPoint>& discPixels(int boxWidth, int boxHeight);
+    // True when an ellipse outline of that box misses the surface entirely: the surface lies
+    // well inside it.
+    bool surfaceInsideEllipse(int x1, int y1, int x2, int y2) const;
     // Fills the device pixels of the logical rectangle [x1, x2) x [y1, y2), clipped to the image.
     void fillLogical(int x1, int y1, int x2, int y2, unsigned argb);
     void plot(int x, int y, unsigned argb)
@@ -96,7 +131,8 @@ private:
     const FontEntry* painterFont_ = nullptr;
 
     std::vector<std::unique_ptr<FontEntry>> fonts_;
-    const FontEntry* lastFont_ = nullptr;
+    FontEntry* lastFont_ = nullptr;
+    std::map<std::pair<int, int>, std::vector<QPoint>> discs_;
 };
 
 struct ChartScene;
@@ -104,3 +140,9 @@ struct ChartScene;
 // The off-screen paint: a fresh surface of width x height chart pixels at the device pixel
 // ratio, the whole chart drawn into it by malen, and the finished picture to copy in one piece.
 QImage PaintChartImage(const ChartScene& scene, int width, int height, qreal devicePixelRatio = 1.0);
+
+// The same paint into a surface kept from paint to paint (restarted first). The picture stays
+// valid until the surface draws again; let go of any copy before the next paint, or that paint
+// makes itself a new image.
+const QImage& PaintChartImage(QtChartCanvas& surface, const ChartScene& scene, int width, int height,
+                              qreal devicePixelRatio = 1.0);

@@ -83,8 +83,11 @@ double ReachableDeclinationGap(const ChartView& view)
 } // namespace
 
 void DrawStarLayer(ChartCanvas& canvas, const ChartView& view, const ChartState& state, const StarTable& stars,
-                   const std::vector<std::string>& starNames, DrawnLabelList& drawn)
+                   const std::vector<std::string>& starNames, DrawnLabelList& drawn,
+                   const std::vector<SkyPoint>* starPoints)
 {
+    if (starPoints != nullptr && starPoints->size() != stars.size())
+        starPoints = nullptr;
     const int labelMode = state.starLabelMode;
     const bool recording = state.showStarInfo;
     canvas.setFontName(labelMode == 2 ? "Symbol" : "Verdana");
@@ -100,7 +103,7 @@ void DrawStarLayer(ChartCanvas& canvas, const ChartView& view, const ChartState&
             continue;
         if (std::abs(star.dec - view.centreDecRad) > reachableGap && std::abs(star.dec) <= 1.5707963267948966)
             continue;
-        const ProjectedPoint p = view.project(star.ra, star.dec);
+        const ProjectedPoint p = starPoints ? view.project((*starPoints)[k]) : view.project(star.ra, star.dec);
         if (!ChartView::isVisible(p) || !view.isInsideSurface(p))
             continue;
 

@@ -14,6 +14,7 @@
 
 class ChartView;
 class DrawnLabelList;
+struct SkyPoint;
 
 // One entry of the Greek-letter table: the word searched for in a star's name line (always
 // with its leading blank) and the "Symbol" font character drawn when it is found.
@@ -44,5 +45,8 @@ char GreekLetterLabel(const std::string& nameLine);
 // Draws the layer. Leaves the font "Verdana", the font colour of the last label (white when
 // none), the pen and fill colour of the last star drawn and the fill clear if it got a label.
 // With showStarInfo set, refills `drawn` with one entry per star drawn; otherwise leaves it.
+// `starPoints`, when given, holds the unit vector of every star (element k for star k), which
+// spares the projection its sines and cosines; the stars land on the same pixels either way.
 void DrawStarLayer(ChartCanvas& canvas, const ChartView& view, const ChartState& state, const StarTable& stars,
-                   const std::vector<std::string>& starNames, DrawnLabelList& drawn);
+                   const std::vector<std::string>& starNames, DrawnLabelList& drawn,
+                   const std::vector<SkyPoint>* starPoints = nullptr);

@@ -100,12 +100,17 @@ int ReadWholeNumber(const std::string& text)
 {
     const char* begin = text.data();
     const char* end = begin + text.size();
-    if (begin != end && *begin == '+')
-        ++begin;
-    if (begin == end || *begin == '+')
-        return 0;
+    const char* digits = begin;
+    if (digits != end && (*digits == '+' || *digits == '-'))
+        ++digits;
+    if (digits == end)
+        return 0; // empty, or a sign alone
+    for (const char* p = digits; p != end; ++p)
+        if (*p < '0' || *p > '9')
+            return 0;
+    // from_chars takes a minus but no plus; it refuses a number beyond the range of int.
     int value = 0;
-    const auto result = std::from_chars(begin, end, value);
+    const auto result = std::from_chars(*begin == '+' ? begin + 1 : begin, end, value);
     if (result.ec != std::errc() || result.ptr != end)
         return 0;
     return value;

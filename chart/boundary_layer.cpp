@@ -1,0 +1,11 @@
+#include "chart/boundary_layer.h"
+
+#include "chart/chart_canvas.h"
+
+void DrawBoundaryLayer(ChartCanvas& canvas, const ChartView& view, const SkyPath& boundaries)
+{
+    canvas.setPenColour(colours::blue);
+    TraceSkyPath(canvas, view, boundaries);
+    canvas.setPenStyle(PenStyle::Solid);
+    canvas.setPenColour(colours::black);
+}

@@ -1,0 +1,20 @@
+#pragma once
+// Step 8 of the painter: the deep-sky objects brighter than the magnitude limit (an object at
+// exactly the limit is left out) and strictly in front of the horizon, each as the symbol of
+// its type centred on its pixel (top-left corner at x - 4, y - 4), with its name 4 pixels right
+// of and below the pixel when names are asked for. The names take the font and font colour in
+// force; the layer changes no canvas setting.
+
+#include "chart/sky_catalogue.h"
+
+#include <vector>
+
+class ChartCanvas;
+class ChartView;
+
+// The symbol picture of a type code: 1 galaxy 1153, 2 globular cluster 1152, 3 nebula 1151,
+// 4 open cluster 1150; 0 (no symbol) for any other code.
+int DeepSkySymbol(int typeCode);
+
+void DrawDeepSkyLayer(ChartCanvas& canvas, const ChartView& view, double magLimit, bool showNames,
+                      const std::vector<DeepSkyObject>& objects);

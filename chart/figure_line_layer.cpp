@@ -1,0 +1,9 @@
+#include "chart/figure_line_layer.h"
+
+#include "chart/chart_canvas.h"
+
+void DrawFigureLineLayer(ChartCanvas& canvas, const ChartView& view, const SkyPath& figureLines)
+{
+    canvas.setPenColour(colours::red);
+    TraceSkyPath(canvas, view, figureLines);
+}

@@ -1,0 +1,227 @@
+#include "chart/sky_catalogue.h"
+
+#include "astro/precession.h"
+
+#include <charconv>
+#include <cstring>
+
+namespace {
+
+constexpr double kDegToRad = 0.017453292519943295769;
+
+// The type code of a deep-sky record: a whole number after any blanks; 0 when there is none.
+int ReadTypeCode(const std::string& line)
+{
+    const char* begin = line.data();
+    const char* end = begin + line.size();
+    while (begin != end && *begin == ' ')
+        ++begin;
+    int value = 0;
+    if (std::from_chars(begin, end, value).ec != std::errc())
+        return 0;
+    return value;
+}
+
+bool SameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+SkyPathPoint PrecessedPathPoint(const SkyPathPoint& p, const RotationMatrix& matrix)
+{
+    return p.breaksPath ? p : SkyPathPoint{PrecessedSkyPoint(p.point, matrix), false};
+}
+
+} // namespace
+
+SkyPath ReadSkyPath(const std::vector<std::string>& values)
+{
+    SkyPath path;
+    path.reserve(values.size() / 2);
+    for (std::size_t i = 0; i + 1 < values.size(); i += 2) {
+        const double ra = ParseCatalogueNumber(values[i]);
+        const double dec = ParseCatalogueNumber(values[i + 1]);
+        if (ra == 0.0 && dec == 0.0)
+            path.push_back(SkyPathPoint{SkyPoint{}, true});
+        else
+            path.push_back(SkyPathPoint{MakeSkyPoint(ra, dec), false});
+    }
+    return path;
+}
+
+std::vector<ConstellationLabel> ReadConstellationLabels(const std::vector<std::string>& lines)
+{
+    std::vector<ConstellationLabel> labels;
+    labels.reserve(lines.size() / 5);
+    for (std::size_t i = 0; i + 5 <= lines.size(); i += 5) {
+        ConstellationLabel label;
+        label.latin = Cp1252ToUtf8(lines[i]);
+        label.german = Cp1252ToUtf8(lines[i + 1]);
+        label.abbreviation = Cp1252ToUtf8(lines[i + 2]);
+        label.point = MakeSkyPoint(ParseCatalogueNumber(lines[i + 3]), ParseCatalogueNumber(lines[i + 4]));
+        labels.push_back(std::move(label));
+    }
+    return labels;
+}
+
+std::vector<DeepSkyObject> ReadDeepSkyObjects(const std::vector<std::string>& lines)
+{
+    std::vector<DeepSkyObject> objects;
+    objects.reserve(lines.size() / 5);
+    for (std::size_t i = 0; i + 5 <= lines.size(); i += 5) {
+        DeepSkyObject object;
+        object.name = Cp1252ToUtf8(lines[i]);
+        object.type = ReadTypeCode(lines[i + 1]);
+        object.mag = ParseCatalogueNumber(lines[i + 2]);
+        object.point = MakeSkyPoint(ParseCatalogueNumber(lines[i + 3]) * kDegToRad,
+                                    ParseCatalogueNumber(lines[i + 4]) * kDegToRad);
+        objects.push_back(std::move(object));
+    }
+    return objects;
+}
+
+void TraceSkyPath(ChartCanvas& canvas, const ChartView& view, const SkyPath& path)
+{
+    PathTracer tracer;
+    tracer.start(canvas, view);
+    for (const SkyPathPoint& p : path) {
+        if (p.breaksPath)
+            tracer.breakPath();
+        else
+            tracer.addPoint(p.point);
+    }
+}
+
+SkyPoint PrecessedSkyPoint(const SkyPoint& p, const RotationMatrix& matrix)
+{
+    double ra = p.ra, dec = p.dec;
+    ApplyChartYearPrecession(matrix, dec, ra);
+    return MakeSkyPoint(ra, dec);
+}
+
+SkyPath Precessed(const SkyPath& path, const RotationMatrix& matrix)
+{
+    SkyPath out;
+    out.reserve(path.size());
+    for (const SkyPathPoint& p : path)
+        out.push_back(PrecessedPathPoint(p, matrix));
+    return out;
+}
+
+std::vector<ConstellationLabel> Precessed(const std::vector<ConstellationLabel>& labels, const RotationMatrix& matrix)
+{
+    std::vector<ConstellationLabel> out = labels;
+    for (ConstellationLabel& label : out)
+        label.point = PrecessedSkyPoint(label.point, matrix);
+    return out;
+}
+
+std::vector<DeepSkyObject> Precessed(const std::vector<DeepSkyObject>& objects, const RotationMatrix& matrix)
+{
+    std::vector<DeepSkyObject> out = objects;
+    for (DeepSkyObject& object : out)
+        object.point = PrecessedSkyPoint(object.point, matrix);
+    return out;
+}
+
+namespace {
+
+// The precession matrix of the last chart year asked for.
+class YearMatrix {
+public:
+    const RotationMatrix& forYear(int year)
+    {
+        if (!valid_ || year_ != year) {
+            matrix_ = ChartYearPrecessionMatrix(year);
+            year_ = year;
+            valid_ = true;
+        }
+        return matrix_;
+    }
+
+private:
+    bool valid_ = false;
+    int year_ = 0;
+    RotationMatrix matrix_{};
+};
+
+// One catalogue list as read, and its copy precessed to the last chart year.
+template <class Items>
+class CachedList {
+public:
+    using Reader = Items (*)(const std::vector<std::string>&);
+
+    const Items& get(const std::vector<std::string>& list, const ChartState& state, Reader read, YearMatrix& matrix)
+    {
+        if (!read_ || source_ != &list || data_ != list.data() || size_ != list.size()) {
+            raw_ = read(list);
+            read_ = true;
+            source_ = &list;
+            data_ = list.data();
+            size_ = list.size();
+            precessedValid_ = false;
+        }
+        if (!state.precessionOn)
+            return raw_;
+        if (!precessedValid_ || year_ != state.chartYear) {
+            precessed_ = Precessed(raw_, matrix.forYear(state.chartYear));
+            year_ = state.chartYear;
+            precessedValid_ = true;
+        }
+        return precessed_;
+    }
+
+private:
+    bool read_ = false;
+    const std::vector<std::string>* source_ = nullptr;
+    const std::string* data_ = nullptr;
+    std::size_t size_ = 0;
+    Items raw_;
+    bool precessedValid_ = false;
+    int year_ = 0;
+    Items precessed_;
+};
+
+} // namespace
+
+struct SkyCache::Lists {
+    YearMatrix matrix;
+    CachedList<SkyPath> boundaries;
+    CachedList<SkyPath> figureLines;
+    CachedList<std::vector<ConstellationLabel>> constellations;
+    CachedList<std::vector<DeepSkyObject>> deepSky;
+};
+
+SkyCache::SkyCache() : lists_(std::make_unique<Lists>()) {}
+SkyCache::~SkyCache() = default;
+
+const SkyPath& SkyCache::boundaries(const CatalogueLists& lists, const ChartState& state)
+{
+    return lists_->boundaries.get(lists.constellationBoundaries, state, ReadSkyPath, lists_->matrix);
+}
+
+const SkyPath& SkyCache::figureLines(const CatalogueLists& lists, const ChartState& state)
+{
+    return lists_->figureLines.get(lists.constellationLines, state, ReadSkyPath, lists_->matrix);
+}
+
+const std::vector<ConstellationLabel>& SkyCache::constellations(const CatalogueLists& lists, const ChartState& state)
+{
+    return lists_->constellations.get(lists.constellationList, state, ReadConstellationLabels, lists_->matrix);
+}
+
+const std::vector<DeepSkyObject>& SkyCache::deepSky(const CatalogueLists& lists, const ChartState& state)
+{
+    return lists_->deepSky.get(lists.deepSkyList, state, ReadDeepSkyObjects, lists_->matrix);
+}
+
+const std::vector<SkyPoint>& SkyCache::starPoints(const StarTable& stars)
+{
+    starPoints_.resize(stars.size());
+    for (std::size_t k = 0; k < stars.size(); ++k) {
+        SkyPoint& p = starPoints_[k];
+        if (!SameBits(p.ra, stars[k].ra) || !SameBits(p.dec, stars[k].dec))
+            p = MakeSkyPoint(stars[k].ra, stars[k].dec);
+    }
+    return starPoints_;
+}

@@ -1,0 +1,96 @@
+#pragma once
+// The catalogue positions of the sky layers in the form they are drawn from: the figure lines
+// and boundaries as point lists with breaks, the constellation label points with their three
+// names, the deep-sky objects; each point with its unit vector (SkyPoint), at the catalogue's
+// equinox or carried to the chart year.
+//
+// SkyCache reads them from the catalogue text once and keeps them between paints, together
+// with the precessed copies for the last chart year and the unit vectors of the star table.
+// What it hands out is exactly what reading and precessing afresh would give, bit for bit.
+
+#include "astro/pnulib.h"
+#include "catalogue/catalogues.h"
+#include "chart/chart_view.h"
+#include "core/chart_state.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+// One point of a figure-line or boundary list, or a break: the next point starts a new line.
+struct SkyPathPoint {
+    SkyPoint point;
+    bool breaksPath = false;
+};
+using SkyPath = std::vector<SkyPathPoint>;
+
+// A constellation's label point and names (UTF-8).
+struct ConstellationLabel {
+    std::string latin;
+    std::string german;
+    std::string abbreviation;
+    SkyPoint point;
+};
+
+// A deep-sky object: name as the catalogue writes it (UTF-8), type code 1 galaxy,
+// 2 globular cluster, 3 nebula, 4 open cluster (anything else has no symbol), visual magnitude.
+struct DeepSkyObject {
+    std::string name;
+    int type = 0;
+    double mag = 0.0;
+    SkyPoint point;
+};
+
+// Reads a figure-line or boundary list: values in pairs, right ascension then declination in
+// radians; a pair whose two values are both exactly 0 is a break, a pair with one zero an
+// ordinary point. A value left over without its partner is ignored.
+SkyPath ReadSkyPath(const std::vector<std::string>& values);
+
+// Reads the constellation list, five lines a record (Latin, German, abbreviation, right
+// ascension and declination of the label point in radians): exactly the whole records the list
+// holds, in catalogue order.
+std::vector<ConstellationLabel> ReadConstellationLabels(const std::vector<std::string>& lines);
+
+// Reads the deep-sky list, five lines a record (name, type code, magnitude, right ascension and
+// declination in degrees, turned into radians here): the whole records the list holds.
+std::vector<DeepSkyObject> ReadDeepSkyObjects(const std::vector<std::string>& lines);
+
+// A point carried to the chart year of `matrix` (ChartYearPrecessionMatrix): the position
+// PrecessToChartYear gives for that year, with its unit vector.
+SkyPoint PrecessedSkyPoint(const SkyPoint& p, const RotationMatrix& matrix);
+
+// Copies with every point precessed (breaks stay breaks).
+SkyPath Precessed(const SkyPath& path, const RotationMatrix& matrix);
+std::vector<ConstellationLabel> Precessed(const std::vector<ConstellationLabel>& labels, const RotationMatrix& matrix);
+std::vector<DeepSkyObject> Precessed(const std::vector<DeepSkyObject>& objects, const RotationMatrix& matrix);
+
+// The line walk of the figure lines and the boundaries: a break sets the pen up, every other
+// point goes to PathTracer::addPoint, with the canvas's current pen.
+void TraceSkyPath(ChartCanvas& canvas, const ChartView& view, const SkyPath& path);
+
+// The sky layers' catalogue positions kept between paints. A list is read when a paint first
+// asks for it, and again only when the list handed in is another one (another object, or
+// another size); the catalogue lists of the program never change after start-up. Positions are
+// precessed when the state's precessionOn is set, once per chart year. The star unit vectors
+// follow the table star by star: a star whose position changed gets a new vector.
+class SkyCache {
+public:
+    SkyCache();
+    ~SkyCache();
+    SkyCache(const SkyCache&) = delete;
+    SkyCache& operator=(const SkyCache&) = delete;
+
+    const SkyPath& boundaries(const CatalogueLists& lists, const ChartState& state);
+    const SkyPath& figureLines(const CatalogueLists& lists, const ChartState& state);
+    const std::vector<ConstellationLabel>& constellations(const CatalogueLists& lists, const ChartState& state);
+    const std::vector<DeepSkyObject>& deepSky(const CatalogueLists& lists, const ChartState& state);
+
+    // Element k is MakeSkyPoint(stars[k].ra, stars[k].dec).
+    const std::vector<SkyPoint>& starPoints(const StarTable& stars);
+
+private:
+    struct Lists;
+    std::unique_ptr<Lists> lists_;
+    std::vector<SkyPoint> starPoints_;
+};

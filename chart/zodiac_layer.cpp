@@ -1,0 +1,60 @@
+#include "chart/zodiac_layer.h"
+
+#include "chart/chart_canvas.h"
+#include "chart/chart_view.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+constexpr double kDegToRad = 0.017453292519943295769;
+}
+
+const std::array<ZodiacSign, 12> ZodiacTable{{
+    {'^', "Widder", 1.5},
+    {'_', "Stier", 1.5},
+    {'`', "Zwillinge", 1.5},
+    {'a', "Krebs", 1.5},
+    {'b', "Löwe", 1.5},
+    {'c', "Jungfrau", 1.5},
+    {'d', "Waage", 1.5},
+    {'e', "Skorpion", 1.17},
+    {'f', "Schütze", 1.5},
+    {'g', "Steinbock", 1.3},
+    {'h', "Wassermann", 1.2},
+    {'i', "Fische", 1.5},
+}};
+
+void ZodiacSignPosition(int i, double& raDegrees, double& decDegrees)
+{
+    raDegrees = (i + ZodiacTable[static_cast<std::size_t>(i)].offset) * 30.0;
+    decDegrees = 23.0 * std::sin(raDegrees * kDegToRad) + 5.0;
+}
+
+void DrawZodiacLayer(ChartCanvas& canvas, const ChartView& view, int constellationNameMode)
+{
+    canvas.setFillStyle(FillStyle::Clear);
+    canvas.setFontColour(colours::blue);
+    canvas.setFontSize(20);
+    for (int i = 0; i < 12; ++i) {
+        double ra = 0.0, dec = 0.0;
+        ZodiacSignPosition(i, ra, dec);
+        const ProjectedPoint p = view.project(ra * kDegToRad, dec * kDegToRad);
+        if (!ChartView::isVisible(p))
+            continue;
+        const ZodiacSign& sign = ZodiacTable[static_cast<std::size_t>(i)];
+        const std::string glyph(1, sign.character);
+        canvas.setFontName("Wingdings");
+        canvas.setFontSize(20);
+        canvas.textOut(p.x, p.y, glyph);
+        const int w = canvas.textWidth(glyph);
+        canvas.setFontName("Verdana");
+        canvas.setFontSize(10);
+        if (constellationNameMode == 0) {
+            // Centred under the glyph, whose width also stands for its height.
+            canvas.textOut(p.x + w / 2 - canvas.textWidth(sign.name) / 2, p.y + w + 2, sign.name);
+        }
+    }
+    canvas.setFontName("Verdana");
+    canvas.setFontSize(8);
+}
