@@ -119,8 +119,13 @@ int ReadWholeNumber(const std::string& text)
 int NextAnimationYear(const std::string& yearText, bool& yearAnimationDown)
 {
     const long long year = static_cast<long long>(ReadWholeNumber(yearText)) + (yearAnimationDown ? -5 : 5);
-    if (year > 20000 || year < -20000)
-        yearAnimationDown = !yearAnimationDown;
+    // Beyond the range the next steps lead back into it. From any year within the range this
+    // is the same as turning round; a year typed far outside it is walked back, not left to
+    // swing between two years for ever.
+    if (year > 20000)
+        yearAnimationDown = true;
+    else if (year < -20000)
+        yearAnimationDown = false;
     if (year > INT_MAX)
         return INT_MAX;
     if (year < INT_MIN)

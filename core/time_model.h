@@ -25,6 +25,7 @@ void FollowCentre(int followTarget, double jd, double& centreRaDegrees, double& 
 int ReadWholeNumber(const std::string& text);
 
 // One step of the year animation: the year of the field moved by 5 towards the animation's
-// direction. Beyond +-20000 the direction turns for the next step (the year itself is kept).
+// direction. Beyond +-20000 the direction turns for the next step (the year itself is kept):
+// 19995, 20000, 20005, 20000, 19995 ... A year typed far outside the range walks back into it.
 // Years near the ends of the int range are held there rather than overflow.
 int NextAnimationYear(const std::string& yearText, bool& yearAnimationDown);
