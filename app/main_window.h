@@ -8,6 +8,7 @@
 #include "catalogue/catalogues.h"
 #include "chart/chart_view.h"
 #include "core/chart_state.h"
+#include "core/chart_year.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -149,6 +150,7 @@ private:
     ViewGeometry geometry_;
     CatalogueLists lists_;
     StarTable stars_;
+    StarTableBuilder starTableBuilder_; // the star table of each chart year
     std::unique_ptr<DrawnLabelList> labels_;
     std::unique_ptr<SkyCache> skyCache_;          // the sky layers' positions between paints
     std::unique_ptr<QtChartCanvas> chartSurface_; // the off-screen surface between paints

@@ -2,7 +2,6 @@
 // chart date, the chart year and the year animation. The logic lives in core/time_model.
 #include "app/main_window.h"
 
-#include "core/chart_year.h"
 #include "core/time_model.h"
 
 #include <QCheckBox>
@@ -44,7 +43,7 @@ void TForm31::C1C()
 {
     state_.chartYear = ReadWholeNumber(E3->text().toStdString());
     state_.precessionOn = C1->isChecked();
-    RebuildStarTable(lists_.starPositionText, state_.precessionOn, state_.chartYear, stars_);
+    starTableBuilder_.rebuild(lists_.starPositionText, state_.precessionOn, state_.chartYear, stars_);
     PB1P();
 }
 

@@ -41,16 +41,27 @@ RotationMatrix ChartYearPrecessionMatrix(int chartYear)
     return EquatorialPrecessionMatrix(t1, t2);
 }
 
-void ApplyChartYearPrecession(const RotationMatrix& matrix, double& decRadians, double& raRadians)
+void ChartYearPrecessionInput(double decRadians, double raRadians, double& x, double& y, double& z)
 {
-    double x, y, z;
     PolarToCartesian(1.0, decRadians * 180.0 / kPi, raRadians * 180.0 / kPi, x, y, z);
+}
+
+void ApplyChartYearPrecession(const RotationMatrix& matrix, double& x, double& y, double& z, double& decRadians,
+                              double& raRadians)
+{
     ApplyMatrix(matrix, x, y, z);
     double r, decDegrees, raDegrees;
     CartesianToPolar(x, y, z, r, decDegrees, raDegrees);
     decRadians = decDegrees * kPi / 180.0;
     raRadians = raDegrees * kPi / 180.0;
     if (raRadians >= kTwoPi) raRadians = 0.0;  // rounding of a value just below 360 deg
+}
+
+void ApplyChartYearPrecession(const RotationMatrix& matrix, double& decRadians, double& raRadians)
+{
+    double x, y, z;
+    ChartYearPrecessionInput(decRadians, raRadians, x, y, z);
+    ApplyChartYearPrecession(matrix, x, y, z, decRadians, raRadians);
 }
 
 void PrecessToChartYear(double& decRadians, double& raRadians, int chartYear)

@@ -19,3 +19,10 @@ void PrecessToChartYear(double& decRadians, double& raRadians, int chartYear);
 // gives for that year (PrecessToChartYear is exactly these two calls).
 RotationMatrix ChartYearPrecessionMatrix(int chartYear);
 void ApplyChartYearPrecession(const RotationMatrix& matrix, double& decRadians, double& raRadians);
+
+// ApplyChartYearPrecession in its two halves again, for positions precessed to one year after
+// another: the unit vector it starts from depends on the position alone, and turning that
+// vector gives the precessed position (and leaves the turned vector in x, y, z).
+void ChartYearPrecessionInput(double decRadians, double raRadians, double& x, double& y, double& z);
+void ApplyChartYearPrecession(const RotationMatrix& matrix, double& x, double& y, double& z, double& decRadians,
+                              double& raRadians);

@@ -1,34 +1,53 @@
-// The cost of one chart paint: the start view (986 x 694, zoom 1.25, centre 0/0, the start
-// switches, the real star catalogue) painted into a fresh off-screen image, as the window does
-// on every repaint and every animation tick, with and without star labels. In the same run a
-// plain copy of an image of that size, the floor any paint is measured against. The painter's
-// own work without drawing (a canvas that ignores everything) shows what projection and
-// bookkeeping cost apart from the pixels.
+// The cost of chart paints, each against the floor of its size: a fresh image of that size
+// filled black once (the least any paint must do, writing every pixel once). A copy of an image
+// reads and writes every pixel and so costs about twice the floor.
 //
 //   bench_paint --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 //
-// After the table the medians are compared: full paint against the copy.
+// What is measured (986 x 694 unless the name says otherwise; "kept" is the window's way: one
+// surface and the sky positions kept from paint to paint; "fresh" a new surface each time):
+//   StartView*            the start view (zoom 1.25 round 0/0, the start switches): stars only
+//   EveryLayer*           boundaries, figures, ecliptic, zodiac, deep sky, grid and equinox on,
+//                         precession on (year 2000); NoNames: no star, constellation or deep-sky
+//                         names; AllNames: star names, Latin constellation names, deep-sky names
+//   Layer/n               the start view with precession on plus the one layer n (its share is
+//                         the difference to Layer/0, which adds none)
+//   PainterWithoutDrawing every layer and name on a surface that draws nothing
+//   ApplyChartYear        a new year: the star table read again and precessed, every layer repainted
+//   YearAnimationTick     one tick of the real window's year animation (Timer2Timer) with every
+//                         layer on: the field steps, the year is applied, the paint box repaints
+//   Big*                  2560 x 1440 chart pixels at a device pixel ratio of 2
+// After the table the medians are printed with their ratio to the floor.
 
+#include "app/main_window.h"
 #include "catalogue/catalogues.h"
 #include "chart/chart_canvas.h"
 #include "chart/drawn_label_list.h"
 #include "chart/painter.h"
 #include "chart/qt_chart_canvas.h"
+#include "chart/sky_catalogue.h"
+#include "core/chart_year.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QCheckBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace {
 
 constexpr int kWidth = 986;
 constexpr int kHeight = 694;
+constexpr int kBigWidth = 2560;
+constexpr int kBigHeight = 1440;
+constexpr qreal kBigRatio = 2.0;
 
 struct Catalogues {
     CatalogueLists lists;
@@ -62,45 +81,175 @@ protected:
     void drawLine(int, int, int, int) override {}
 };
 
-void PaintStartView(benchmark::State& bench, int starLabelMode)
+void EveryLayerOn(ChartState& state, bool names)
 {
-    ChartState state; // the start values: 986 x 694 at zoom 1.25 round 0/0
-    state.starLabelMode = static_cast<std::uint8_t>(starLabelMode);
+    state.showBoundaries = state.showConstellationLines = true;
+    state.showEcliptic = state.showZodiac = state.showGrid = state.showEquinox = true;
+    state.objectClassShown[11] = true;
+    state.precessionOn = true;
+    state.chartYear = 2000;
+    if (names) {
+        state.starLabelMode = 1;
+        state.constellationNameMode = 1;
+        state.objectClassShown[12] = true;
+    }
+}
+
+// The star table of the state's year, as the window keeps it.
+StarTable StarsFor(const ChartState& state)
+{
+    StarTable stars;
+    RebuildStarTable(Loaded().lists.starPositionText, state.precessionOn, state.chartYear, stars);
+    return stars;
+}
+
+// Paints the state into a kept surface with kept sky positions, as the window does.
+void PaintKept(benchmark::State& bench, const ChartState& state, int width, int height, qreal ratio)
+{
+    const StarTable stars = StarsFor(state);
     DrawnLabelList drawn;
     ViewGeometry geometry;
-    const ChartScene scene(state, Loaded().stars, Loaded().lists, drawn, geometry);
+    SkyCache sky;
+    QtChartCanvas surface(0, 0);
+    ChartScene scene(state, stars, Loaded().lists, drawn, geometry);
+    scene.skyCache = &sky;
     for (auto _ : bench) {
-        QImage image = PaintChartImage(scene, kWidth, kHeight);
+        const QImage& image = PaintChartImage(surface, scene, width, height, ratio);
         benchmark::DoNotOptimize(image.constBits());
     }
     bench.counters["stars drawn"] = static_cast<double>(drawn.size());
 }
 
-void BM_PaintStartView(benchmark::State& bench)
+// Paints the state into a fresh surface each time, reading the sky positions afresh.
+void PaintFresh(benchmark::State& bench, const ChartState& state, int width, int height, qreal ratio)
 {
-    PaintStartView(bench, 0);
+    const StarTable stars = StarsFor(state);
+    DrawnLabelList drawn;
+    ViewGeometry geometry;
+    const ChartScene scene(state, stars, Loaded().lists, drawn, geometry);
+    for (auto _ : bench) {
+        QImage image = PaintChartImage(scene, width, height, ratio);
+        benchmark::DoNotOptimize(image.constBits());
+    }
 }
-BENCHMARK(BM_PaintStartView)->Unit(benchmark::kMicrosecond);
 
-void BM_PaintStartViewProperNames(benchmark::State& bench)
+void BM_Floor(benchmark::State& bench)
 {
-    PaintStartView(bench, 1);
+    for (auto _ : bench) {
+        QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+        image.fill(0xFF000000u);
+        benchmark::DoNotOptimize(image.constBits());
+    }
 }
-BENCHMARK(BM_PaintStartViewProperNames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Floor)->Unit(benchmark::kMicrosecond);
 
-void BM_PaintStartViewGreekLetters(benchmark::State& bench)
+void BM_CopyImage(benchmark::State& bench)
 {
-    PaintStartView(bench, 2);
+    QImage source(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    source.fill(0xFF102030u);
+    for (auto _ : bench) {
+        QImage copy = source.copy();
+        benchmark::DoNotOptimize(copy.constBits());
+    }
 }
-BENCHMARK(BM_PaintStartViewGreekLetters)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CopyImage)->Unit(benchmark::kMicrosecond);
+
+void BM_StartViewFresh(benchmark::State& bench)
+{
+    PaintFresh(bench, ChartState{}, kWidth, kHeight, 1.0);
+}
+BENCHMARK(BM_StartViewFresh)->Unit(benchmark::kMicrosecond);
+
+void BM_StartViewKept(benchmark::State& bench)
+{
+    PaintKept(bench, ChartState{}, kWidth, kHeight, 1.0);
+}
+BENCHMARK(BM_StartViewKept)->Unit(benchmark::kMicrosecond);
+
+void BM_StartViewProperNamesKept(benchmark::State& bench)
+{
+    ChartState state;
+    state.starLabelMode = 1;
+    PaintKept(bench, state, kWidth, kHeight, 1.0);
+}
+BENCHMARK(BM_StartViewProperNamesKept)->Unit(benchmark::kMicrosecond);
+
+void BM_StartViewGreekLettersKept(benchmark::State& bench)
+{
+    ChartState state;
+    state.starLabelMode = 2;
+    PaintKept(bench, state, kWidth, kHeight, 1.0);
+}
+BENCHMARK(BM_StartViewGreekLettersKept)->Unit(benchmark::kMicrosecond);
+
+void BM_EveryLayerNoNamesKept(benchmark::State& bench)
+{
+    ChartState state;
+    EveryLayerOn(state, false);
+    PaintKept(bench, state, kWidth, kHeight, 1.0);
+}
+BENCHMARK(BM_EveryLayerNoNamesKept)->Unit(benchmark::kMicrosecond);
+
+void BM_EveryLayerAllNamesKept(benchmark::State& bench)
+{
+    ChartState state;
+    EveryLayerOn(state, true);
+    PaintKept(bench, state, kWidth, kHeight, 1.0);
+}
+BENCHMARK(BM_EveryLayerAllNamesKept)->Unit(benchmark::kMicrosecond);
+
+void BM_EveryLayerNoNamesFresh(benchmark::State& bench)
+{
+    ChartState state;
+    EveryLayerOn(state, false);
+    PaintFresh(bench, state, kWidth, kHeight, 1.0);
+}
+BENCHMARK(BM_EveryLayerNoNamesFresh)->Unit(benchmark::kMicrosecond);
+
+void BM_EveryLayerAllNamesFresh(benchmark::State& bench)
+{
+    ChartState state;
+    EveryLayerOn(state, true);
+    PaintFresh(bench, state, kWidth, kHeight, 1.0);
+}
+BENCHMARK(BM_EveryLayerAllNamesFresh)->Unit(benchmark::kMicrosecond);
+
+// One layer at a time on the start view with precession on.
+const char* const kLayerNames[] = {"none",    "boundaries", "figures",     "ecliptic",    "zodiac",
+                                   "names",   "deep sky",   "deep-sky names", "grid",     "equinox"};
+
+void BM_Layer(benchmark::State& bench)
+{
+    ChartState state;
+    state.precessionOn = true;
+    state.chartYear = 2000;
+    switch (bench.range(0)) {
+    case 1: state.showBoundaries = true; break;
+    case 2: state.showConstellationLines = true; break;
+    case 3: state.showEcliptic = true; break;
+    case 4: state.showZodiac = true; break;
+    case 5: state.constellationNameMode = 1; break;
+    case 6: state.objectClassShown[11] = true; break;
+    case 7: state.objectClassShown[11] = state.objectClassShown[12] = true; break;
+    case 8: state.showGrid = true; break;
+    case 9: state.showEquinox = true; break;
+    default: break;
+    }
+    bench.SetLabel(kLayerNames[bench.range(0)]);
+    PaintKept(bench, state, kWidth, kHeight, 1.0);
+}
+BENCHMARK(BM_Layer)->DenseRange(0, 9)->Unit(benchmark::kMicrosecond);
 
 void BM_PainterWithoutDrawing(benchmark::State& bench)
 {
     ChartState state;
-    state.starLabelMode = 1;
+    EveryLayerOn(state, true);
+    const StarTable stars = StarsFor(state);
     DrawnLabelList drawn;
     ViewGeometry geometry;
-    const ChartScene scene(state, Loaded().stars, Loaded().lists, drawn, geometry);
+    SkyCache sky;
+    ChartScene scene(state, stars, Loaded().lists, drawn, geometry);
+    scene.skyCache = &sky;
     for (auto _ : bench) {
         NullCanvas canvas;
         malen(canvas, scene);
@@ -109,49 +258,102 @@ void BM_PainterWithoutDrawing(benchmark::State& bench)
 }
 BENCHMARK(BM_PainterWithoutDrawing)->Unit(benchmark::kMicrosecond);
 
-QImage SourceImage()
+// A new year each time (1600, 1605, ...), so nothing of the last year serves: the star table
+// read from its text and precessed, the sky positions precessed, every layer painted.
+void BM_ApplyChartYear(benchmark::State& bench)
 {
-    QImage source(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
-    source.fill(0xFF102030u);
-    return source;
-}
-
-// A fresh image holding a copy of the pixels (QImage::copy).
-void BM_CopyImage(benchmark::State& bench)
-{
-    const QImage source = SourceImage();
+    ChartState state;
+    EveryLayerOn(state, false);
+    StarTable stars;
+    DrawnLabelList drawn;
+    ViewGeometry geometry;
+    SkyCache sky;
+    QtChartCanvas surface(0, 0);
+    StarTableBuilder builder;
+    ChartScene scene(state, stars, Loaded().lists, drawn, geometry);
+    scene.skyCache = &sky;
+    int year = 1600;
     for (auto _ : bench) {
-        QImage copy = source.copy();
-        benchmark::DoNotOptimize(copy.constBits());
+        state.chartYear = year;
+        year += 5;
+        builder.rebuild(Loaded().lists.starPositionText, state.precessionOn, state.chartYear, stars);
+        const QImage& image = PaintChartImage(surface, scene, kWidth, kHeight, 1.0);
+        benchmark::DoNotOptimize(image.constBits());
     }
 }
-BENCHMARK(BM_CopyImage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ApplyChartYear)->Unit(benchmark::kMicrosecond);
 
-// The one-piece copy of a finished paint onto another surface (QPainter::drawImage).
-void BM_DrawImage(benchmark::State& bench)
+// The window's own tick, with the paint box of the window's start size (986 x 694 below the
+// toolbar of a 1131 x 781 window with its menu bar, the side panel hidden).
+void BM_YearAnimationTick(benchmark::State& bench)
 {
-    const QImage source = SourceImage();
-    QImage target(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
-    target.fill(0u);
+    TForm31 form;
+    form.show();
+    form.FormActivate();
+    QApplication::processEvents();
+    EveryLayerOn(form.chartState(), false);
+    form.findChild<QCheckBox*>("C1")->click();
+    auto* field = form.findChild<QLineEdit*>("E3");
+    for (auto _ : bench)
+        form.Timer2Timer();
+    bench.SetLabel("last year " + field->text().toStdString());
+    bench.counters["paint box width"] = form.viewGeometry().centreX * 2;
+}
+BENCHMARK(BM_YearAnimationTick)->Unit(benchmark::kMicrosecond);
+
+void BM_BigFloor(benchmark::State& bench)
+{
+    const int w = static_cast<int>(kBigWidth * kBigRatio), h = static_cast<int>(kBigHeight * kBigRatio);
     for (auto _ : bench) {
-        QPainter painter(&target);
-        painter.drawImage(0, 0, source);
-        painter.end();
-        benchmark::DoNotOptimize(target.constBits());
+        QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+        image.fill(0xFF000000u);
+        benchmark::DoNotOptimize(image.constBits());
     }
 }
-BENCHMARK(BM_DrawImage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BigFloor)->Unit(benchmark::kMicrosecond);
+
+// The floor's fill alone, into memory kept from time to time.
+void BM_BigFill(benchmark::State& bench)
+{
+    QImage image(static_cast<int>(kBigWidth * kBigRatio), static_cast<int>(kBigHeight * kBigRatio),
+                 QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : bench) {
+        image.fill(0xFF000000u);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_BigFill)->Unit(benchmark::kMicrosecond);
+
+void BM_BigStartViewFresh(benchmark::State& bench)
+{
+    PaintFresh(bench, ChartState{}, kBigWidth, kBigHeight, kBigRatio);
+}
+BENCHMARK(BM_BigStartViewFresh)->Unit(benchmark::kMicrosecond);
+
+void BM_BigStartViewKept(benchmark::State& bench)
+{
+    PaintKept(bench, ChartState{}, kBigWidth, kBigHeight, kBigRatio);
+}
+BENCHMARK(BM_BigStartViewKept)->Unit(benchmark::kMicrosecond);
+
+void BM_BigEveryLayerAllNamesKept(benchmark::State& bench)
+{
+    ChartState state;
+    EveryLayerOn(state, true);
+    PaintKept(bench, state, kBigWidth, kBigHeight, kBigRatio);
+}
+BENCHMARK(BM_BigEveryLayerAllNamesKept)->Unit(benchmark::kMicrosecond);
 
 // Prints the table as usual and remembers the medians (or the single results when there are
-// no repetitions), wall-clock and CPU, to compare them at the end.
+// no repetitions), wall-clock and CPU, to compare them with the floor at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            const std::string name = run.run_name.function_name;
-            const Times t{run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()}; // in the unit (us)
+            const std::string name = run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
+            const Times t{run.GetAdjustedRealTime(), run.GetAdjustedCPUTime(), run.report_label};
             if (run.run_type == Run::RT_Aggregate) {
                 if (run.aggregate_name == "median")
                     medians_[name] = t;
@@ -164,21 +366,30 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        const auto copy = medians_.find("BM_CopyImage");
-        const auto draw = medians_.find("BM_DrawImage");
-        if (copy == medians_.end() || draw == medians_.end())
-            return;
-        std::printf("\nMedians, wall clock (CPU), and ratios to the plain copy QImage::copy (drawImage):\n");
+        const auto floor = medians_.find("BM_Floor");
+        const auto bigFloor = medians_.find("BM_BigFloor");
+        std::printf("\nMedians, wall clock (CPU), and their ratio to the floor of their size:\n");
         for (const auto& [name, t] : medians_) {
-            std::printf("  %-32s %7.1f us (%7.1f)   %5.1f x (%4.1f) copy   %5.1f x (%4.1f) drawImage\n", name.c_str(),
-                        t.real, t.cpu, t.real / copy->second.real, t.cpu / copy->second.cpu,
-                        t.real / draw->second.real, t.cpu / draw->second.cpu);
+            const bool big = name.rfind("BM_Big", 0) == 0;
+            const auto f = big ? bigFloor : floor;
+            std::printf("  %-34s %-15s %9.1f us (%9.1f)", name.c_str(), t.label.c_str(), t.real, t.cpu);
+            if (f != medians_.end())
+                std::printf("   %6.1f x (%5.1f) floor", t.real / f->second.real, t.cpu / f->second.cpu);
+            std::printf("\n");
         }
+        const auto none = medians_.find("BM_Layer/0");
+        if (none == medians_.end())
+            return;
+        std::printf("\nEach layer's share (Layer/n minus Layer/0, the start view with precession on):\n");
+        for (const auto& [name, t] : medians_)
+            if (name.rfind("BM_Layer/", 0) == 0 && name != "BM_Layer/0")
+                std::printf("  %-16s %8.1f us\n", t.label.c_str(), t.real - none->second.real);
     }
 
 private:
     struct Times {
         double real, cpu;
+        std::string label;
     };
     std::map<std::string, Times> medians_;
 };
@@ -189,7 +400,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     Loaded();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

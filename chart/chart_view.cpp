@@ -50,33 +50,6 @@ SkyPoint MakeSkyPoint(double raRad, double decRad)
     return p;
 }
 
-namespace {
-// False when v lies within `tolerance` of a pixel half (where rounding changes), or is no number.
-bool ClearOfHalf(double v, double tolerance)
-{
-    return std::abs(v - std::floor(v) - 0.5) > tolerance;
-}
-} // namespace
-
-ProjectedPoint ChartView::project(const SkyPoint& s) const
-{
-    // cos dec cos(centre - ra) and cos dec sin(centre - ra) by the angle-difference identities.
-    const double cosDecCosDelta = cosCentreRa * s.x + sinCentreRa * s.y;
-    const double cosDecSinDelta = sinCentreRa * s.x - cosCentreRa * s.y;
-    const double cosDistance = s.z * sinCentreDec + cosCentreDec * cosDecCosDelta;
-    const double xf = radius * cosDecSinDelta + centreX;
-    const double yf = radius * (sinCentreDec * cosDecCosDelta - cosCentreDec * s.z) + centreY;
-    const double pointScale = 1.0 + std::abs(s.ra);
-    if (!(std::abs(cosDistance) > horizonTolerance_ * pointScale) || !ClearOfHalf(xf, pixelTolerance_ * pointScale) ||
-        !ClearOfHalf(yf, pixelTolerance_ * pointScale))
-        return project(s.ra, s.dec);
-    ProjectedPoint p;
-    p.cosDistance = cosDistance;
-    p.x = RoundToPixel(xf);
-    p.y = RoundToPixel(yf);
-    return p;
-}
-
 ProjectedPoint ChartView::project(double raRad, double decRad) const
 {
     const double delta = centreRaRad - raRad;

@@ -4,6 +4,8 @@
 
 #include "core/chart_state.h"
 
+#include <cmath>
+
 class ChartCanvas;
 
 // The view geometry that the painter writes at the start of every paint (pixels).
@@ -44,7 +46,23 @@ public:
     // The same pixel and the same visibility as project(p.ra, p.dec), from the unit vector: a
     // few multiplications where the value lies clear of a rounding edge (a pixel half, the
     // horizon), the formula above where it does not. cosDistance may differ in its last bits.
-    ProjectedPoint project(const SkyPoint& p) const;
+    ProjectedPoint project(const SkyPoint& p) const
+    {
+        // cos dec cos(centre - ra) and cos dec sin(centre - ra) by the angle-difference identities.
+        const double cosDecCosDelta = cosCentreRa * p.x + sinCentreRa * p.y;
+        const double cosDecSinDelta = sinCentreRa * p.x - cosCentreRa * p.y;
+        const double cosDistance = p.z * sinCentreDec + cosCentreDec * cosDecCosDelta;
+        const double xf = radius * cosDecSinDelta + centreX;
+        const double yf = radius * (sinCentreDec * cosDecCosDelta - cosCentreDec * p.z) + centreY;
+        const double pointScale = 1.0 + std::fabs(p.ra);
+        ProjectedPoint q;
+        if (!(Magnitude(cosDistance) > horizonTolerance_ * pointScale) ||
+            !RoundClearOfHalf(xf, pixelTolerance_ * pointScale, q.x) ||
+            !RoundClearOfHalf(yf, pixelTolerance_ * pointScale, q.y))
+            return project(p.ra, p.dec);
+        q.cosDistance = cosDistance;
+        return q;
+    }
 
     static bool isVisible(const ProjectedPoint& p) { return p.cosDistance >= 0.0; }
     static bool isStrictlyVisible(const ProjectedPoint& p) { return p.cosDistance > 0.0; }
@@ -70,6 +88,23 @@ public:
     double cosCentreRa = 1.0;
 
 private:
+    static double Magnitude(double v) { return std::fabs(v); }
+    // v to the nearest integer where v lies clear of a pixel half by more than `tolerance` and
+    // well inside the pixel range; false (and nothing rounded) otherwise, or for no number.
+    // Rounds by truncation and the fractional part, without a library call: there the same
+    // result as RoundToPixel.
+    static bool RoundClearOfHalf(double v, double tolerance, int& pixel)
+    {
+        if (!(Magnitude(v) < 999999.0))
+            return false;
+        const int t = static_cast<int>(v); // toward zero
+        const double f = v - t;            // -1 < f < 1, exact
+        if (!(Magnitude(Magnitude(f) - 0.5) > tolerance))
+            return false;
+        pixel = t + (f > 0.5) - (f < -0.5);
+        return true;
+    }
+
     int width_ = 0;
     int height_ = 0;
     double pixelTolerance_ = 1e-7;

@@ -240,7 +240,11 @@ void QtChartCanvas::rasterLine(int x1, int y1, int x2, int y2)
 
     // Steps n in [lo, hi) keep the longer coordinate on the surface ...
     i64 lo = 0, hi = major;
-    if (majorStep > 0) {
+    const bool inside = x1 >= 0 && y1 >= 0 && x1 < width_ && y1 < height_ && x2 >= 0 && y2 >= 0 && x2 < width_ &&
+                        y2 < height_;
+    if (inside) {
+        // The whole line: nothing to cut off.
+    } else if (majorStep > 0) {
         lo = std::max(lo, -majorStart);
         hi = std::min(hi, majorExtent - majorStart);
     } else {
@@ -256,16 +260,18 @@ void QtChartCanvas::rasterLine(int x1, int y1, int x2, int y2)
             return major; // never
         return (2 * k - 1) * major / (2 * minor) + 1;
     };
-    const i64 movesLo = minorStep > 0 ? -minorStart : minorStart - minorExtent + 1;
-    const i64 movesHi = minorStep > 0 ? minorExtent - minorStart : minorStart + 1;
-    lo = std::max(lo, firstStepWithMoves(movesLo));
-    hi = std::min(hi, firstStepWithMoves(movesHi));
-    if (lo >= hi)
-        return;
+    if (!inside) {
+        const i64 movesLo = minorStep > 0 ? -minorStart : minorStart - minorExtent + 1;
+        const i64 movesHi = minorStep > 0 ? minorExtent - minorStart : minorStart + 1;
+        lo = std::max(lo, firstStepWithMoves(movesLo));
+        hi = std::min(hi, firstStepWithMoves(movesHi));
+        if (lo >= hi)
+            return;
+    }
 
     const unsigned argb = Argb(state_.penColour);
     const bool dotted = state_.penStyle == PenStyle::Dotted;
-    i64 moves = (2 * lo * minor + major - 1) / (2 * major);
+    i64 moves = lo == 0 ? 0 : (2 * lo * minor + major - 1) / (2 * major);
     // The shorter coordinate moves on step n + 1 when (2 moves + 1) L < 2 (n + 1) m.
     i64 err = 2 * (lo + 1) * minor - (2 * moves + 1) * major;
     i64 a = majorStart + majorStep * lo;

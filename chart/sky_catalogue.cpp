@@ -27,10 +27,6 @@ bool SameBits(double a, double b)
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-SkyPathPoint PrecessedPathPoint(const SkyPathPoint& p, const RotationMatrix& matrix)
-{
-    return p.breaksPath ? p : SkyPathPoint{PrecessedSkyPoint(p.point, matrix), false};
-}
 
 } // namespace
 
@@ -92,36 +88,80 @@ void TraceSkyPath(ChartCanvas& canvas, const ChartView& view, const SkyPath& pat
     }
 }
 
+namespace {
+
+// The vector PrecessToChartYear starts from, which depends on the catalogue position alone.
+struct PrecessionInput {
+    double x = 0.0, y = 0.0, z = 0.0;
+};
+
+PrecessionInput InputOf(const SkyPoint& p)
+{
+    PrecessionInput in;
+    ChartYearPrecessionInput(p.dec, p.ra, in.x, in.y, in.z);
+    return in;
+}
+
+// The precessed position, with the turned vector as its unit vector (the same direction to a
+// few units in the last place, which the projection allows for).
+SkyPoint PrecessFrom(const PrecessionInput& in, const RotationMatrix& matrix)
+{
+    SkyPoint p;
+    p.x = in.x;
+    p.y = in.y;
+    p.z = in.z;
+    ApplyChartYearPrecession(matrix, p.x, p.y, p.z, p.dec, p.ra);
+    return p;
+}
+
+// The point of an item; none for a break.
+SkyPoint* PointOf(SkyPathPoint& p) { return p.breaksPath ? nullptr : &p.point; }
+SkyPoint* PointOf(ConstellationLabel& label) { return &label.point; }
+SkyPoint* PointOf(DeepSkyObject& object) { return &object.point; }
+const SkyPoint* PointOf(const SkyPathPoint& p) { return p.breaksPath ? nullptr : &p.point; }
+const SkyPoint* PointOf(const ConstellationLabel& label) { return &label.point; }
+const SkyPoint* PointOf(const DeepSkyObject& object) { return &object.point; }
+
+template <class Items>
+std::vector<PrecessionInput> InputsOf(const Items& items)
+{
+    std::vector<PrecessionInput> inputs(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (const SkyPoint* p = PointOf(items[i]))
+            inputs[i] = InputOf(*p);
+    return inputs;
+}
+
+template <class Items>
+Items PrecessedItems(const Items& items, const std::vector<PrecessionInput>& inputs, const RotationMatrix& matrix)
+{
+    Items out = items;
+    for (std::size_t i = 0; i < out.size(); ++i)
+        if (SkyPoint* p = PointOf(out[i]))
+            *p = PrecessFrom(inputs[i], matrix);
+    return out;
+}
+
+} // namespace
+
 SkyPoint PrecessedSkyPoint(const SkyPoint& p, const RotationMatrix& matrix)
 {
-    double ra = p.ra, dec = p.dec;
-    ApplyChartYearPrecession(matrix, dec, ra);
-    return MakeSkyPoint(ra, dec);
+    return PrecessFrom(InputOf(p), matrix);
 }
 
 SkyPath Precessed(const SkyPath& path, const RotationMatrix& matrix)
 {
-    SkyPath out;
-    out.reserve(path.size());
-    for (const SkyPathPoint& p : path)
-        out.push_back(PrecessedPathPoint(p, matrix));
-    return out;
+    return PrecessedItems(path, InputsOf(path), matrix);
 }
 
 std::vector<ConstellationLabel> Precessed(const std::vector<ConstellationLabel>& labels, const RotationMatrix& matrix)
 {
-    std::vector<ConstellationLabel> out = labels;
-    for (ConstellationLabel& label : out)
-        label.point = PrecessedSkyPoint(label.point, matrix);
-    return out;
+    return PrecessedItems(labels, InputsOf(labels), matrix);
 }
 
 std::vector<DeepSkyObject> Precessed(const std::vector<DeepSkyObject>& objects, const RotationMatrix& matrix)
 {
-    std::vector<DeepSkyObject> out = objects;
-    for (DeepSkyObject& object : out)
-        object.point = PrecessedSkyPoint(object.point, matrix);
-    return out;
+    return PrecessedItems(objects, InputsOf(objects), matrix);
 }
 
 namespace {
@@ -155,6 +195,7 @@ public:
     {
         if (!read_ || source_ != &list || data_ != list.data() || size_ != list.size()) {
             raw_ = read(list);
+            inputs_ = InputsOf(raw_);
             read_ = true;
             source_ = &list;
             data_ = list.data();
@@ -164,7 +205,7 @@ public:
         if (!state.precessionOn)
             return raw_;
         if (!precessedValid_ || year_ != state.chartYear) {
-            precessed_ = Precessed(raw_, matrix.forYear(state.chartYear));
+            precessed_ = PrecessedItems(raw_, inputs_, matrix.forYear(state.chartYear));
             year_ = state.chartYear;
             precessedValid_ = true;
         }
@@ -177,6 +218,7 @@ private:
     const std::string* data_ = nullptr;
     std::size_t size_ = 0;
     Items raw_;
+    std::vector<PrecessionInput> inputs_; // of raw_, made once
     bool precessedValid_ = false;
     int year_ = 0;
     Items precessed_;

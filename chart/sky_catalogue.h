@@ -57,7 +57,7 @@ std::vector<ConstellationLabel> ReadConstellationLabels(const std::vector<std::s
 std::vector<DeepSkyObject> ReadDeepSkyObjects(const std::vector<std::string>& lines);
 
 // A point carried to the chart year of `matrix` (ChartYearPrecessionMatrix): the position
-// PrecessToChartYear gives for that year, with its unit vector.
+// PrecessToChartYear gives for that year, bit for bit, with the turned vector as its unit vector.
 SkyPoint PrecessedSkyPoint(const SkyPoint& p, const RotationMatrix& matrix);
 
 // Copies with every point precessed (breaks stay breaks).

@@ -12,3 +12,27 @@ void RebuildStarTable(const std::vector<std::string>& starPositionText, bool pre
     for (StarRecord& star : stars)
         ApplyChartYearPrecession(matrix, star.dec, star.ra);
 }
+
+void StarTableBuilder::rebuild(const std::vector<std::string>& starPositionText, bool precessionOn, int chartYear,
+                               StarTable& stars)
+{
+    if (source_ != &starPositionText || data_ != starPositionText.data() || size_ != starPositionText.size()) {
+        BuildStarTable(starPositionText, catalogue_);
+        directions_.resize(catalogue_.size());
+        for (std::size_t k = 0; k < catalogue_.size(); ++k) {
+            std::array<double, 3>& d = directions_[k];
+            ChartYearPrecessionInput(catalogue_[k].dec, catalogue_[k].ra, d[0], d[1], d[2]);
+        }
+        source_ = &starPositionText;
+        data_ = starPositionText.data();
+        size_ = starPositionText.size();
+    }
+    stars = catalogue_;
+    if (!precessionOn)
+        return;
+    const RotationMatrix matrix = ChartYearPrecessionMatrix(chartYear);
+    for (std::size_t k = 0; k < stars.size(); ++k) {
+        double x = directions_[k][0], y = directions_[k][1], z = directions_[k][2];
+        ApplyChartYearPrecession(matrix, x, y, z, stars[k].dec, stars[k].ra);
+    }
+}

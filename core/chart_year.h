@@ -4,6 +4,8 @@
 
 #include "catalogue/catalogues.h"
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -12,3 +14,20 @@
 // star, bit for bit, with the year's matrix made once.
 void RebuildStarTable(const std::vector<std::string>& starPositionText, bool precessionOn, int chartYear,
                       StarTable& stars);
+
+// RebuildStarTable for one star-position text year after year, as the year animation asks for
+// it: the text is read on the first call (and again only for another text: another object or
+// another size; the program's text never changes), and what precession starts from is kept for
+// every star, so a new year costs the precession alone. Gives bit for bit what
+// RebuildStarTable gives.
+class StarTableBuilder {
+public:
+    void rebuild(const std::vector<std::string>& starPositionText, bool precessionOn, int chartYear, StarTable& stars);
+
+private:
+    const std::vector<std::string>* source_ = nullptr;
+    const std::string* data_ = nullptr;
+    std::size_t size_ = 0;
+    StarTable catalogue_;                          // as read from the text
+    std::vector<std::array<double, 3>> directions_; // each star's precession input
+};

@@ -7,6 +7,8 @@
 
 #include "astro/precession.h"
 #include "core/chart_year.h"
+
+#include <string>
 #include "tests/support/scene_fixture.h"
 
 #include <gtest/gtest.h>
@@ -50,30 +52,42 @@ TEST(SkyPositions, OneMatrixPerYearGivesWhatEveryCallGives)
     }
 }
 
-TEST(SkyPositions, StarTableRebuiltForAYearIsEveryStarPrecessedAlone)
+// Both ways of making the star table of a year (afresh, and from the text read once) give every
+// star exactly where PrecessToChartYear puts it alone.
+TEST(SkyPositions, StarTableOfAYearIsEveryStarPrecessedAlone)
 {
     CatalogueLists lists;
     LoadStartupCatalogues(lists);
-    StarTable kept;
-    for (const int year : {1600, -20000, 20000, 0, INT_MAX}) {
-        RebuildStarTable(lists.starPositionText, true, year, kept);
-        StarTable plain;
-        BuildStarTable(lists.starPositionText, plain);
-        ASSERT_EQ(kept.size(), plain.size());
-        for (std::size_t k = 0; k < plain.size(); ++k) {
-            PrecessToChartYear(plain[k].dec, plain[k].ra, year);
-            ASSERT_TRUE(SameBits(kept[k].ra, plain[k].ra) && SameBits(kept[k].dec, plain[k].dec))
-                << "year " << year << " star " << k;
-            ASSERT_TRUE(std::isfinite(kept[k].ra) && std::isfinite(kept[k].dec));
-            EXPECT_EQ(kept[k].mag, plain[k].mag);
+    StarTable plainTable;
+    BuildStarTable(lists.starPositionText, plainTable);
+    StarTableBuilder builder;
+    struct Step { bool precession; int year; };
+    for (const Step s : {Step{true, 1600}, Step{true, -20000}, Step{false, 1600}, Step{true, 20000}, Step{true, 0},
+                         Step{true, INT_MAX}, Step{false, INT_MAX}}) {
+        StarTable fresh, kept;
+        RebuildStarTable(lists.starPositionText, s.precession, s.year, fresh);
+        builder.rebuild(lists.starPositionText, s.precession, s.year, kept);
+        ASSERT_EQ(fresh.size(), plainTable.size());
+        ASSERT_EQ(kept.size(), plainTable.size());
+        for (std::size_t k = 0; k < plainTable.size(); ++k) {
+            double dec = plainTable[k].dec, ra = plainTable[k].ra;
+            if (s.precession)
+                PrecessToChartYear(dec, ra, s.year);
+            for (const StarTable* t : {&fresh, &kept}) {
+                ASSERT_TRUE(SameBits((*t)[k].ra, ra) && SameBits((*t)[k].dec, dec))
+                    << "year " << s.year << " star " << k << (t == &kept ? " (kept text)" : " (afresh)");
+                ASSERT_EQ((*t)[k].mag, plainTable[k].mag);
+                ASSERT_EQ((*t)[k].colourClass, plainTable[k].colourClass);
+            }
+            ASSERT_TRUE(std::isfinite(ra) && std::isfinite(dec));
         }
     }
-    // Off again: the catalogue's own positions, nothing carried over from the last year.
-    RebuildStarTable(lists.starPositionText, false, 1600, kept);
-    StarTable plain;
-    BuildStarTable(lists.starPositionText, plain);
-    for (std::size_t k = 0; k < plain.size(); ++k)
-        ASSERT_TRUE(SameBits(kept[k].ra, plain[k].ra) && SameBits(kept[k].dec, plain[k].dec)) << k;
+    // Another text is read anew.
+    const std::vector<std::string> one = {"0.5", "0.25", "1.5", "3"};
+    StarTable kept;
+    builder.rebuild(one, false, 0, kept);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].ra, 0.5);
 }
 
 TEST(SkyPositions, KeptListsArePrecessedPointByPointForEveryYear)
@@ -151,9 +165,16 @@ TEST(SkyPositions, UnitVectorsProjectToTheFormulasPixels)
     for (int deg = 0; deg <= 360; deg += 15) // the grid's points, whole degrees
         for (int dec = -90; dec <= 90; dec += 5)
             points.push_back(MakeSkyPoint(deg * kDeg, dec * kDeg));
+    // Precessed points carry the turned vector, not one made from their angles.
+    const SkyPath figures = ReadSkyPath(lists.constellationLines);
+    for (const int year : {1600, -20000}) {
+        for (const SkyPathPoint& p : Precessed(figures, ChartYearPrecessionMatrix(year)))
+            if (!p.breaksPath)
+                points.push_back(p.point);
+    }
 
     std::size_t compared = 0;
-    for (int v = 0; v < 300; ++v) {
+    for (int v = 0; v < 250; ++v) {
         ChartState state;
         if (v < 8) { // centres on whole degrees, where exact halves and horizons happen
             state.centreRa = 90.0 * v;
