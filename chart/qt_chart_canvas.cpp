@@ -8,6 +8,7 @@
 #include <QPen>
 #include <QTextLayout>
 #include <QTextLine>
+#include <QTextOption>
 
 #include <algorithm>
 #include <cmath>
@@ -439,8 +440,13 @@ void QtChartCanvas::textOut(int x, int y, const std::string& text)
     if (!t.shaped) {
         // The glyphs and places QPainter::drawText would find for this text, found once.
         QTextLayout layout(t.glyphs, f.font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        layout.setTextOption(option);
         layout.beginLayout();
         QTextLine line = layout.createLine();
+        if (line.isValid())
+            line.setLineWidth(1e6); // one line, however long the text
         layout.endLayout();
         t.runs = layout.glyphRuns();
         t.origin = QPointF(0.0, f.metrics.ascent() - (line.isValid() ? line.ascent() : 0.0));

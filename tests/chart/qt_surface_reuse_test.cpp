@@ -5,12 +5,14 @@
 
 #include "chart/qt_chart_canvas.h"
 
+#include "chart/chart_fonts.h"
 #include "chart/painter.h"
 #include "chart/symbols.h"
 #include "tests/support/scene_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 
@@ -179,6 +181,45 @@ TEST(QtSurfaceShortcuts, DeepSkySymbolsPixelForPixel)
                 ASSERT_EQ(canvas.image().pixel(x, y), expected) << s.number << " at " << sx << ", " << sy;
                 ASSERT_EQ(sharp.image().pixel(2 * x + 1, 2 * y + 1), expected) << s.number << " at ratio 2";
             }
+    }
+}
+
+// Text drawn from glyphs shaped once is what QPainter::drawText draws, at every font name, size
+// and ratio, the first time and again from the store.
+TEST(QtSurfaceShortcuts, StoredTextIsWhatDrawTextDraws)
+{
+    const char* texts[] = {"Beteigeuze", "Canis Minor", "Schütze", "M 45", "a<b>&c", "^", "e", "Wassermann ist lang"};
+    for (const qreal ratio : {1.0, 2.0, 1.5}) {
+        for (const char* font : {"Verdana", "Symbol", "Wingdings"}) {
+            for (const int points : {8, 10, 16, 20}) {
+                QtChartCanvas canvas(240, 40, ratio);
+                canvas.setFontName(font);
+                canvas.setFontSize(points);
+                canvas.setFontColour(colours::yellow);
+                canvas.setFillStyle(FillStyle::Clear);
+                for (const char* text : texts) {
+                    const QFont qfont = ChartFont(font, points);
+                    for (int pass = 0; pass < 2; ++pass) {
+                        canvas.setFillColour(colours::black); // black again
+                        canvas.setPenColour(colours::black);
+                        canvas.rectangle(-1, -1, 241, 41);
+                        canvas.setFillStyle(FillStyle::Clear);
+                        canvas.textOut(7, 9, text);
+                        QImage expected(canvas.image().size(), QImage::Format_ARGB32_Premultiplied);
+                        expected.setDevicePixelRatio(ratio);
+                        expected.fill(kBlackPixel);
+                        QPainter p(&expected);
+                        p.setRenderHint(QPainter::TextAntialiasing, true);
+                        p.setFont(qfont);
+                        p.setPen(QColor(255, 255, 0));
+                        p.drawText(QPoint(7, 9 + QFontMetrics(qfont).ascent()), ChartGlyphText(font, text));
+                        p.end();
+                        ASSERT_TRUE(canvas.image() == expected)
+                            << font << " " << points << " pt at ratio " << ratio << ": " << text << " pass " << pass;
+                    }
+                }
+            }
+        }
     }
 }
 
