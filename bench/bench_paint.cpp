@@ -380,10 +380,11 @@ public:
         const auto none = medians_.find("BM_Layer/0");
         if (none == medians_.end())
             return;
-        std::printf("\nEach layer's share (Layer/n minus Layer/0, the start view with precession on):\n");
+        std::printf("\nEach layer's share, wall clock (CPU): Layer/n minus Layer/0, the start view with precession on:\n");
         for (const auto& [name, t] : medians_)
             if (name.rfind("BM_Layer/", 0) == 0 && name != "BM_Layer/0")
-                std::printf("  %-16s %8.1f us\n", t.label.c_str(), t.real - none->second.real);
+                std::printf("  %-16s %8.1f us (%8.1f)\n", t.label.c_str(), t.real - none->second.real,
+                            t.cpu - none->second.cpu);
     }
 
 private:

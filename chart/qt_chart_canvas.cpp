@@ -48,7 +48,6 @@ void QtChartCanvas::restart(int width, int height, qreal devicePixelRatio)
         painter_->end();
     painter_.reset();
     painterPenValid_ = painterBrushValid_ = false;
-    painterFont_ = nullptr;
     writable_ = false;
     bits_ = nullptr;
 
@@ -100,7 +99,6 @@ const QImage& QtChartCanvas::image()
         painter_->end();
     painter_.reset();
     painterPenValid_ = painterBrushValid_ = false;
-    painterFont_ = nullptr;
     writable_ = false;
     bits_ = nullptr;
     return image_;
@@ -113,7 +111,6 @@ QPainter& QtChartCanvas::painter()
         painter_->setRenderHint(QPainter::Antialiasing, false);
         painter_->setRenderHint(QPainter::TextAntialiasing, true);
         painterPenValid_ = painterBrushValid_ = false;
-        painterFont_ = nullptr;
     }
     return *painter_;
 }

@@ -7,10 +7,11 @@
 // Pixels, lines and the filled interior of rectangles are written straight into the image
 // (exact pixels, no antialiasing); lines are clipped to the surface before they are walked,
 // setting exactly the pixels the whole line would set there. Ellipses, text and symbols go
-// through QPainter, lines and ellipse outlines without antialiasing; small filled discs and,
-// at a ratio of 1, the symbols are copied from pictures QPainter drew once, pixel for pixel
-// what it would draw in place. Every font name is drawn with the built-in font
-// (chart_fonts.h). A fresh surface is black until something is drawn.
+// through QPainter, ellipse outlines without antialiasing, text from glyphs shaped once per
+// text. Two shortcuts give exactly what QPainter would draw in place: a small filled disc of
+// one colour is copied from the shape QPainter drew once for its size, and at a ratio of 1 a
+// symbol's opaque pixels are copied as they are. Every font name is drawn with the built-in
+// font (chart_fonts.h). A fresh surface is black until something is drawn.
 //
 // One surface may serve paint after paint (restart): it keeps its image memory, its fonts and
 // the shaped form of every text it has drawn, so a repaint neither maps and faults in a new
@@ -128,7 +129,6 @@ private:
     bool painterBrushValid_ = false;
     bool painterBrushSolid_ = false;
     Rgb painterBrushColour_;
-    const FontEntry* painterFont_ = nullptr;
 
     std::vector<std::unique_ptr<FontEntry>> fonts_;
     FontEntry* lastFont_ = nullptr;

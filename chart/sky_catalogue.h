@@ -72,7 +72,8 @@ void TraceSkyPath(ChartCanvas& canvas, const ChartView& view, const SkyPath& pat
 // The sky layers' catalogue positions kept between paints. A list is read when a paint first
 // asks for it, and again only when the list handed in is another one (another object, or
 // another size); the catalogue lists of the program never change after start-up. Positions are
-// precessed when the state's precessionOn is set, once per chart year. The star unit vectors
+// precessed when the state's precessionOn is set, once per chart year. (Lines changed in place,
+// the list keeping its size and memory, would go unnoticed: such a list needs a cache of its own.) The star unit vectors
 // follow the table star by star: a star whose position changed gets a new vector.
 class SkyCache {
 public:
