@@ -4,10 +4,12 @@
 #include "app/paint_box.h"
 #include "app/toolbar_icons.h"
 #include "chart/drawn_label_list.h"
+#include "chart/night_mode.h"
 #include "chart/painter.h"
 #include "chart/qt_chart_canvas.h"
 #include "core/chart_instant.h"
 #include "core/object_list.h"
+#include "core/status_line.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -15,6 +17,7 @@
 #include <QDateEdit>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -85,6 +88,7 @@ TForm31::TForm31(const std::vector<EmbeddedStream>& streams, QWidget* parent)
     buildToolbar(P4);
     buildSidePanel(P6);
     P6->setVisible(false);
+    buildStatusLine();
     loadToolbarImages();
 
     showInfoBox_ = [this](const QString& text, const QPoint& topLeft) {
@@ -148,6 +152,7 @@ void TForm31::FormActivate()
     if (activatedOnce_)
         return;
     activatedOnce_ = true;
+    PB1->setFocus();
     DE1->setDate(QDate::currentDate());
     DE1C();
     CB1->setCurrentIndex(3);
@@ -221,7 +226,22 @@ void TForm31::malen(ChartCanvas& canvas)
 
 QImage TForm31::paintChart(int width, int height, qreal devicePixelRatio)
 {
-    return PaintChartImage(scene(), width, height, devicePixelRatio);
+    QImage chart = PaintChartImage(scene(), width, height, devicePixelRatio);
+    if (nightMode_)
+        ApplyNightColours(chart);
+    updateStatusLine();
+    return chart;
+}
+
+QString TForm31::statusLineText() const
+{
+    return QString::fromStdString(StatusLineText(state_, pointerOnSky_, pointerRaHours_, pointerDecDegrees_));
+}
+
+void TForm31::updateStatusLine()
+{
+    if (statusLine_ != nullptr)
+        statusLine_->setText(statusLineText());
 }
 
 QString StartupFailureText(const CatalogueError& error)

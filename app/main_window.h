@@ -23,6 +23,7 @@ class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QMenu;
 class QPushButton;
 class QTimer;
@@ -75,6 +76,8 @@ public:
     void S24C();  // right
     void S26C();  // down
     void S27C();  // up
+    void StartViewC(); // back to the start view: centre 0/0, zoom 1.25
+    void PB1Wheel(int angleDelta); // the mouse wheel zooms by the zoom commands' steps
     void S8C();   // fainter stars
     void S9C();   // brighter stars
     void S10C();  // larger dots
@@ -97,6 +100,9 @@ public:
     void PB1MouseDown(Qt::MouseButton button, int x, int y);
     void PB1MouseMove(int x, int y);
     void PB1MouseUp(Qt::MouseButton button);
+    void PB1PointerAt(int x, int y); // the pointer over the chart: the status line shows where it points
+    void PB1PointerLeft();           // the pointer left the chart: the status line forgets it
+    void FollowPointerC(); // "Karte folgt dem Zeiger": a drag keeps the grabbed sky point under the pointer
 
     // Shows the star information box; replaceable so tests can see the text instead of a modal box.
     using InfoBoxShower = std::function<void(const QString& text, const QPoint& topLeft)>;
@@ -123,16 +129,28 @@ public:
     // Object list and centring
     void LB1C();  // a click in the object list
     void B1C();   // "Zentrieren" and a double click in the object list
+    void SearchChanged(); // the search field filters the object list as one types
+    void SearchEntered(); // Enter in the search field centres on the first hit
+
+    // Night mode and help
+    void NightModeC();
+    void KeyListC();
+    void AboutC();
+    bool nightMode() const { return nightMode_; }
+    // The text of the status line under the chart, as shown.
+    QString statusLineText() const;
 
     QAction* menuAction(const QString& objectName) const;
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenus();
     void buildToolbar(QWidget* strip);
     void buildSidePanel(QWidget* panel);
+    void buildStatusLine();
     QToolButton* addToolButton(QWidget* strip, const char* name);
     QAction* addMenuAction(QMenu* menu, const Command& command);
     void setChecked(const char* actionName, bool checked);
@@ -140,6 +158,10 @@ private:
     ChartScene scene();
     void loadToolbarImages();
     void reportCatalogueFailure(const CatalogueError& error);
+    void updateStatusLine();
+    void applyWindowColours();
+    void keepKeysInField(QWidget* field);
+    void objectListItemClicked(QListWidgetItem* item);
 
     std::vector<EmbeddedStream> streams_;
     ChartState state_;
@@ -153,6 +175,15 @@ private:
     bool dragActive_ = false;
     int dragLastX_ = 0;
     int dragLastY_ = 0;
+    bool dragFollowsPointer_ = false;
+    bool dragHasGrip_ = false;    // the press was on the sky disc: this sky point follows the pointer
+    double dragGripRaRad_ = 0.0;
+    double dragGripDecRad_ = 0.0;
+    int wheelRemainder_ = 0;      // wheel angle not yet turned into whole zoom steps
+    bool pointerOnSky_ = false;
+    double pointerRaHours_ = 0.0;
+    double pointerDecDegrees_ = 0.0;
+    bool nightMode_ = false;
     InfoBoxShower showInfoBox_;
     FailureHandler failure_;
 
@@ -177,6 +208,8 @@ private:
     QToolButton* S17 = nullptr;
     QTimer* Timer1 = nullptr;
     QTimer* Timer2 = nullptr;
+    QLineEdit* searchField_ = nullptr;
+    QLabel* statusLine_ = nullptr;
 };
 
 // Where the star information box opens for a press at `press` (screen coordinates): 20 pixels

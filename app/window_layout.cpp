@@ -17,7 +17,9 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -56,7 +58,7 @@ QAction* TForm31::addMenuAction(QMenu* menu, const Command& command)
 {
     auto* action = new QAction(QString::fromUtf8(command.caption), this);
     action->setObjectName(command.name);
-    action->setShortcut(command.shortcut);
+    action->setShortcuts(command.shortcuts);
     // The shortcut belongs to this window: an open drop-down list or calendar takes its keys
     // (Esc closes it) before the menu sees them.
     action->setShortcutContext(Qt::WindowShortcut);
@@ -146,6 +148,7 @@ void TForm31::buildToolbar(QWidget* strip)
     CB1->setMaxVisibleItems(16);
     // Only a user's choice counts; the selection made at activation leaves the target alone.
     connect(CB1, QOverload<int>::of(&QComboBox::activated), this, [this] { CB1C(); });
+    keepKeysInField(CB1);
     layout->addSpacing(4);
     layout->addWidget(CB1);
 
@@ -174,6 +177,7 @@ void TForm31::buildToolbar(QWidget* strip)
     DE1->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
     DE1->setDate(QDate::currentDate());
     connect(DE1, &QDateEdit::dateChanged, this, [this] { DE1C(); });
+    keepKeysInField(DE1);
     layout->addWidget(DE1);
 
     C1 = new QCheckBox("im Jahr", strip);
@@ -186,6 +190,7 @@ void TForm31::buildToolbar(QWidget* strip)
     E3->setObjectName("E3");
     E3->setFixedWidth(60);
     connect(E3, &QLineEdit::textChanged, this, [this] { C1C(); });
+    keepKeysInField(E3);
     layout->addWidget(E3);
 
     addToolButton(strip, "S4");
@@ -219,9 +224,16 @@ void TForm31::buildSidePanel(QWidget* panel)
 
     auto* objects = new QLabel("Objekte", panel);
     layout->addWidget(objects);
+    searchField_ = new QLineEdit(panel);
+    searchField_->setObjectName("Suche");
+    searchField_->setPlaceholderText("Suchen …");
+    searchField_->setClearButtonEnabled(true);
+    connect(searchField_, &QLineEdit::textChanged, this, [this] { SearchChanged(); });
+    connect(searchField_, &QLineEdit::returnPressed, this, [this] { SearchEntered(); });
+    layout->addWidget(searchField_);
     LB1 = new QListWidget(panel);
     LB1->setObjectName("LB1");
-    connect(LB1, &QListWidget::itemClicked, this, [this] { LB1C(); });
+    connect(LB1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { objectListItemClicked(item); });
     connect(LB1, &QListWidget::itemDoubleClicked, this, [this] { B1C(); });
     layout->addWidget(LB1, 1);
 
@@ -237,6 +249,45 @@ void TForm31::buildSidePanel(QWidget* panel)
     D1->setObjectName("D1");
     connect(D1, &QPushButton::clicked, this, [this] { B1C(); });
     layout->addWidget(D1);
+
+    for (QWidget* field : {static_cast<QWidget*>(E1), static_cast<QWidget*>(E2), static_cast<QWidget*>(searchField_)})
+        keepKeysInField(field);
+}
+
+void TForm31::buildStatusLine()
+{
+    statusLine_ = new QLabel(this);
+    statusLine_->setObjectName("Statuszeile");
+    statusLine_->setTextInteractionFlags(Qt::NoTextInteraction);
+    statusBar()->setObjectName("StatusBar");
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->addWidget(statusLine_, 1);
+    updateStatusLine();
+}
+
+void TForm31::keepKeysInField(QWidget* field)
+{
+    field->installEventFilter(this);
+}
+
+bool TForm31::eventFilter(QObject* watched, QEvent* event)
+{
+    // A key typed into an edit field or the follow box belongs to that field: the chart's keys
+    // (arrows, Home, Page Up/Down, + and -) move the cursor or go into the text there. Esc and
+    // the function keys stay the window's.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        const bool fieldKey = key->key() == Qt::Key_Left || key->key() == Qt::Key_Right || key->key() == Qt::Key_Up
+            || key->key() == Qt::Key_Down || key->key() == Qt::Key_Home || key->key() == Qt::Key_End
+            || key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown
+            || (!key->text().isEmpty() && key->text().at(0).isPrint());
+        if (plain && fieldKey && key->key() != Qt::Key_Escape) {
+            event->accept();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm31::loadToolbarImages()
