@@ -911,8 +911,8 @@ def parse_args():
     parser.add_argument("--stellarium", help="Stellarium data folder (default SRC/root/usr/share/stellarium)")
     parser.add_argument("--de-qm", help="Stellarium's German sky-culture translation (default: under --stellarium)")
     parser.add_argument("--roman87", help="astropy's constellation_data_roman87.dat (default: under SRC/root)")
-    parser.add_argument("--nearby", default=os.path.normpath(os.path.join(repo, "..", "shared", "data", "nearby-stars.csv")),
-                        help="table of nearby stars without a Hipparcos number")
+    parser.add_argument("--nearby", default=os.path.join(here, "nearby-stars.csv"),
+                        help="table of nearby stars without a Hipparcos number (default: beside this script)")
     parser.add_argument("--out", default=os.path.join(repo, "resources", "catalogues"), help="output folder")
     args = parser.parse_args()
     args.d3c = args.d3c or os.path.join(args.src, "package")
