@@ -151,7 +151,7 @@ TEST_F(WindowTest, TheSearchFiltersTheListIgnoringCaseAndAccentsAndFindsConstell
     struct Case { const char* query; const char* first; };
     const Case cases[] = {
         {"beteig", "Beteigeuze"}, {"WEGA", "Wega"}, {"Orion", "Orion (Sternbild)"},
-        {"Schwan", "Schwan (Sternbild)"}, {"m 42", "M 42"}, {"KASSIOP", "Kassiopeia (Sternbild)"},
+        {"Schwan", "Schwan (Sternbild)"}, {"m 42", "M 42"}, {"KASSIOP", "Kassiopeia (Sternbild)"}, {"phönix", "Phönix (Sternbild)"},
     };
     for (const Case& c : cases) {
         search->setText(QString::fromUtf8(c.query));
