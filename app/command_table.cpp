@@ -37,6 +37,10 @@ const std::vector<Command>& CommandTable()
         separator("Datei"),
         {"S1C", &F::S1C, "Datei", "Beenden", nullptr, nullptr, keys({Qt::Key_Escape}), CheckMark::None},
 
+        {"SaveC", &F::SaveC, "Sternkarte", "Speichern", "S19", "Abbildung speichern", keys({Qt::CTRL | Qt::Key_S}), CheckMark::None},
+        {"CopyC", &F::CopyC, "Sternkarte", "Kopieren", "S18", "Abbildung kopieren", keys({Qt::CTRL | Qt::Key_C}), CheckMark::None},
+        {"PrintC", &F::PrintC, "Sternkarte", "Drucken", "S3", "Abbildung drucken", keys({Qt::CTRL | Qt::Key_P}), CheckMark::None},
+        separator("Sternkarte"),
         {"S16C", &F::S16C, "Sternkarte", "Ausschnitt verkleinern", "S16", "Ausschnitt verkleinern", keys({Qt::Key_Plus, Qt::KeypadModifier | Qt::Key_Plus}), CheckMark::None},
         {"S17C", &F::S17C, "Sternkarte", "Ausschnitt vergrößern", "S17", "Ausschnitt vergrößern", keys({Qt::Key_Minus, Qt::KeypadModifier | Qt::Key_Minus}), CheckMark::None},
         {"S23C", &F::S23C, "Sternkarte", "nach links", "S23", "Karte nach links bewegen", keys({Qt::Key_Left}), CheckMark::None},

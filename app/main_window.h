@@ -7,13 +7,17 @@
 
 #include "catalogue/catalogues.h"
 #include "chart/chart_view.h"
+#include "chart/painter.h"
 #include "core/chart_state.h"
 
+#include <QDate>
 #include <QImage>
+#include <QTime>
 #include <QMainWindow>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -32,8 +36,8 @@ class ChartCanvas;
 class DrawnLabelList;
 class PaintBox;
 class SpinButton;
-struct ChartScene;
 struct Command;
+struct StartOptions;
 
 class TForm31 : public QMainWindow {
     Q_OBJECT
@@ -140,6 +144,26 @@ public:
     // The text of the status line under the chart, as shown.
     QString statusLineText() const;
 
+    // Chart, file and printer
+    void SaveC();   // "Speichern": PNG, SVG or PDF
+    void CopyC();   // "Kopieren": the chart as an image to the clipboard
+    void PrintC();  // "Drucken": the print preview with the paper-friendly choice
+    // Asks where to save and at which scale; replaceable so tests need no dialog. False: cancelled.
+    using SaveAsker = std::function<bool(QString& path, double& scale)>;
+    void setSaveAsker(SaveAsker asker) { askSave_ = std::move(asker); }
+    // Shows a message about a file that could not be written; replaceable for the same reason.
+    using MessageShower = std::function<void(const QString& text)>;
+    void setMessageShower(MessageShower shower) { showMessage_ = std::move(shower); }
+    // The caption line of a printed chart: date, time, centre, and the year while it is on.
+    QString printCaption() const;
+    // The chart as the window shows it, for the file, the clipboard and the printer.
+    ChartScene exportScene();
+    QSize chartSize() const;
+
+    // Start values from the command line, taken before the window is first shown: a date given
+    // there survives the first activation; a time given there stands in for the clock.
+    void applyStartOptions(const StartOptions& options);
+
     QAction* menuAction(const QString& objectName) const;
 
 protected:
@@ -161,6 +185,8 @@ private:
     void updateStatusLine();
     void applyWindowColours();
     void keepKeysInField(QWidget* field);
+    void syncControlsWithState();
+    QTime clockTime() const;
     void objectListItemClicked(QListWidgetItem* item);
 
     std::vector<EmbeddedStream> streams_;
@@ -184,6 +210,10 @@ private:
     double pointerRaHours_ = 0.0;
     double pointerDecDegrees_ = 0.0;
     bool nightMode_ = false;
+    SaveAsker askSave_;
+    MessageShower showMessage_;
+    std::optional<QDate> startDate_;  // the first activation's date, when the command line gave one
+    std::optional<QTime> fixedTime_;  // the clock's hour and minute, when the command line gave them
     InfoBoxShower showInfoBox_;
     FailureHandler failure_;
 

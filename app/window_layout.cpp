@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -122,6 +123,9 @@ void TForm31::buildToolbar(QWidget* strip)
     layout->setContentsMargins(2, 1, 2, 1);
     layout->setSpacing(1);
 
+    for (const char* name : {"S3", "S19", "S18"}) // print, save, copy
+        addToolButton(strip, name);
+    layout->addSpacing(4);
     S16 = addToolButton(strip, "S16");
     S17 = addToolButton(strip, "S17");
     for (const char* name : {"S23", "S24", "S26", "S27", "S13"})
@@ -295,6 +299,9 @@ void TForm31::loadToolbarImages()
     S16->setIcon(ToolbarImage("_09"));
     S17->setIcon(ToolbarImage("_10"));
     S11->setIcon(ToolbarImage(state_.sidePanelVisible ? "_1h" : "_1r"));
+    for (const auto& [button, image] : {std::pair{"S3", "_02"}, std::pair{"S19", "_03"}, std::pair{"S18", "_04"}})
+        if (auto* b = findChild<QToolButton*>(button))
+            b->setIcon(ToolbarImage(image));
 }
 
 void TForm31::S4C()
@@ -303,4 +310,23 @@ void TForm31::S4C()
     P6->setVisible(state_.sidePanelVisible);
     S11->setIcon(ToolbarImage(state_.sidePanelVisible ? "_1h" : "_1r"));
     setChecked("S4C", state_.sidePanelVisible);
+}
+
+void TForm31::syncControlsWithState()
+{
+    setChecked("S7C", state_.starLabelMode == 1);
+    setChecked("S12C", state_.starLabelMode == 2);
+    setChecked("S6C", state_.colouredStars);
+    setChecked("S5C", state_.showConstellationLines);
+    setChecked("S14C", state_.showBoundaries);
+    setChecked("S25C", state_.constellationNameMode != 0);
+    setChecked("S13C", state_.showGrid);
+    setChecked("S15C", state_.showEcliptic);
+    setChecked("M38Click", state_.showZodiac);
+    setChecked("M7Click", state_.showEquinox);
+    setChecked("M35Click", state_.showStarInfo);
+    const QSignalBlocker quiet(CL1);
+    for (int i = 0; i < CL1->count() && i < static_cast<int>(state_.objectClassShown.size()); ++i)
+        CL1->item(i)->setCheckState(state_.objectClassShown[static_cast<std::size_t>(i)] ? Qt::Checked : Qt::Unchecked);
+    setChecked("S31C", CL1->item(10)->checkState() == Qt::Checked);
 }

@@ -65,7 +65,7 @@ TEST_F(WindowTest, HasItsMenusInOrderWithCaptionsShortcutsAndCheckMarks)
               QStringList({"Simulation", "Zeitlauf umkehren", "Geschwindigkeit erhöhen",
                            "Geschwindigkeit verringern", "-", "Beenden"}));
     EXPECT_EQ(menuTexts(menus[1]->menu()),
-              QStringList({"Ausschnitt verkleinern", "Ausschnitt vergrößern", "nach links", "nach rechts",
+              QStringList({"Speichern", "Kopieren", "Drucken", "-", "Ausschnitt verkleinern", "Ausschnitt vergrößern", "nach links", "nach rechts",
                            "nach unten", "nach oben", "-", "Startansicht"}));
     EXPECT_EQ(menuTexts(menus[2]->menu()),
               QStringList({"Planetenliste", "Planeten", "Ekliptik", "-", "farbige Sterne [x]", "Sternnamen",
