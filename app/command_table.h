@@ -4,6 +4,7 @@
 // menus and the toolbar are built from this table, and it maps a German caption to its handler.
 
 #include <QKeySequence>
+#include <QList>
 #include <QString>
 
 #include <vector>
@@ -19,7 +20,7 @@ struct Command {
     const char* caption;         // the menu item's caption
     const char* button;          // object name of its toolbar button, or nullptr
     const char* hint;            // the button's tooltip
-    QKeySequence shortcut;       // empty: none
+    QList<QKeySequence> shortcuts; // the first is shown in the menu; empty: none
     CheckMark check = CheckMark::None;
 };
 
@@ -34,3 +35,6 @@ const Command* CommandByCaption(const QString& caption);
 // The command of a menu item's or a toolbar button's object name; nullptr when there is none.
 const Command* CommandByName(const QString& objectName);
 const Command* CommandByButton(const QString& buttonName);
+
+// The keys of the program, one line each ("Key: caption"), from the table and for the mouse.
+QString KeyListText();

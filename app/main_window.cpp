@@ -1,21 +1,30 @@
 // The main window: construction, start-up, activation, shutdown and the paint.
 #include "app/main_window.h"
 
+#include "app/command_line.h"
 #include "app/paint_box.h"
 #include "app/toolbar_icons.h"
 #include "chart/drawn_label_list.h"
+#include "chart/night_mode.h"
 #include "chart/painter.h"
 #include "chart/qt_chart_canvas.h"
 #include "chart/sky_catalogue.h"
 #include "core/chart_instant.h"
 #include "core/object_list.h"
+#include "core/status_line.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QSignalBlocker>
 #include <QComboBox>
 #include <QDate>
 #include <QDateEdit>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -86,6 +95,7 @@ TForm31::TForm31(const std::vector<EmbeddedStream>& streams, QWidget* parent)
     buildToolbar(P4);
     buildSidePanel(P6);
     P6->setVisible(false);
+    buildStatusLine();
     loadToolbarImages();
 
     showInfoBox_ = [this](const QString& text, const QPoint& topLeft) {
@@ -96,6 +106,23 @@ TForm31::TForm31(const std::vector<EmbeddedStream>& streams, QWidget* parent)
         box.move(topLeft);
         box.exec();
     };
+    askSave_ = [this](QString& path, double& scale) {
+        path = QFileDialog::getSaveFileName(this, "Karte speichern", "sternkarte.png",
+                                            "PNG-Bild (*.png);;SVG-Grafik (*.svg);;PDF-Dokument (*.pdf)");
+        if (path.isEmpty())
+            return false;
+        scale = 1.0;
+        if (path.endsWith(".png", Qt::CaseInsensitive)) {
+            bool ok = false;
+            const QString choice = QInputDialog::getItem(this, "Karte speichern", "Schärfe des Bildes:",
+                                                         {"1× (Fenstergröße)", "2×", "4×"}, 0, false, &ok);
+            if (!ok)
+                return false;
+            scale = choice.startsWith("4") ? 4.0 : choice.startsWith("2") ? 2.0 : 1.0;
+        }
+        return true;
+    };
+    showMessage_ = [this](const QString& text) { QMessageBox::warning(this, "Sternkarte", text); };
     failure_ = [this](const QString& text) {
         QMessageBox::critical(this, "Sternkarte", text);
         QCoreApplication::exit(1);
@@ -150,7 +177,8 @@ void TForm31::FormActivate()
     if (activatedOnce_)
         return;
     activatedOnce_ = true;
-    DE1->setDate(QDate::currentDate());
+    PB1->setFocus();
+    DE1->setDate(startDate_.value_or(QDate::currentDate()));
     DE1C();
     CB1->setCurrentIndex(3);
 }
@@ -211,7 +239,7 @@ ChartScene TForm31::scene()
     ChartScene scene(state_, stars_, lists_, *labels_, geometry_);
     scene.skyCache = skyCache_.get();
     scene.chartInstant = [this] {
-        const QTime now = QTime::currentTime();
+        const QTime now = clockTime();
         return ChartInstantAt(state_, now.hour(), now.minute());
     };
     return scene;
@@ -226,7 +254,42 @@ QImage TForm31::paintChart(int width, int height, qreal devicePixelRatio)
 {
     if (!chartSurface_)
         chartSurface_ = std::make_unique<QtChartCanvas>(0, 0);
-    return PaintChartImage(*chartSurface_, scene(), width, height, devicePixelRatio);
+    // A copy of the kept picture: night colours change the copy, never the surface.
+    QImage chart = PaintChartImage(*chartSurface_, scene(), width, height, devicePixelRatio);
+    if (nightMode_)
+        ApplyNightColours(chart);
+    updateStatusLine();
+    return chart;
+}
+
+QString TForm31::statusLineText() const
+{
+    return QString::fromStdString(StatusLineText(state_, pointerOnSky_, pointerRaHours_, pointerDecDegrees_));
+}
+
+void TForm31::updateStatusLine()
+{
+    if (statusLine_ != nullptr)
+        statusLine_->setText(statusLineText());
+}
+
+QTime TForm31::clockTime() const
+{
+    return fixedTime_.value_or(QTime::currentTime());
+}
+
+void TForm31::applyStartOptions(const StartOptions& options)
+{
+    ApplyStartOptions(options, state_);
+    startDate_ = options.date;
+    fixedTime_ = options.time;
+    syncControlsWithState();
+    if (options.year) {
+        const QSignalBlocker quiet(E3);
+        E3->setText(QString::number(*options.year));
+        C1->setChecked(true);
+        C1C();
+    }
 }
 
 QString StartupFailureText(const CatalogueError& error)

@@ -7,14 +7,18 @@
 
 #include "catalogue/catalogues.h"
 #include "chart/chart_view.h"
+#include "chart/painter.h"
 #include "core/chart_state.h"
 #include "core/chart_year.h"
 
+#include <QDate>
 #include <QImage>
+#include <QTime>
 #include <QMainWindow>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -24,6 +28,7 @@ class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QMenu;
 class QPushButton;
 class QTimer;
@@ -34,8 +39,8 @@ class PaintBox;
 class QtChartCanvas;
 class SkyCache;
 class SpinButton;
-struct ChartScene;
 struct Command;
+struct StartOptions;
 
 class TForm31 : public QMainWindow {
     Q_OBJECT
@@ -79,6 +84,8 @@ public:
     void S24C();  // right
     void S26C();  // down
     void S27C();  // up
+    void StartViewC(); // back to the start view: centre 0/0, zoom 1.25
+    void PB1Wheel(int angleDelta); // the mouse wheel zooms by the zoom commands' steps
     void S8C();   // fainter stars
     void S9C();   // brighter stars
     void S10C();  // larger dots
@@ -101,6 +108,9 @@ public:
     void PB1MouseDown(Qt::MouseButton button, int x, int y);
     void PB1MouseMove(int x, int y);
     void PB1MouseUp(Qt::MouseButton button);
+    void PB1PointerAt(int x, int y); // the pointer over the chart: the status line shows where it points
+    void PB1PointerLeft();           // the pointer left the chart: the status line forgets it
+    void FollowPointerC(); // "Karte folgt dem Zeiger": a drag keeps the grabbed sky point under the pointer
 
     // Shows the star information box; replaceable so tests can see the text instead of a modal box.
     using InfoBoxShower = std::function<void(const QString& text, const QPoint& topLeft)>;
@@ -127,16 +137,48 @@ public:
     // Object list and centring
     void LB1C();  // a click in the object list
     void B1C();   // "Zentrieren" and a double click in the object list
+    void SearchChanged(); // the search field filters the object list as one types
+    void SearchEntered(); // Enter in the search field centres on the first hit
+
+    // Night mode and help
+    void NightModeC();
+    void KeyListC();
+    void AboutC();
+    bool nightMode() const { return nightMode_; }
+    // The text of the status line under the chart, as shown.
+    QString statusLineText() const;
+
+    // Chart, file and printer
+    void SaveC();   // "Speichern": PNG, SVG or PDF
+    void CopyC();   // "Kopieren": the chart as an image to the clipboard
+    void PrintC();  // "Drucken": the print preview with the paper-friendly choice
+    // Asks where to save and at which scale; replaceable so tests need no dialog. False: cancelled.
+    using SaveAsker = std::function<bool(QString& path, double& scale)>;
+    void setSaveAsker(SaveAsker asker) { askSave_ = std::move(asker); }
+    // Shows a message about a file that could not be written; replaceable for the same reason.
+    using MessageShower = std::function<void(const QString& text)>;
+    void setMessageShower(MessageShower shower) { showMessage_ = std::move(shower); }
+    // The caption line of a printed chart: date, time, centre, and the year while it is on.
+    QString printCaption() const;
+    // The chart as the window shows it, for the file, the clipboard and the printer.
+    ChartScene exportScene();
+    QSize chartSize() const;
+
+    // Start values from the command line, taken before the window is first shown: a date given
+    // there survives the first activation; a time given there stands in for the clock.
+    void applyStartOptions(const StartOptions& options);
 
     QAction* menuAction(const QString& objectName) const;
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenus();
     void buildToolbar(QWidget* strip);
     void buildSidePanel(QWidget* panel);
+    void buildStatusLine();
     QToolButton* addToolButton(QWidget* strip, const char* name);
     QAction* addMenuAction(QMenu* menu, const Command& command);
     void setChecked(const char* actionName, bool checked);
@@ -144,6 +186,12 @@ private:
     ChartScene scene();
     void loadToolbarImages();
     void reportCatalogueFailure(const CatalogueError& error);
+    void updateStatusLine();
+    void applyWindowColours();
+    void keepKeysInField(QWidget* field);
+    void syncControlsWithState();
+    QTime clockTime() const;
+    void objectListItemClicked(QListWidgetItem* item);
 
     std::vector<EmbeddedStream> streams_;
     ChartState state_;
@@ -160,6 +208,19 @@ private:
     bool dragActive_ = false;
     int dragLastX_ = 0;
     int dragLastY_ = 0;
+    bool dragFollowsPointer_ = false;
+    bool dragHasGrip_ = false;    // the press was on the sky disc: this sky point follows the pointer
+    double dragGripRaRad_ = 0.0;
+    double dragGripDecRad_ = 0.0;
+    int wheelRemainder_ = 0;      // wheel angle not yet turned into whole zoom steps
+    bool pointerOnSky_ = false;
+    double pointerRaHours_ = 0.0;
+    double pointerDecDegrees_ = 0.0;
+    bool nightMode_ = false;
+    SaveAsker askSave_;
+    MessageShower showMessage_;
+    std::optional<QDate> startDate_;  // the first activation's date, when the command line gave one
+    std::optional<QTime> fixedTime_;  // the clock's hour and minute, when the command line gave them
     InfoBoxShower showInfoBox_;
     FailureHandler failure_;
 
@@ -184,6 +245,8 @@ private:
     QToolButton* S17 = nullptr;
     QTimer* Timer1 = nullptr;
     QTimer* Timer2 = nullptr;
+    QLineEdit* searchField_ = nullptr;
+    QLabel* statusLine_ = nullptr;
 };
 
 // Where the star information box opens for a press at `press` (screen coordinates): 20 pixels

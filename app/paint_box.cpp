@@ -4,12 +4,16 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 PaintBox::PaintBox(TForm31* form, QWidget* parent) : QWidget(parent), form_(form)
 {
     setObjectName("PB1");
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setMouseTracking(false);
+    setMouseTracking(true); // the status line follows the pointer
+    // The chart takes the keyboard at start and on a click, so the chart's keys steer it rather
+    // than go into the date field.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void PaintBox::paintEvent(QPaintEvent*)
@@ -29,10 +33,22 @@ void PaintBox::mousePressEvent(QMouseEvent* event)
 void PaintBox::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
+    form_->PB1PointerAt(p.x(), p.y());
     form_->PB1MouseMove(p.x(), p.y());
 }
 
 void PaintBox::mouseReleaseEvent(QMouseEvent* event)
 {
     form_->PB1MouseUp(event->button());
+}
+
+void PaintBox::wheelEvent(QWheelEvent* event)
+{
+    form_->PB1Wheel(event->angleDelta().y());
+    event->accept();
+}
+
+void PaintBox::leaveEvent(QEvent*)
+{
+    form_->PB1PointerLeft();
 }

@@ -1,6 +1,9 @@
 // The pointer on the chart: a press on a drawn star opens its information, any other press drags.
 #include "app/main_window.h"
 
+#include "app/paint_box.h"
+
+#include "chart/chart_view.h"
 #include "chart/drawn_label_list.h"
 #include "core/star_info.h"
 
@@ -39,12 +42,25 @@ void TForm31::PB1MouseDown(Qt::MouseButton, int x, int y)
     dragActive_ = true;
     dragLastX_ = x;
     dragLastY_ = y;
+    ChartView view;
+    view.build(state_, PB1->width(), PB1->height());
+    dragHasGrip_ = UnprojectPixel(view, x, y, dragGripRaRad_, dragGripDecRad_);
 }
 
 void TForm31::PB1MouseMove(int x, int y)
 {
     if (!dragActive_)
         return;
+    if (dragFollowsPointer_ && dragHasGrip_) {
+        // The grabbed sky point goes where the pointer is; outside the sky disc the chart waits.
+        ChartView view;
+        view.build(state_, PB1->width(), PB1->height());
+        CentreShowingPointAt(view, dragGripRaRad_, dragGripDecRad_, x, y, state_.centreRa, state_.centreDec);
+        dragLastX_ = x;
+        dragLastY_ = y;
+        PB1P();
+        return;
+    }
     if (x > dragLastX_)
         state_.centreRa += 1.0;
     else if (x < dragLastX_)
@@ -76,4 +92,27 @@ QPoint InfoBoxPosition(QPoint press, QSize screen)
     if (screen.height() < press.y() + 300)
         press.ry() = screen.height() - 320;
     return {press.x() + 20, press.y()};
+}
+
+void TForm31::FollowPointerC()
+{
+    dragFollowsPointer_ = !dragFollowsPointer_;
+    setChecked("FollowPointerC", dragFollowsPointer_);
+}
+
+void TForm31::PB1PointerAt(int x, int y)
+{
+    ChartView view;
+    view.build(state_, PB1->width(), PB1->height());
+    double ra = 0.0, dec = 0.0;
+    pointerOnSky_ = UnprojectPixel(view, x, y, ra, dec);
+    pointerRaHours_ = ra * 3.819718634205488;
+    pointerDecDegrees_ = dec * 57.29577951308232;
+    updateStatusLine();
+}
+
+void TForm31::PB1PointerLeft()
+{
+    pointerOnSky_ = false;
+    updateStatusLine();
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 class QTranslator;
+struct StartOptions;
 
 // Names the application "Sternkarte" and makes it speak German, Qt's own texts (calendar,
 // message boxes) included, with `qtTexts` holding those texts. No display name is set: Qt would
@@ -20,4 +21,9 @@ void ConfigureApplication(QTranslator& qtTexts);
 // loop); gives its result. When a catalogue cannot be read, nothing is shown but the German
 // message, through `showFailure`, and the result is 1.
 int RunSternkarte(const std::vector<EmbeddedStream>& streams, const std::function<void(const QString&)>& showFailure,
-                  const std::function<int()>& exec);
+                  const std::function<int()>& exec, const StartOptions& options);
+
+// The whole program: reads the command line, and either renders a chart into a file without a
+// window (on the offscreen platform), or answers --help, or opens the window. Gives the exit
+// status: 2 for arguments it cannot read, with the German message on stderr and nothing else.
+int SternkarteMain(int argc, char** argv);

@@ -38,6 +38,30 @@ void TForm31::S24C() { state_.centreRa += 10.0; PB1P(); }
 void TForm31::S26C() { state_.centreDec -= 10.0; PB1P(); }
 void TForm31::S27C() { state_.centreDec += 10.0; PB1P(); }
 
+void TForm31::StartViewC()
+{
+    const ChartState before = state_;
+    state_.centreRa = 0.0;
+    state_.centreDec = 0.0;
+    state_.zoom = 1.25;
+    if (state_.centreRa != before.centreRa || state_.centreDec != before.centreDec || state_.zoom != before.zoom)
+        PB1P();
+}
+
+void TForm31::PB1Wheel(int angleDelta)
+{
+    // A notch of a wheel is 120; finer wheels and touchpads send parts of it, which add up.
+    wheelRemainder_ += angleDelta;
+    while (wheelRemainder_ >= 120) {
+        wheelRemainder_ -= 120;
+        S16C();
+    }
+    while (wheelRemainder_ <= -120) {
+        wheelRemainder_ += 120;
+        S17C();
+    }
+}
+
 void TForm31::S8C()
 {
     state_.magLimit += 1.0;
@@ -155,5 +179,13 @@ void TForm31::CL1Click()
     const int items = std::min(CL1->count(), static_cast<int>(state_.objectClassShown.size()));
     for (int i = 0; i < items; ++i)
         state_.objectClassShown[static_cast<std::size_t>(i)] = CL1->item(i)->checkState() == Qt::Checked;
+    PB1P();
+}
+
+void TForm31::NightModeC()
+{
+    nightMode_ = !nightMode_;
+    setChecked("NightModeC", nightMode_);
+    applyWindowColours();
     PB1P();
 }

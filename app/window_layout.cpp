@@ -17,7 +17,10 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -56,7 +59,7 @@ QAction* TForm31::addMenuAction(QMenu* menu, const Command& command)
 {
     auto* action = new QAction(QString::fromUtf8(command.caption), this);
     action->setObjectName(command.name);
-    action->setShortcut(command.shortcut);
+    action->setShortcuts(command.shortcuts);
     // The shortcut belongs to this window: an open drop-down list or calendar takes its keys
     // (Esc closes it) before the menu sees them.
     action->setShortcutContext(Qt::WindowShortcut);
@@ -120,6 +123,9 @@ void TForm31::buildToolbar(QWidget* strip)
     layout->setContentsMargins(2, 1, 2, 1);
     layout->setSpacing(1);
 
+    for (const char* name : {"S3", "S19", "S18"}) // print, save, copy
+        addToolButton(strip, name);
+    layout->addSpacing(4);
     S16 = addToolButton(strip, "S16");
     S17 = addToolButton(strip, "S17");
     for (const char* name : {"S23", "S24", "S26", "S27", "S13"})
@@ -146,6 +152,7 @@ void TForm31::buildToolbar(QWidget* strip)
     CB1->setMaxVisibleItems(16);
     // Only a user's choice counts; the selection made at activation leaves the target alone.
     connect(CB1, QOverload<int>::of(&QComboBox::activated), this, [this] { CB1C(); });
+    keepKeysInField(CB1);
     layout->addSpacing(4);
     layout->addWidget(CB1);
 
@@ -174,6 +181,7 @@ void TForm31::buildToolbar(QWidget* strip)
     DE1->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
     DE1->setDate(QDate::currentDate());
     connect(DE1, &QDateEdit::dateChanged, this, [this] { DE1C(); });
+    keepKeysInField(DE1);
     layout->addWidget(DE1);
 
     C1 = new QCheckBox("im Jahr", strip);
@@ -186,6 +194,7 @@ void TForm31::buildToolbar(QWidget* strip)
     E3->setObjectName("E3");
     E3->setFixedWidth(60);
     connect(E3, &QLineEdit::textChanged, this, [this] { C1C(); });
+    keepKeysInField(E3);
     layout->addWidget(E3);
 
     addToolButton(strip, "S4");
@@ -219,9 +228,16 @@ void TForm31::buildSidePanel(QWidget* panel)
 
     auto* objects = new QLabel("Objekte", panel);
     layout->addWidget(objects);
+    searchField_ = new QLineEdit(panel);
+    searchField_->setObjectName("Suche");
+    searchField_->setPlaceholderText("Suchen …");
+    searchField_->setClearButtonEnabled(true);
+    connect(searchField_, &QLineEdit::textChanged, this, [this] { SearchChanged(); });
+    connect(searchField_, &QLineEdit::returnPressed, this, [this] { SearchEntered(); });
+    layout->addWidget(searchField_);
     LB1 = new QListWidget(panel);
     LB1->setObjectName("LB1");
-    connect(LB1, &QListWidget::itemClicked, this, [this] { LB1C(); });
+    connect(LB1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { objectListItemClicked(item); });
     connect(LB1, &QListWidget::itemDoubleClicked, this, [this] { B1C(); });
     layout->addWidget(LB1, 1);
 
@@ -237,6 +253,45 @@ void TForm31::buildSidePanel(QWidget* panel)
     D1->setObjectName("D1");
     connect(D1, &QPushButton::clicked, this, [this] { B1C(); });
     layout->addWidget(D1);
+
+    for (QWidget* field : {static_cast<QWidget*>(E1), static_cast<QWidget*>(E2), static_cast<QWidget*>(searchField_)})
+        keepKeysInField(field);
+}
+
+void TForm31::buildStatusLine()
+{
+    statusLine_ = new QLabel(this);
+    statusLine_->setObjectName("Statuszeile");
+    statusLine_->setTextInteractionFlags(Qt::NoTextInteraction);
+    statusBar()->setObjectName("StatusBar");
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->addWidget(statusLine_, 1);
+    updateStatusLine();
+}
+
+void TForm31::keepKeysInField(QWidget* field)
+{
+    field->installEventFilter(this);
+}
+
+bool TForm31::eventFilter(QObject* watched, QEvent* event)
+{
+    // A key typed into an edit field or the follow box belongs to that field: the chart's keys
+    // (arrows, Home, Page Up/Down, + and -) move the cursor or go into the text there. Esc and
+    // the function keys stay the window's.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        const bool fieldKey = key->key() == Qt::Key_Left || key->key() == Qt::Key_Right || key->key() == Qt::Key_Up
+            || key->key() == Qt::Key_Down || key->key() == Qt::Key_Home || key->key() == Qt::Key_End
+            || key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown
+            || (!key->text().isEmpty() && key->text().at(0).isPrint());
+        if (plain && fieldKey && key->key() != Qt::Key_Escape) {
+            event->accept();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm31::loadToolbarImages()
@@ -244,6 +299,9 @@ void TForm31::loadToolbarImages()
     S16->setIcon(ToolbarImage("_09"));
     S17->setIcon(ToolbarImage("_10"));
     S11->setIcon(ToolbarImage(state_.sidePanelVisible ? "_1h" : "_1r"));
+    for (const auto& [button, image] : {std::pair{"S3", "_02"}, std::pair{"S19", "_03"}, std::pair{"S18", "_04"}})
+        if (auto* b = findChild<QToolButton*>(button))
+            b->setIcon(ToolbarImage(image));
 }
 
 void TForm31::S4C()
@@ -252,4 +310,23 @@ void TForm31::S4C()
     P6->setVisible(state_.sidePanelVisible);
     S11->setIcon(ToolbarImage(state_.sidePanelVisible ? "_1h" : "_1r"));
     setChecked("S4C", state_.sidePanelVisible);
+}
+
+void TForm31::syncControlsWithState()
+{
+    setChecked("S7C", state_.starLabelMode == 1);
+    setChecked("S12C", state_.starLabelMode == 2);
+    setChecked("S6C", state_.colouredStars);
+    setChecked("S5C", state_.showConstellationLines);
+    setChecked("S14C", state_.showBoundaries);
+    setChecked("S25C", state_.constellationNameMode != 0);
+    setChecked("S13C", state_.showGrid);
+    setChecked("S15C", state_.showEcliptic);
+    setChecked("M38Click", state_.showZodiac);
+    setChecked("M7Click", state_.showEquinox);
+    setChecked("M35Click", state_.showStarInfo);
+    const QSignalBlocker quiet(CL1);
+    for (int i = 0; i < CL1->count() && i < static_cast<int>(state_.objectClassShown.size()); ++i)
+        CL1->item(i)->setCheckState(state_.objectClassShown[static_cast<std::size_t>(i)] ? Qt::Checked : Qt::Unchecked);
+    setChecked("S31C", CL1->item(10)->checkState() == Qt::Checked);
 }

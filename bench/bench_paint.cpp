@@ -99,7 +99,7 @@ void EveryLayerOn(ChartState& state, bool names)
 StarTable StarsFor(const ChartState& state)
 {
     StarTable stars;
-    RebuildStarTable(Loaded().lists.starPositionText, state.precessionOn, state.chartYear, stars);
+    BuildChartStarTable(Loaded().lists.starPositionText, state.precessionOn, state.chartYear, stars);
     return stars;
 }
 

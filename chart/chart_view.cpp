@@ -95,3 +95,71 @@ void PathTracer::add(const ProjectedPoint& p)
         canvas_->lineTo(p.x, p.y);
     }
 }
+
+// ---------------------------------------------------------------------------------------------
+// From the chart back to the sky. In the view's frame a sky point has the components
+// xi = cos(dec) sin(D), eta = sin(dec0) cos(dec) cos(D) - cos(dec0) sin(dec) and
+// zeta = cosDistance, with D = centre RA - RA; (eta, zeta) is (cos(dec) cos(D), sin(dec)) turned
+// by the centre's declination, which the inverse turns back.
+
+namespace {
+constexpr double kTwoPi = 6.283185307179586476925;
+
+// The value of x + k * 2pi (k whole) nearest to `near`.
+double nearestTurn(double x, double near)
+{
+    return x + kTwoPi * std::nearbyint((near - x) / kTwoPi);
+}
+
+// The pixel's offsets from the centre in units of the radius; false outside the sky disc.
+bool viewOffsets(const ChartView& view, double x, double y, double& xi, double& eta, double& zeta)
+{
+    if (!(view.radius > 0.0))
+        return false;
+    xi = (x - view.centreX) / view.radius;
+    eta = (y - view.centreY) / view.radius;
+    const double rho2 = xi * xi + eta * eta;
+    if (!(rho2 <= 1.0))
+        return false;
+    zeta = std::sqrt(1.0 - rho2);
+    return true;
+}
+} // namespace
+
+bool UnprojectPixel(const ChartView& view, double x, double y, double& raRad, double& decRad)
+{
+    double xi = 0.0, eta = 0.0, zeta = 0.0;
+    if (!viewOffsets(view, x, y, xi, eta, zeta))
+        return false;
+    const double s = zeta * view.sinCentreDec - eta * view.cosCentreDec;  // sin(dec)
+    const double c = zeta * view.cosCentreDec + eta * view.sinCentreDec;  // cos(dec) cos(D)
+    decRad = std::asin(std::clamp(s, -1.0, 1.0));
+    double ra = std::fmod(view.centreRaRad - std::atan2(xi, c), kTwoPi);
+    if (ra < 0.0)
+        ra += kTwoPi;
+    raRad = ra;
+    return true;
+}
+
+bool CentreShowingPointAt(const ChartView& view, double raRad, double decRad, double x, double y,
+                          double& centreRaDeg, double& centreDecDeg)
+{
+    double xi = 0.0, eta = 0.0, zeta = 0.0;
+    if (!viewOffsets(view, x, y, xi, eta, zeta))
+        return false;
+    // sin(dec) = zeta sin(dec0) - eta cos(dec0) = a sin(dec0 - phi)
+    const double a = std::sqrt(zeta * zeta + eta * eta);
+    if (!(a > 1e-12))
+        return false;
+    const double phi = std::atan2(eta, zeta);
+    const double turn = std::asin(std::clamp(std::sin(decRad) / a, -1.0, 1.0));
+    const double currentDec = centreDecDeg * kDegToRad;
+    const double decA = nearestTurn(phi + turn, currentDec);
+    const double decB = nearestTurn(phi + 3.14159265358979323846 - turn, currentDec);
+    const double dec0 = std::abs(decA - currentDec) <= std::abs(decB - currentDec) ? decA : decB;
+    const double c = zeta * std::cos(dec0) + eta * std::sin(dec0);
+    const double ra0 = nearestTurn(raRad + std::atan2(xi, c), centreRaDeg * kDegToRad);
+    centreRaDeg = ra0 / kDegToRad;
+    centreDecDeg = dec0 / kDegToRad;
+    return true;
+}

@@ -128,3 +128,19 @@ private:
     const ChartView* view_ = nullptr;
     bool penUp_ = true;
 };
+
+// ---------------------------------------------------------------------------------------------
+// From the chart back to the sky, for the pointer.
+
+// The sky point shown at pixel (x, y) of the view: the inverse of ChartView::project on the near
+// hemisphere, right ascension in [0, 2pi). False, with nothing written, when the pixel lies
+// outside the sky disc.
+bool UnprojectPixel(const ChartView& view, double x, double y, double& raRad, double& decRad);
+
+// The chart centre (degrees) that shows the sky point (raRad, decRad) at pixel (x, y) of a view
+// of the same size and zoom, chosen nearest to the centre given in centreRaDeg/centreDecDeg, so
+// that a drag carries the centre on smoothly, over the poles too. Where no centre can put the
+// point exactly there (north stays up, so a pole cannot move sideways), the nearest reachable
+// place is taken. False, with the centre unchanged, when the pixel lies outside the sky disc.
+bool CentreShowingPointAt(const ChartView& view, double raRad, double decRad, double x, double y,
+                          double& centreRaDeg, double& centreDecDeg);

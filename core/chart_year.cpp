@@ -2,19 +2,19 @@
 
 #include "astro/precession.h"
 
-void RebuildStarTable(const std::vector<std::string>& starPositionText, bool precessionOn, int chartYear,
-                      StarTable& stars)
+void BuildChartStarTable(const std::vector<std::string>& starPositionText, bool precessionOn, int chartYear,
+                         StarTable& table)
 {
-    BuildStarTable(starPositionText, stars);
+    BuildStarTable(starPositionText, table);
     if (!precessionOn)
         return;
     const RotationMatrix matrix = ChartYearPrecessionMatrix(chartYear);
-    for (StarRecord& star : stars)
+    for (StarRecord& star : table)
         ApplyChartYearPrecession(matrix, star.dec, star.ra);
 }
 
 void StarTableBuilder::rebuild(const std::vector<std::string>& starPositionText, bool precessionOn, int chartYear,
-                               StarTable& stars)
+                               StarTable& table)
 {
     if (source_ != &starPositionText || data_ != starPositionText.data() || size_ != starPositionText.size()) {
         BuildStarTable(starPositionText, catalogue_);
@@ -27,12 +27,12 @@ void StarTableBuilder::rebuild(const std::vector<std::string>& starPositionText,
         data_ = starPositionText.data();
         size_ = starPositionText.size();
     }
-    stars = catalogue_;
+    table = catalogue_;
     if (!precessionOn)
         return;
     const RotationMatrix matrix = ChartYearPrecessionMatrix(chartYear);
-    for (std::size_t k = 0; k < stars.size(); ++k) {
+    for (std::size_t k = 0; k < table.size(); ++k) {
         double x = directions_[k][0], y = directions_[k][1], z = directions_[k][2];
-        ApplyChartYearPrecession(matrix, x, y, z, stars[k].dec, stars[k].ra);
+        ApplyChartYearPrecession(matrix, x, y, z, table[k].dec, table[k].ra);
     }
 }

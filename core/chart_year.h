@@ -1,6 +1,6 @@
 #pragma once
-// The chart year applied to the stars: the star table read again from the catalogue text and,
-// while precession is on, every star carried to the chart year. No Qt.
+// The star table for the chart year: rebuilt from the catalogue text, then, while the year is
+// on, every star carried by precession to that year. No Qt.
 
 #include "catalogue/catalogues.h"
 
@@ -9,20 +9,20 @@
 #include <string>
 #include <vector>
 
-// Refills `stars` from the star-position text (BuildStarTable) and, when precessionOn is set,
+// Refills `table` from the star-position text (BuildStarTable) and, when precessionOn is set,
 // precesses every record in place to chartYear: the same positions as PrecessToChartYear on each
 // star, bit for bit, with the year's matrix made once.
-void RebuildStarTable(const std::vector<std::string>& starPositionText, bool precessionOn, int chartYear,
-                      StarTable& stars);
+void BuildChartStarTable(const std::vector<std::string>& starPositionText, bool precessionOn, int chartYear,
+                         StarTable& table);
 
-// RebuildStarTable for one star-position text year after year, as the year animation asks for
-// it: the text is read on the first call (and again only for another text: another object or
-// another size; the program's text never changes), and what precession starts from is kept for
-// every star, so a new year costs the precession alone. Gives bit for bit what
-// RebuildStarTable gives.
+// BuildChartStarTable for one star-position text year after year, as the year animation asks
+// for it: the text is read on the first call (and again only for another text: another object
+// or another size; the program's text never changes), and what precession starts from is kept
+// for every star, so a new year costs the precession alone. Gives bit for bit what
+// BuildChartStarTable gives.
 class StarTableBuilder {
 public:
-    void rebuild(const std::vector<std::string>& starPositionText, bool precessionOn, int chartYear, StarTable& stars);
+    void rebuild(const std::vector<std::string>& starPositionText, bool precessionOn, int chartYear, StarTable& table);
 
 private:
     const std::vector<std::string>* source_ = nullptr;

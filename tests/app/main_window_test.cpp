@@ -56,22 +56,25 @@ TEST_F(WindowTest, StartsWithTheStartValuesOfTheChart)
 TEST_F(WindowTest, HasItsMenusInOrderWithCaptionsShortcutsAndCheckMarks)
 {
     const QList<QAction*> menus = form->menuBar()->actions();
-    ASSERT_EQ(menus.size(), 3);
+    ASSERT_EQ(menus.size(), 4);
     EXPECT_EQ(menus[0]->text(), "Datei");
     EXPECT_EQ(menus[1]->text(), "Sternkarte");
     EXPECT_EQ(menus[2]->text(), "Einstellungen");
+    EXPECT_EQ(menus[3]->text(), "Hilfe");
     EXPECT_EQ(menuTexts(menus[0]->menu()),
               QStringList({"Simulation", "Zeitlauf umkehren", "Geschwindigkeit erhöhen",
                            "Geschwindigkeit verringern", "-", "Beenden"}));
     EXPECT_EQ(menuTexts(menus[1]->menu()),
-              QStringList({"Ausschnitt verkleinern", "Ausschnitt vergrößern", "nach links", "nach rechts",
-                           "nach unten", "nach oben"}));
+              QStringList({"Speichern", "Kopieren", "Drucken", "-", "Ausschnitt verkleinern", "Ausschnitt vergrößern", "nach links", "nach rechts",
+                           "nach unten", "nach oben", "-", "Startansicht"}));
     EXPECT_EQ(menuTexts(menus[2]->menu()),
               QStringList({"Planetenliste", "Planeten", "Ekliptik", "-", "farbige Sterne [x]", "Sternnamen",
                            "Sternbezeichnung", "Sterninformationen anzeigen [x]", "-", "Sternbildnamen",
                            "Sternbildlinien", "Sternbildgrenzen", "Frühlingspunkt", "Tierkreiszeichen",
                            "Koordinatennetz", "-", "schwächere Sterne", "hellere Sterne",
-                           "Sterne größer zeichnen", "Sterne kleiner zeichnen"}));
+                           "Sterne größer zeichnen", "Sterne kleiner zeichnen", "-", "Karte folgt dem Zeiger",
+                           "Nachtmodus"}));
+    EXPECT_EQ(menuTexts(menus[3]->menu()), QStringList({"Tastenkürzel", "Über Sternkarte"}));
     EXPECT_EQ(action("S20C")->shortcut(), QKeySequence(Qt::Key_F2));
     EXPECT_EQ(action("S1C")->shortcut(), QKeySequence(Qt::Key_Escape));
 }

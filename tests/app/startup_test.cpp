@@ -1,5 +1,6 @@
 // The program's start on damaged catalogues, the star details failing after start, the
 // command table, and the titles of the program's windows.
+#include "app/command_line.h"
 #include "app/command_table.h"
 #include "app/startup.h"
 #include "tests/support/window_fixture.h"
@@ -44,7 +45,7 @@ TEST(Startup, ADamagedCatalogueShowsOneGermanMessageAndEndsWithStatusOne)
         QStringList messages;
         bool loopRan = false;
         const int status = RunSternkarte(
-            copy.streams, [&](const QString& text) { messages << text; }, [&] { loopRan = true; return 0; });
+            copy.streams, [&](const QString& text) { messages << text; }, [&] { loopRan = true; return 0; }, StartOptions{});
         EXPECT_EQ(status, 1) << name;
         EXPECT_FALSE(loopRan) << name;
         ASSERT_EQ(messages.size(), 1) << name;
@@ -63,7 +64,8 @@ TEST(Startup, SoundCataloguesShowTheWindowAndRunTheLoop)
             for (QWidget* w : QApplication::topLevelWidgets())
                 shownWhenLoopRan |= w->objectName() == "Form31" && w->isVisible();
             return 0;
-        });
+        },
+        StartOptions{});
     EXPECT_EQ(status, 0);
     EXPECT_EQ(failures, 0);
     EXPECT_TRUE(shownWhenLoopRan);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -102,7 +103,7 @@ TEST(BuiltInCatalogues, KeepTheirRecordLayouts)
         const StarRecord& s = table[k];
         ASSERT_TRUE(s.ra >= 0.0 && s.ra < 2 * M_PI && std::fabs(s.dec) <= M_PI / 2) << l.starNames[k];
         ASSERT_TRUE(s.colourClass >= 1 && s.colourClass <= 8) << l.starNames[k];
-        ASSERT_LE(l.starNames[k].size(), 24u) << l.starNames[k];
+        ASSERT_LE(l.starNames[k].size(), 40u) << l.starNames[k];
     }
 }
 
@@ -142,3 +143,82 @@ TEST(BuiltInCatalogues, HoldTheWellKnownStarsWithTheirDetails)
         EXPECT_EQ(s.colourClass, k.colourClass) << k.nameLine;
     }
 }
+
+TEST(BuiltInCatalogues, CarryTheCheckedCorrections)
+{
+    const CatalogueLists& l = startupLists();
+    StarTable table;
+    BuildStarTable(l.starPositionText, table);
+    std::vector<std::string> details;
+    LoadCatalogue(details, "star6");
+    auto starIndex = [&](const std::string& nameLine) {
+        return static_cast<std::size_t>(std::find(l.starNames.begin(), l.starNames.end(), nameLine) - l.starNames.begin());
+    };
+    auto detailsOf = [&](const std::string& nameLine) {
+        for (std::size_t i = 0; i < details.size(); i += 9)
+            if (details[i] == nameLine)
+                return std::vector<std::string>(details.begin() + static_cast<std::ptrdiff_t>(i),
+                                                details.begin() + static_cast<std::ptrdiff_t>(i + 9));
+        return std::vector<std::string>();
+    };
+
+    // Greek letters with their digits, names in IAU or German spelling, names that fit the longer line.
+    const char* const present[] = {
+        "Sgr Epsilon,Kaus Australis", "Oph Epsilon,Yed Posterior", "UMa Lambda,Tania Borealis", "Sco Xi",
+        "Sgr Gamma1", "Peg Pi2", "Tau Delta1,Secunda Hyadum", "Tau Delta3", "Dra Psi1 A,Dziban", "Dra Psi2",
+        "Ori Psi1", "Eri Ypsilon3", "Del Alpha,Sualocin", "Cas Alpha,Schedar", "Tau 17,Elektra",
+        "Tau Eta,Alkyone", "CMa Sigma,Nganurganity", "Cen Alpha1,Rigil Kentaurus", "Ori Theta1 A", "Vel Gamma2",
+        "Ind Alpha"};
+    for (const char* nameLine : present)
+        EXPECT_LT(starIndex(nameLine), l.starNames.size()) << nameLine;
+    const char* const absent[] = {"Svalocin", "Shedar", "Electra", "Trapezium", "Perser", "Regor", "Navi",
+                                  "Muhlifain", "Algenubi", "Minkar", "Gorgonea", "Sinistra", "Unurgunite",
+                                  "HIP 72511", "HIP 72509"};
+    for (const std::string& nameLine : l.starNames)
+        for (const char* text : absent)
+            EXPECT_EQ(nameLine.find(text), std::string::npos) << nameLine;
+
+    // The spurious nearby pair HIP 72511/72509 (V 11.7 and 12.1, J2000 14h49.5m -26.1 deg) is gone under any name.
+    for (std::size_t k = 0; k < table.size(); ++k) {
+        const double dRa = (table[k].ra - 222.386 * M_PI / 180) * std::cos(table[k].dec);
+        const double dDec = table[k].dec + 26.106 * M_PI / 180;
+        EXPECT_FALSE(table[k].mag > 9 && std::hypot(dRa, dDec) < 0.5 * M_PI / 180) << l.starNames[k];
+    }
+
+    // A luminosity class 0 is no digit of the spectral class ("G2", not "G20" for rho Cas).
+    for (std::size_t i = 8; i < details.size(); i += 9) {
+        const std::string& sp = details[i];
+        const bool twoDigits = std::adjacent_find(sp.begin(), sp.end(), [](char a, char b) {
+                                   return std::isdigit(static_cast<unsigned char>(a)) && std::isdigit(static_cast<unsigned char>(b));
+                               }) != sp.end();
+        EXPECT_FALSE(twoDigits) << details[i - 8] << ": " << sp;
+    }
+    EXPECT_EQ(detailsOf("Cas Rho").at(8), "G2");
+
+    // Izar is an orange K0 giant, xi Aqr a white A star: the types that B-V contradicted are corrected.
+    const std::size_t izar = starIndex("Boo Epsilon,Izar");
+    ASSERT_LT(izar, table.size());
+    EXPECT_EQ(table[izar].colourClass, 6);
+    EXPECT_EQ(detailsOf("Boo Epsilon,Izar").at(8), "K0");
+    const std::size_t xiAqr = starIndex("Aqr Xi");
+    ASSERT_LT(xiAqr, table.size());
+    EXPECT_EQ(table[xiAqr].colourClass, 3);
+
+    // Deep sky: omega Centauri brighter than 4, the Pleiades 1.6, the Rosette at the centre of NGC 2244.
+    auto deepSky = [&](const std::string& label) {
+        for (std::size_t i = 0; i + 4 < l.deepSkyList.size(); i += 5)
+            if (l.deepSkyList[i] == label)
+                return std::vector<double>{ParseCatalogueNumber(l.deepSkyList[i + 2]),
+                                           ParseCatalogueNumber(l.deepSkyList[i + 3]),
+                                           ParseCatalogueNumber(l.deepSkyList[i + 4])};
+        return std::vector<double>{99, 0, 0};
+    };
+    EXPECT_LT(deepSky("5139")[0], 4.0);
+    EXPECT_NEAR(deepSky("M 45")[0], 1.6, 0.05);
+    const std::vector<double> rosette = deepSky("2237");
+    EXPECT_NEAR(rosette[1], 98.03, 0.05);
+    EXPECT_NEAR(rosette[2], 4.94, 0.05);
+
+    EXPECT_NE(std::find(l.constellationList.begin(), l.constellationList.end(), "Ph\xF6nix"), l.constellationList.end());
+}
+

@@ -51,7 +51,7 @@ TEST(SkyPicture, OrionsFigureRunsThroughBetelgeuseAndRigel)
         f.state = ChartState{};
         f.state.precessionOn = year != 0;
         f.state.chartYear = year;
-        RebuildStarTable(f.catalogues.starPositionText, f.state.precessionOn, year, f.stars);
+        BuildChartStarTable(f.catalogues.starPositionText, f.state.precessionOn, year, f.stars);
         // Centred between the two stars.
         f.state.centreRa = (f.stars[betelgeuse].ra + f.stars[rigel].ra) / 2 / kDeg;
         f.state.centreDec = (f.stars[betelgeuse].dec + f.stars[rigel].dec) / 2 / kDeg;

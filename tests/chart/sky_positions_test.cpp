@@ -65,7 +65,7 @@ TEST(SkyPositions, StarTableOfAYearIsEveryStarPrecessedAlone)
     for (const Step s : {Step{true, 1600}, Step{true, -20000}, Step{false, 1600}, Step{true, 20000}, Step{true, 0},
                          Step{true, INT_MAX}, Step{false, INT_MAX}}) {
         StarTable fresh, kept;
-        RebuildStarTable(lists.starPositionText, s.precession, s.year, fresh);
+        BuildChartStarTable(lists.starPositionText, s.precession, s.year, fresh);
         builder.rebuild(lists.starPositionText, s.precession, s.year, kept);
         ASSERT_EQ(fresh.size(), plainTable.size());
         ASSERT_EQ(kept.size(), plainTable.size());

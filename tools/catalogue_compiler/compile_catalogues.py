@@ -38,11 +38,17 @@ EPOCH_YEARS = 4.0                 # J2000.0 -> 2004.0, Julian years
 T_2004 = EPOCH_YEARS / 100.0      # Julian centuries from J2000.0
 T_B1875 = (2405889.258550475 - 2451545.0) / 36525.0   # B1875.0 in Julian centuries from J2000.0
 
-NAME_LINE_MAX = 24
+NAME_LINE_MAX = 40
 DETAIL_FIELD_MAX = 8
 PROPER_NAME_MAG_LIMIT = 3.5       # stars this bright show their proper name
 NEARBY_PARALLAX_MAS = 196.0       # about 5.1 parsec
-SPURIOUS_PARALLAX_HIP = (15689, 82725, 85605)   # Hipparcos parallaxes that are not real
+
+# Hipparcos parallaxes that are not real, although their stated errors are small.
+# 15689, 82725, 85605: far stars whose Hipparcos parallaxes put them within 5 pc.
+# 72511, 72509: a common-motion pair of M1.5 dwarfs (V 11.7 and 12.1) whose parallaxes
+# (235 and 222 mas) disagree with each other far beyond their errors, and would make
+# both stars about four magnitudes fainter (M near 13.6) than M1.5 dwarfs are.
+SPURIOUS_PARALLAX_HIP = (15689, 82725, 85605, 72511, 72509)
 EXTRA_FAINT_HIP = (10826,)        # Mira: in the chart although below V 6 at the catalogue epoch
 MISSING = "-10000"
 
@@ -60,21 +66,38 @@ GREEK_LABEL_WORDS = (" Alpha", " Beta", " Chi", " Delta", " Epsilon", " Gamma", 
                      " Theta", " Rho", " Sigma", " Tau", " Ypsilon", " Omega", " Xi",
                      " Psi", " Zeta")
 
-# Traditional German spellings that neither d3-celestial nor Stellarium's
-# German translation carries, and one customary short form that fits a name line.
-GERMAN_NAMES = {
-    91262: "Wega",        # Vega
-    97649: "Atair",       # Altair
-    24608: "Kapella",     # Capella
-    36850: "Kastor",      # Castor
-    65477: "Alkor",       # Alcor
-    71683: "Rigil Kent",  # Rigil Kentaurus, too long for "Cen Alpha1,..."
+# Every proper name that is not d3-celestial's English name of the star, with the reason.
+# The proper names are the IAU's (the IAU Working Group on Star Names' list, which
+# d3-celestial's English names follow) or the customary German ones. The German names
+# of d3-celestial and of Stellarium's German translation are taken only through this
+# table: the compiler stops when a source offers a German name that is not here.
+NAME_TABLE = {
+    11767: ("Polarstern", "German custom; IAU Polaris"),
+    27989: ("Beteigeuze", "German custom; IAU Betelgeuse"),
+    37279: ("Prokyon", "German custom; IAU Procyon"),
+    69673: ("Arktur", "German custom; IAU Arcturus"),
+    91262: ("Wega", "German custom; IAU Vega (in neither source)"),
+    97649: ("Atair", "German custom; IAU Altair (in neither source)"),
+    24608: ("Kapella", "German custom; IAU Capella (in neither source)"),
+    36850: ("Kastor", "German custom; IAU Castor (in neither source)"),
+    65477: ("Alkor", "German custom; IAU Alcor (in neither source)"),
+    17499: ("Elektra", "German custom; IAU Electra (in neither source)"),
+    17702: ("Alkyone", "German custom; IAU Alcyone (in neither source)"),
+    107259: ("Granatstern", "German custom (Herschel's Garnet Star); no IAU name"),
+    87937: ("Barnards Pfeilstern", "German custom; IAU Barnard's Star"),
+    24186: ("Kapteyns Stern", "German custom (Kapteyn's Star); no IAU name"),
+    36208: ("Luytens Stern", "German custom (Luyten's Star); no IAU name"),
+    3829: ("Van Maanens Stern", "German custom (van Maanen's Star); no IAU name"),
+    3179: ("Schedar", "IAU spelling; d3-celestial has Shedar"),
+    101958: ("Sualocin", "IAU name; d3-celestial's German entry misspells it Svalocin"),
+    33856: ("Nganurganity", "IAU's present spelling; d3-celestial has the earlier Unurgunite"),
+    70890: ("Proxima Centauri", "IAU name; d3-celestial has the short form Proxima"),
 }
 
 # Well-known stars fainter than PROPER_NAME_MAG_LIMIT that keep their proper name.
 WELL_KNOWN_HIP = (
     17499, 17573, 17608, 17531, 17847, 17851, 17489, 17579,   # Pleiades
-    65477, 10826, 68756, 92420, 107259, 83608, 86614, 26220,  # Alcor, Mira, Thuban, Sheliak, Garnet Star, Alrakis, Dziban, Trapezium
+    65477, 10826, 68756, 92420, 107259, 83608, 86614,         # Alcor, Mira, Thuban, Sheliak, Garnet Star, Alrakis, Dziban
     9487, 8832, 95347, 101958, 101769, 16537, 19849, 61317,   # Alrescha, Mesarthim, Rukbat, Sualocin, Rotanev, Ran, Keid, Chara
     64241, 20205, 20455, 20889, 44066, 59199,                 # Diadem, Hyades, Acubens, Alchiba
     53740, 96757, 98036, 60129, 69701, 94114, 104987, 75695,  # Alkes, Sham, Alshain, Zaniah, Syrma, Meridiana, Kitalpha, Nusakan
@@ -82,11 +105,15 @@ WELL_KNOWN_HIP = (
 )
 
 # Names that d3-celestial gives but the IAU's list of star names does not hold for
-# that star (or holds for another one): these stars go without a proper name.
+# that star (or holds for another one), and that are no German custom either: these
+# stars go without a proper name.
 NOT_IAU_NAME_HIP = (
     71860, 73273, 73334, 85792, 86670, 87073, 89642, 92041,   # Men, KeKouan, Ke Kwan, Choo, Mula, Girtab, Hamalwarid, Namalsadirah
     84970, 25281, 95501, 102422, 5364, 74666, 49583, 33977,   # Garafsa, Saif al Jabbar, Almizan, Kabalfird, Dheneb, Thiba, Al Jabhah, Al Zara
     81693, 18246, 81377, 10064, 68002,                        # Rutilicus, Atik, Saik, Mizan, Alnair (zeta Cen)
+    39953, 4427,                                              # Regor (gamma2 Vel), Navi (gamma Cas): astronauts' nicknames
+    61932, 47908, 59316, 14354, 88048, 93805,                 # Muhlifain, Algenubi, Minkar, Gorgonea Tertia, Sinistra, Al Thalimain Prior
+    101772,                                                   # alpha Ind: "Persian" (German "Perser") describes, it does not name
 )
 
 # Component letters where the order of brightness would give the wrong one.
@@ -129,7 +156,7 @@ REQUIRED_NEARBY_HIP = (70890, 87937, 54035, 92403, 114046, 57548, 104214, 104217
                        1475, 108870, 5643, 36208, 24186, 105090, 110893, 30920, 80824, 3829,
                        439, 86162, 85523, 57367, 113020, 112460)
 
-# Rows of the nearby-star table: designation and an English proper name to translate, or None.
+# Rows of the nearby-star table: designation and proper name, or None.
 NEARBY_TABLE = {
     "Wolf 359": ("Wolf 359", None),
     "Luyten 726-8 A": ("Luyten 726-8A", None),
@@ -141,7 +168,7 @@ NEARBY_TABLE = {
     "DX Cancri": ("GJ 1111", None),
     "GJ 1061": ("GJ 1061", None),
     "SCR 1845-6357": ("SCR 1845-6357", None),
-    "Teegarden": ("", "Teegarden's Star"),
+    "Teegarden": ("", "Teegardens Stern"),   # German custom (Teegarden's Star); no IAU name
     "DENIS 1048-3956": ("DENIS 1048-3956", None),
     "Krueger 60 B": ("Krüger 60B", None),
     "Ross 614 B": ("Ross 614B", None),
@@ -158,22 +185,35 @@ NEARBY_TABLE = {
 }
 
 CONSTELLATION_LATIN_FIX = {"Corona Austrina": "Corona Australis"}
-CONSTELLATION_GERMAN_FIX = {"Hyi": "Kleine Wasserschlange"}
+CONSTELLATION_GERMAN_FIX = {"Hyi": "Kleine Wasserschlange", "Phe": "Phönix"}
 
-# Deep-sky objects beyond the Messier list: label, source id in dsos.14.json, magnitude override.
+# Messier magnitudes: d3-celestial's messier.json, one list for all 110 objects, with
+# these overrides:
+MESSIER_MAG_FIX = {
+    45: 1.6,   # Pleiades: SEDS Messier Database, M45 (1.6); messier.json has 1.2
+}
+
+# Deep-sky objects beyond the Messier list: label, source id in dsos.14.json for the
+# position (and type and magnitude), magnitude override, type override.
 DEEP_SKY_EXTRA = (
-    ("Me 25", "C 41", None),          # Hyades (Melotte 25)
-    ("104", "NGC 104", None),         # 47 Tucanae
-    ("55", "NGC 55", None),
-    ("KMW", "NGC 292", None),         # Small Magellanic Cloud
-    ("GMW", "PGC 17223", None),       # Large Magellanic Cloud
-    ("869", "NGC 869", None),         # double cluster
-    ("884", "NGC 884", None),
-    ("3372", "NGC 3372", None),       # eta Carinae nebula
-    ("5139", "NGC 5139", None),       # omega Centauri
-    ("6960", "NGC 6960", None),       # Veil nebula
-    ("1499", "NGC 1499", 5.0),        # California nebula (no magnitude in the source)
-    ("2237", "NGC 2238", None),       # Rosette nebula: its catalogued part NGC 2238
+    ("Me 25", "C 41", None, None),          # Hyades (Melotte 25)
+    ("104", "NGC 104", None, None),         # 47 Tucanae
+    ("55", "NGC 55", None, None),
+    ("KMW", "NGC 292", None, None),         # Small Magellanic Cloud
+    ("GMW", "PGC 17223", None, None),       # Large Magellanic Cloud
+    ("869", "NGC 869", None, None),         # double cluster
+    ("884", "NGC 884", None, None),
+    ("3372", "NGC 3372", None, None),       # eta Carinae nebula
+    # omega Centauri: integrated V 3.68 of Harris, Catalog of Parameters for Milky Way
+    # Globular Clusters (1996, 2010 edition), the list that 47 Tuc's 4.09 comes from;
+    # the source's 5.33 is far too faint.
+    ("5139", "NGC 5139", 3.68, None),
+    ("6960", "NGC 6960", None, None),       # Veil nebula
+    ("1499", "NGC 1499", 5.0, None),        # California nebula: no magnitude in the source; 5.0 is the usual value
+    # Rosette nebula: the ring around the cluster NGC 2244, placed at the cluster's centre
+    # (the source has no NGC 2237; NGC 2238 is a part of the ring west of it), with the
+    # magnitude 9 of that catalogued part and the nebula symbol.
+    ("2237", "NGC 2244", 9.0, "en"),
 )
 DEEP_SKY_TYPE = {
     "s": 1, "e": 1, "i": 1, "s0": 1, "sd": 1, "g": 1,
@@ -185,6 +225,30 @@ STAR_CLOUDS_AND_ASTERISMS = ("M24", "M40", "M73")
 
 SPECTRAL_COLOUR = {"O": 1, "B": 2, "A": 3, "F": 4, "G": 5, "K": 6, "M": 7,
                    "S": 8, "C": 8, "N": 8, "R": 8, "W": 1, "D": 3}
+
+# Stellarium's spectral types that the star's B-V contradicts by more than one colour
+# class. Each such star is either corrected here, with the type of the Bright Star
+# Catalogue (Hoffleit & Warren 1991, 5th revised edition), or listed below as checked.
+SPECTRAL_TYPE_FIX = {
+    72105: "K0II-III",   # Izar (eps Boo A), HR 5506; Stellarium: A0 (its companion is an A2 dwarf); B-V 0.97
+    106786: "A7V",       # xi Aqr, HR 8264; Stellarium: K0III; B-V 0.17
+    108102: "K2III",     # HD 208111, HR 8360; Stellarium: A2IV; B-V 1.18
+    88136: "F7",         # 41 Dra, HR 6810; Stellarium: K2Vv; B-V 0.50
+    65420: "F3-4V",      # 66 Vir, HR 5050; Stellarium: K2V; B-V 0.42
+    91989: "K3II+B7",    # HD 172991, HR 7031; Stellarium: B9/A1V; B-V 0.87
+}
+# Checked and kept: O and B stars and supergiants in or behind the dust of the Milky
+# Way (Sco-Oph, Cygnus, Cepheus, Carina ...), whose B-V is reddened while their types
+# hold, and the Cepheid S Sge (10 Sge, F7Ib, B-V 0.90).
+REDDENED_HIP = (
+    81377, 80112, 18614, 16228, 22783, 80079, 82671, 100044, 102724, 81122, 109556,
+    109017, 26221, 82493, 89439, 63117, 80782, 117447, 81305, 110817, 97765, 108772,
+    81702, 98863, 104642, 9990, 103312, 86011, 62732, 98085, 106886, 108165, 90804,
+    82775, 15192, 45675, 100069, 116380, 88469, 107374, 103371, 24575,
+)
+# Checked and kept: composite spectra of a cool giant and a hot companion; the
+# colour is the mixture of the two.
+COMPOSITE_SPECTRUM_HIP = (94643, 24203, 27747, 21986, 64033, 41861, 55849)
 
 
 # ---------------------------------------------------------------------------
@@ -430,34 +494,57 @@ def parse_sexagesimal(text, scale):
 # ---------------------------------------------------------------------------
 
 def spectral_text(sp):
-    """The spectral class as shown to the user: "G2", "M5.5", "DA2", "K"."""
+    """The spectral class as shown to the user: "G2", "M5.5", "O9.7", "DA2", "K".
+
+    The subclass is one digit with at most one decimal; a digit after it is the
+    luminosity class 0 of a hypergiant ("G20" for G2 0) and is not part of the class,
+    and a decimal ".0" is dropped ("M4.0 V" is "M4").
+    """
     sp = sp.replace("(", "").replace(")", "")
     m = re.search(r"[OBAFGKMSCNRWD]", sp)
     if not m:
         return ""
     rest = sp[m.start():]
     if rest[0] == "D":
-        m2 = re.match(r"D[ABOQZCX]*[0-9.]*", rest)
+        m2 = re.match(r"D[ABOQZCX]*", rest)
     elif rest[0] == "W":
-        m2 = re.match(r"W[NCRO]?[0-9.]*", rest)
+        m2 = re.match(r"W[NCRO]?", rest)
     elif rest[0] == "C":
-        m2 = re.match(r"C(-[NRJH]+)?[0-9.]*", rest)
+        m2 = re.match(r"C(-[NRJH]+)?", rest)
     else:
-        m2 = re.match(r"[A-Z][0-9.]*", rest)
-    text = m2.group(0).rstrip(".")
+        m2 = re.match(r"[A-Z]", rest)
+    text = m2.group(0)
+    sub = re.match(r"\d(\.\d)?", rest[len(text):])
+    if sub:
+        text += sub.group(0)[:1] if sub.group(0).endswith(".0") else sub.group(0)
     return text[:DETAIL_FIELD_MAX]
 
 
-def colour_class(sp, bv):
+def spectral_colour_class(sp):
     m = re.search(r"[OBAFGKMSCNRWD]", sp or "")
-    if m:
-        return SPECTRAL_COLOUR[m.group(0)]
-    if bv is None:
-        return None
+    return SPECTRAL_COLOUR[m.group(0)] if m else None
+
+
+def bv_colour_class(bv):
     for limit, cls in ((-0.25, 1), (-0.02, 2), (0.30, 3), (0.58, 4), (0.81, 5), (1.40, 6)):
         if bv < limit:
             return cls
     return 7
+
+
+def colour_class(sp, bv):
+    cls = spectral_colour_class(sp)
+    if cls is not None or bv is None:
+        return cls
+    return bv_colour_class(bv)
+
+
+def contradicts_colour(sp, bv):
+    """True when an O to M type lies more than one colour class away from the class of B-V."""
+    m = re.search(r"[OBAFGKMSCNRWD]", sp or "")
+    if not m or m.group(0) not in "OBAFGKM" or bv is None:
+        return False
+    return abs(SPECTRAL_COLOUR[m.group(0)] - bv_colour_class(bv)) > 1
 
 
 def german_designation(bayer):
@@ -465,6 +552,38 @@ def german_designation(bayer):
     if not m:
         return ""
     return GREEK[m.group(1)] + m.group(2)
+
+
+def read_name_fab(path):
+    """Greek-letter designations by HIP from Stellarium's name.fab: (letter, digits, abbreviation)."""
+    result = {}
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            hip, _bar, name = line.strip().partition("|")
+            m = re.fullmatch(r"([α-ω])(\d*)_([A-Za-z]{3})(?:_[A-Z])?", name)
+            if m:
+                result.setdefault(int(hip), []).append((m.group(1), m.group(2), m.group(3)))
+    check(len(result) > 1000, f"{path}: too few Greek-letter designations")
+    return result
+
+
+def bayer_designation(fab_entries, abbr, d3c_bayer):
+    """The Greek letter with its digits, from name.fab where it names the star in its constellation.
+
+    name.fab may give a bare letter beside the same letter with a digit ("π" and "π2" for
+    HIP 109410): the digit form is the star's own. Where one Hipparcos entry holds both
+    stars of a pair ("α1" and "α2" for Acrux), d3-celestial's choice among them stands.
+    Without an entry in name.fab, d3-celestial's letter stands.
+    """
+    own = [(letter, digits) for letter, digits, a in fab_entries if a == abbr]
+    with_digit = {letter for letter, digits in own if digits}
+    own = [(letter, digits) for letter, digits in own if digits or letter not in with_digit]
+    if not own:
+        return german_designation(d3c_bayer)
+    m = re.fullmatch(r"([α-ω])(\d*)", d3c_bayer or "")
+    if m and (m.group(1), m.group(2)) in own:
+        return GREEK[m.group(1)] + m.group(2)
+    return GREEK[own[0][0]] + own[0][1]
 
 
 def parse_bv(text):
@@ -504,6 +623,7 @@ def build_stars(args, notes):
     plx_err = {hip: float(v[0]) for hip, v in read_tab_table(os.path.join(star_dir, "hip_plx_err.dat"), 2).items()}
     cross = read_tab_table(os.path.join(star_dir, "cross-id.dat"), 5)
     german_tr = read_qm_translations(args.de_qm)
+    greek_letters = read_name_fab(os.path.join(star_dir, "name.fab"))
     roman = read_roman87(args.roman87)
     constellations = load_json(os.path.join(d3c, "constellations.json"))["features"]
     abbreviations = {f["id"] for f in constellations}
@@ -527,18 +647,20 @@ def build_stars(args, notes):
     def english_name(hip):
         return plain_text((names.get(str(hip)) or {}).get("name") or "")
 
-    def german_or_english(hip, english):
-        if hip in GERMAN_NAMES:
-            return GERMAN_NAMES[hip]
+    def proper_name(hip, english):
         entry = names.get(str(hip)) or {}
-        if entry.get("de"):
-            return plain_text(entry["de"])
-        if english and german_tr.get(english):
-            return plain_text(german_tr[english])
+        german = plain_text(entry.get("de") or german_tr.get(english) or "")
+        if hip in NAME_TABLE:
+            return NAME_TABLE[hip][0]
+        check(not german or german == english,
+              f"HIP {hip}: the sources' German name {german!r} for {english!r} is not in NAME_TABLE")
         return english
 
     stars, no_motion = [], []
     compared = disagreed = 0
+    type_checked = set(SPECTRAL_TYPE_FIX) | set(REDDENED_HIP) | set(COMPOSITE_SPECTRUM_HIP)
+    check(len(type_checked) == len(SPECTRAL_TYPE_FIX) + len(REDDENED_HIP) + len(COMPOSITE_SPECTRUM_HIP),
+          "a star is listed twice among the checked spectral types")
     for hip in sorted(chosen):
         feature = chosen[hip]
         entry = names.get(str(hip)) or {}
@@ -565,22 +687,31 @@ def build_stars(args, notes):
         info = stel.get(hip)
         check(info is not None, f"HIP {hip} is not in the Stellarium star files")
         s.sp = info["sp"]
+        # A type that B-V contradicts is either corrected or listed as checked, and only such a type.
+        contradicted = contradicts_colour(s.sp, s.bv)
+        check(contradicted == (hip in type_checked),
+              f"HIP {hip}: spectral type {s.sp!r} and B-V {s.bv:.2f} " +
+              ("disagree: correct the type in SPECTRAL_TYPE_FIX or list the star as checked" if contradicted
+               else "agree, but the star is listed among the checked types"))
+        if hip in SPECTRAL_TYPE_FIX:
+            s.sp = SPECTRAL_TYPE_FIX[hip]
+            check(not contradicts_colour(s.sp, s.bv), f"HIP {hip}: the corrected type {s.sp!r} contradicts B-V")
         s.plx = info["plx"]
         s.plx_err = plx_err.get(hip)
         # Designation: Greek letter, else Flamsteed number, else a catalogue name for nearby stars.
         if hip in NEARBY_HIP:
             s.designation, with_name = NEARBY_HIP[hip]
             if with_name:
-                s.proper = german_or_english(hip, english_name(hip))
+                s.proper = proper_name(hip, english_name(hip))
         else:
-            s.designation = german_designation(entry.get("bayer"))
+            s.designation = bayer_designation(greek_letters.get(hip, []), s.abbr, entry.get("bayer"))
             if not s.designation and (entry.get("flam") or "").isdigit():
                 s.designation = entry["flam"]
             if not s.designation and hip in nearby_set:
                 s.designation = f"HIP {hip}"
             english = english_name(hip)
             if english and hip not in NOT_IAU_NAME_HIP and (s.vmag <= PROPER_NAME_MAG_LIMIT or hip in WELL_KNOWN_HIP):
-                s.proper = german_or_english(hip, english)
+                s.proper = proper_name(hip, english)
         row = cross.get(hip)
         sao = row[1].strip() if row and len(row) > 1 else ""
         hd = row[2].strip() if row and len(row) > 2 else ""
@@ -593,7 +724,7 @@ def build_stars(args, notes):
     check(len(rows) > 0, "the nearby-star table is empty")
     for row in rows:
         check(row["name"] in NEARBY_TABLE, f"no designation for the nearby star {row['name']!r}")
-        designation, english = NEARBY_TABLE[row["name"]]
+        designation, proper = NEARBY_TABLE[row["name"]]
         s = Star()
         ra0 = math.radians(parse_sexagesimal(row["ra_j2000"], 15.0))
         dec0 = math.radians(parse_sexagesimal(row["dec_j2000"], 1.0))
@@ -609,12 +740,13 @@ def build_stars(args, notes):
         s.plx_err = None
         s.abbr = constellation_of(roman, ra0, dec0)
         s.designation = designation
-        if english:
-            s.proper = plain_text(german_tr.get(english, english))
+        s.proper = proper
         s.catalogue_numbers = []
         s.key = (s.vmag, 1, 0, row["name"])
         stars.append(s)
 
+    missing = sorted(type_checked - {st.hip for st in stars})
+    check(not missing, f"checked spectral types of stars that are not in the catalogue: HIP {missing}")
     # The boundary lookup (B1875 precession and table) must agree with the source's own constellations.
     check(compared > 3000 and disagreed <= 0.02 * compared,
           f"constellation lookup disagrees with the source for {disagreed} of {compared} stars")
@@ -622,6 +754,10 @@ def build_stars(args, notes):
         notes.append("no proper motion in the source for HIP " + ", ".join(map(str, no_motion)))
     stars.sort(key=lambda st: st.key)
     assign_name_lines(stars, notes)
+    # Every name of the table is in use, on its own star.
+    named = {st.hip: st.name_line for st in stars if st.hip in NAME_TABLE}
+    for hip, (name, _reason) in NAME_TABLE.items():
+        check(named.get(hip, "").endswith("," + name), f"NAME_TABLE: {name!r} does not name HIP {hip}")
     return stars
 
 
@@ -781,13 +917,14 @@ def deep_sky_lines(d3c):
     for number in range(1, 111):
         f = by_number[number]
         kind = "oc" if f["id"] in STAR_CLOUDS_AND_ASTERISMS else f["properties"]["type"]
-        records.append(record(f"M {number}", kind, float(f["properties"]["mag"]), f["geometry"]["coordinates"]))
-    for label, source_id, mag in DEEP_SKY_EXTRA:
+        mag = MESSIER_MAG_FIX.get(number, float(f["properties"]["mag"]))
+        records.append(record(f"M {number}", kind, mag, f["geometry"]["coordinates"]))
+    for label, source_id, mag, kind in DEEP_SKY_EXTRA:
         check(source_id in dsos, f"{source_id} is not in dsos.14.json")
         f = dsos[source_id]
         value = mag if mag is not None else float(f["properties"]["mag"])
         check(value < 90, f"{label}: no magnitude")
-        records.append(record(label, f["properties"]["type"], value, f["geometry"]["coordinates"]))
+        records.append(record(label, kind or f["properties"]["type"], value, f["geometry"]["coordinates"]))
     return [field for rec in records for field in rec], len(records)
 
 
@@ -847,6 +984,7 @@ def check_output(out, stars, expected):
             check(0 < len(field) <= DETAIL_FIELD_MAX, f"{record[0]}: field {field!r} is empty or too long")
         for field in (record[1], record[2], record[5], record[6], record[7]):
             float(field)
+        check(re.search(r"\d\d", record[8]) is None, f"{record[0]}: spectral class {record[8]!r} has two digits")
 
     def star(name_line):
         check(name_line in names, f"star {name_line!r} is missing")
@@ -860,10 +998,14 @@ def check_output(out, stars, expected):
     check(cls == 7, "Betelgeuse is not class 7")
     star("UMi Alpha,Polarstern")
     star("Lyr Alpha,Wega")
-    _, _, rec = star("Cen ,Proxima")
+    _, _, rec = star("Cen ,Proxima Centauri")
     check(abs(float(rec[7]) - 4.24) < 0.05, f"Proxima details {rec}")
     _, _, rec = star("Oph ,Barnards Pfeilstern")
     check(rec[8] == "M4" and abs(float(rec[6]) - 9.54) < 0.05, f"Barnard's star details {rec}")
+    _, cls, rec = star("Boo Epsilon,Izar")
+    check(cls == 6 and rec[8] == "K0", f"Izar is not a K0 star of class 6: {rec}")
+    _, _, rec = star("Cas Rho")
+    check(rec[8] == "G2", f"rho Cas details {rec}")
     for line in expected["required_lines"]:
         star(line)
 
@@ -885,9 +1027,11 @@ def check_output(out, stars, expected):
     labels = dso[0::5]
     for number in range(1, 111):
         check(f"M {number}" in labels, f"M {number} is missing from star4")
-    for label, _source, _mag in DEEP_SKY_EXTRA:
+    for label, _source, _mag, _kind in DEEP_SKY_EXTRA:
         check(label in labels, f"{label} is missing from star4")
     check(len(set(labels)) == len(labels), "star4 labels are not unique")
+    for label, mag in (("M 45", 1.6), ("5139", 3.68)):
+        check(float(dso[5 * labels.index(label) + 2]) == mag, f"{label} is not of magnitude {mag}")
     for j in range(len(labels)):
         _, kind, mag, ra, dec = dso[5 * j: 5 * j + 5]
         check(kind in ("1", "2", "3", "4"), f"{labels[j]}: type {kind}")
@@ -911,8 +1055,8 @@ def parse_args():
     parser.add_argument("--stellarium", help="Stellarium data folder (default SRC/root/usr/share/stellarium)")
     parser.add_argument("--de-qm", help="Stellarium's German sky-culture translation (default: under --stellarium)")
     parser.add_argument("--roman87", help="astropy's constellation_data_roman87.dat (default: under SRC/root)")
-    parser.add_argument("--nearby", default=os.path.normpath(os.path.join(repo, "..", "shared", "data", "nearby-stars.csv")),
-                        help="table of nearby stars without a Hipparcos number")
+    parser.add_argument("--nearby", default=os.path.join(here, "nearby-stars.csv"),
+                        help="table of nearby stars without a Hipparcos number (default: beside this script)")
     parser.add_argument("--out", default=os.path.join(repo, "resources", "catalogues"), help="output folder")
     args = parser.parse_args()
     args.d3c = args.d3c or os.path.join(args.src, "package")
@@ -962,10 +1106,14 @@ def main():
         "star4": write_catalogue(args.out, "star4", dso, 5),
         "star5": write_catalogue(args.out, "star5", con, 5),
     }
-    required = ["Cen Alpha1,Rigil Kent", "Cen Alpha2,Toliman", "Aur Alpha,Kapella", "Gem Alpha,Kastor",
+    required = ["Cen Alpha1,Rigil Kentaurus", "Cen Alpha2,Toliman", "Aur Alpha,Kapella", "Gem Alpha,Kastor",
                 "Aql Alpha,Atair", "CMi Alpha,Prokyon", "Boo Alpha,Arktur", "Cet Omikron,Mira",
                 "Cyg 61 A", "Cyg 61 B", "Ind Epsilon", "And Ross 248", "Cep Krüger 60A",
-                "CMa Alpha B", "Leo Wolf 359"]
+                "CMa Alpha B", "Leo Wolf 359",
+                "Sgr Epsilon,Kaus Australis", "Oph Epsilon,Yed Posterior", "UMa Lambda,Tania Borealis",
+                "Cas Alpha,Schedar", "Del Alpha,Sualocin", "Tau 17,Elektra", "Tau Eta,Alkyone",
+                "CMa Sigma,Nganurganity", "Sco Xi", "Sgr Gamma1", "Peg Pi2", "Tau Delta1,Secunda Hyadum",
+                "Tau Delta2", "Tau Delta3", "Dra Psi1 A,Dziban", "Dra Psi1 B", "Dra Psi2", "Ori Psi1"]
     # The nearby stars that must be there: the listed Hipparcos stars and every row of the table.
     required += [s.name_line for s in stars if s.hip in REQUIRED_NEARBY_HIP or s.hip is None]
     check(sum(1 for s in stars if s.hip is None) == len(NEARBY_TABLE), "not every nearby-table row became a star")

@@ -1,0 +1,327 @@
+#include "app/command_line.h"
+
+#include "app/chart_export.h"
+#include "chart/drawn_label_list.h"
+#include "core/chart_instant.h"
+#include "core/chart_year.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QRegularExpression>
+
+#include <cmath>
+#include <iostream>
+
+namespace {
+struct Options {
+    QCommandLineOption help{{"h", "help"}, "Zeigt diese Hilfe."};
+    QCommandLineOption render{"render", "", "DATEI"};
+    QCommandLineOption size{"size", "", "BxH"};
+    QCommandLineOption scale{"scale", "", "S"};
+    QCommandLineOption date{"date", "", "JJJJ-MM-TT"};
+    QCommandLineOption time{"time", "", "HH:MM"};
+    QCommandLineOption centre{"centre", "", "RA,DEC"};
+    QCommandLineOption zoom{"zoom", "", "Z"};
+    QCommandLineOption mag{"mag", "", "M"};
+    QCommandLineOption year{"year", "", "J"};
+    QCommandLineOption show{"show", "", "LISTE"};
+    QCommandLineOption paper{"paper", ""};
+};
+
+// A finite decimal number with a point, whatever the locale; false for anything else.
+bool readNumber(const QString& text, double& value)
+{
+    bool ok = false;
+    value = QLocale::c().toDouble(text.trimmed(), &ok);
+    return ok && std::isfinite(value);
+}
+
+QString rangeError(const QString& option, const QString& value, const QString& wanted)
+{
+    return QString("--%1 %2: %3").arg(option, value, wanted);
+}
+} // namespace
+
+const std::vector<std::pair<const char*, const char*>>& LayerKeys()
+{
+    static const std::vector<std::pair<const char*, const char*>> keys{
+        {"sternnamen", "Sternnamen"},
+        {"bezeichnungen", "griechische Buchstaben der Sterne"},
+        {"linien", "Sternbildlinien"},
+        {"grenzen", "Sternbildgrenzen"},
+        {"namen", "Sternbildnamen lateinisch"},
+        {"deutsch", "Sternbildnamen deutsch"},
+        {"kuerzel", "Sternbildnamen abgekürzt"},
+        {"netz", "Koordinatennetz"},
+        {"ekliptik", "Ekliptik"},
+        {"tierkreis", "Tierkreiszeichen"},
+        {"fruehlingspunkt", "Frühlingspunkt"},
+        {"nebel", "Nebel und Haufen"},
+        {"nebelnamen", "Nebel und Haufen mit Bezeichnung"},
+        {"planeten", "Merkur bis Neptun"},
+        {"sonne", "Sonne"},
+        {"mond", "Mond"},
+        {"pluto", "Pluto"},
+        {"ceres", "Ceres"},
+        {"weiss", "alle Sterne weiß"},
+    };
+    return keys;
+}
+
+QString StartOptionsHelp()
+{
+    QString text =
+        "Aufruf: sternkarte [Optionen]\n"
+        "\n"
+        "Ohne --render öffnet sich das Fenster mit den angegebenen Startwerten.\n"
+        "\n"
+        "Optionen:\n"
+        "  --render DATEI      Karte ohne Fenster in eine Datei schreiben (.png, .svg, .pdf)\n"
+        "  --size BxH          Größe der Karte in Bildpunkten (Vorgabe 986x694)\n"
+        "  --scale S           PNG mit S Bildpunkten je Kartenpunkt, 0,25 bis 8 (Vorgabe 1)\n"
+        "  --date JJJJ-MM-TT   Datum der Karte, Jahr 1 bis 9999 (Vorgabe heute)\n"
+        "  --time HH:MM        Uhrzeit für Sonne, Mond und Planeten (Vorgabe jetzt)\n"
+        "  --centre RA,DEC     Mitte der Karte: Rektaszension in Stunden, Deklination in Grad,\n"
+        "                      als Dezimalzahlen mit Punkt, z. B. 5.5,-5\n"
+        "  --zoom Z            Vergrößerung, 0.5 bis 11.6375 (Vorgabe 1.25)\n"
+        "  --mag M             schwächste gezeigte Größenklasse, ab 0 (Vorgabe 6)\n"
+        "  --year J            alle Katalogörter auf das Jahr J präzessieren, -20000 bis 20000\n"
+        "  --show LISTE        gezeigte Ebenen, durch Kommas getrennt (siehe unten)\n"
+        "  --paper             papierfreundlich: weißer Himmel, schwarze Sterne und Linien\n"
+        "  -h, --help          diese Hilfe\n"
+        "\n"
+        "Ebenen für --show:\n";
+    for (const auto& [key, meaning] : LayerKeys())
+        text += QString("  %1%2\n").arg(QString::fromUtf8(key).leftJustified(18), QString::fromUtf8(meaning));
+    text += "\nBeispiel: sternkarte --render karte.svg --show linien,grenzen,namen --date 2004-10-29 "
+            "--time 21:00 --centre 5.5,0\n";
+    return text;
+}
+
+StartCommand ParseStartOptions(const QStringList& arguments, StartOptions& options, QString& message)
+{
+    Options o;
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOptions({o.help, o.render, o.size, o.scale, o.date, o.time, o.centre, o.zoom, o.mag, o.year, o.show,
+                       o.paper});
+    if (!parser.parse(arguments)) {
+        const QString error = parser.errorText();
+        // Qt's own words name the option; say it in German.
+        static const QRegularExpression unknown("Unknown options?:? '?([^']*)'?\\.");
+        static const QRegularExpression missing("Missing value after '([^']*)'\\.");
+        QRegularExpressionMatch m;
+        if ((m = unknown.match(error)).hasMatch())
+            message = QString("Unbekannte Option: %1").arg(m.captured(1));
+        else if ((m = missing.match(error)).hasMatch())
+            message = QString("Nach %1 fehlt der Wert.").arg(m.captured(1));
+        else
+            message = error;
+        return StartCommand::Error;
+    }
+    if (parser.isSet(o.help))
+        return StartCommand::Help;
+    if (!parser.positionalArguments().isEmpty()) {
+        message = QString("Unerwartetes Argument: %1").arg(parser.positionalArguments().first());
+        return StartCommand::Error;
+    }
+    for (const QCommandLineOption* option : {&o.render, &o.size, &o.scale, &o.date, &o.time, &o.centre, &o.zoom,
+                                             &o.mag, &o.year, &o.show}) {
+        if (parser.values(*option).size() > 1) {
+            message = QString("--%1 ist mehrfach angegeben.").arg(option->names().first());
+            return StartCommand::Error;
+        }
+    }
+
+    StartOptions read;
+    read.renderFile = parser.value(o.render);
+    if (parser.isSet(o.render) && read.renderFile.isEmpty()) {
+        message = "--render: der Dateiname fehlt.";
+        return StartCommand::Error;
+    }
+    if (parser.isSet(o.size)) {
+        static const QRegularExpression form("^\\s*(\\d{1,5})\\s*[xX×]\\s*(\\d{1,5})\\s*$");
+        const QRegularExpressionMatch m = form.match(parser.value(o.size));
+        const int w = m.hasMatch() ? m.captured(1).toInt() : 0;
+        const int h = m.hasMatch() ? m.captured(2).toInt() : 0;
+        if (w < 16 || h < 16 || w > 20000 || h > 20000) {
+            message = rangeError("size", parser.value(o.size), "Breite x Höhe, je 16 bis 20000 Bildpunkte, z. B. 986x694");
+            return StartCommand::Error;
+        }
+        read.width = w;
+        read.height = h;
+    }
+    if (parser.isSet(o.scale)) {
+        double s = 0;
+        if (!readNumber(parser.value(o.scale), s) || s < 0.25 || s > 8) {
+            message = rangeError("scale", parser.value(o.scale), "eine Zahl von 0.25 bis 8");
+            return StartCommand::Error;
+        }
+        read.scale = s;
+    }
+    if (parser.isSet(o.date)) {
+        const QDate d = QDate::fromString(parser.value(o.date).trimmed(), "yyyy-MM-dd");
+        if (!d.isValid() || d.year() < 1 || d.year() > 9999) {
+            message = rangeError("date", parser.value(o.date), "ein Datum JJJJ-MM-TT der Jahre 1 bis 9999");
+            return StartCommand::Error;
+        }
+        read.date = d;
+    }
+    if (parser.isSet(o.time)) {
+        const QTime t = QTime::fromString(parser.value(o.time).trimmed(), "H:mm");
+        if (!t.isValid()) {
+            message = rangeError("time", parser.value(o.time), "eine Uhrzeit HH:MM von 00:00 bis 23:59");
+            return StartCommand::Error;
+        }
+        read.time = t;
+    }
+    if (parser.isSet(o.centre)) {
+        const QStringList parts = parser.value(o.centre).split(',');
+        double ra = 0, dec = 0;
+        if (parts.size() != 2 || !readNumber(parts[0], ra) || !readNumber(parts[1], dec) || ra < 0 || ra > 24
+            || dec < -90 || dec > 90) {
+            message = rangeError("centre", parser.value(o.centre),
+                                 "Rektaszension in Stunden (0 bis 24) und Deklination in Grad (-90 bis 90), z. B. 5.5,-5");
+            return StartCommand::Error;
+        }
+        read.centreRaHours = ra;
+        read.centreDecDegrees = dec;
+    }
+    if (parser.isSet(o.zoom)) {
+        double z = 0;
+        if (!readNumber(parser.value(o.zoom), z) || z < 0.5 || z > 11.6375) {
+            message = rangeError("zoom", parser.value(o.zoom), "eine Zahl von 0.5 bis 11.6375");
+            return StartCommand::Error;
+        }
+        read.zoom = z;
+    }
+    if (parser.isSet(o.mag)) {
+        double m = 0;
+        if (!readNumber(parser.value(o.mag), m) || m < 0 || m > 30) {
+            message = rangeError("mag", parser.value(o.mag), "eine Größenklasse von 0 bis 30");
+            return StartCommand::Error;
+        }
+        read.magLimit = m;
+    }
+    if (parser.isSet(o.year)) {
+        bool ok = false;
+        const int y = parser.value(o.year).trimmed().toInt(&ok);
+        if (!ok || y < -20000 || y > 20000) {
+            message = rangeError("year", parser.value(o.year), "ein ganzes Jahr von -20000 bis 20000");
+            return StartCommand::Error;
+        }
+        read.year = y;
+    }
+    if (parser.isSet(o.show)) {
+        QStringList keys;
+        for (const QString& part : parser.value(o.show).split(',', Qt::SkipEmptyParts)) {
+            const QString key = part.trimmed().toLower();
+            const bool known = std::any_of(LayerKeys().begin(), LayerKeys().end(),
+                                           [&](const auto& k) { return key == QLatin1String(k.first); });
+            if (!known) {
+                message = QString("--show: unbekannte Ebene „%1“; möglich sind: %2").arg(part.trimmed(), [] {
+                    QStringList all;
+                    for (const auto& k : LayerKeys())
+                        all << k.first;
+                    return all.join(", ");
+                }());
+                return StartCommand::Error;
+            }
+            keys << key;
+        }
+        read.show = keys;
+    }
+    read.paper = parser.isSet(o.paper);
+    options = read;
+    return StartCommand::Run;
+}
+
+void ApplyStartOptions(const StartOptions& options, ChartState& state)
+{
+    if (options.centreRaHours)
+        state.centreRa = *options.centreRaHours * 15.0;
+    if (options.centreDecDegrees)
+        state.centreDec = *options.centreDecDegrees;
+    if (options.zoom)
+        state.zoom = *options.zoom;
+    if (options.magLimit)
+        state.magLimit = *options.magLimit;
+    if (options.date) {
+        state.dateYear = static_cast<std::uint16_t>(options.date->year());
+        state.dateMonth = static_cast<std::uint16_t>(options.date->month());
+        state.dateDay = static_cast<std::uint16_t>(options.date->day());
+    }
+    if (options.year) {
+        state.chartYear = *options.year;
+        state.precessionOn = true;
+    }
+    if (!options.show)
+        return;
+    const ChartState start;
+    state.starLabelMode = start.starLabelMode;
+    state.colouredStars = start.colouredStars;
+    state.showConstellationLines = state.showBoundaries = state.showGrid = false;
+    state.showEcliptic = state.showZodiac = state.showEquinox = false;
+    state.constellationNameMode = 0;
+    state.objectClassShown = {};
+    for (const QString& key : *options.show) {
+        if (key == "sternnamen") state.starLabelMode = 1;
+        else if (key == "bezeichnungen") state.starLabelMode = 2;
+        else if (key == "linien") state.showConstellationLines = true;
+        else if (key == "grenzen") state.showBoundaries = true;
+        else if (key == "namen") state.constellationNameMode = 1;
+        else if (key == "deutsch") state.constellationNameMode = 2;
+        else if (key == "kuerzel") state.constellationNameMode = 3;
+        else if (key == "netz") state.showGrid = true;
+        else if (key == "ekliptik") state.showEcliptic = true;
+        else if (key == "tierkreis") state.showZodiac = true;
+        else if (key == "fruehlingspunkt") state.showEquinox = true;
+        else if (key == "nebel") state.objectClassShown[11] = true;
+        else if (key == "nebelnamen") state.objectClassShown[11] = state.objectClassShown[12] = true;
+        else if (key == "planeten") for (int i = 0; i < 7; ++i) state.objectClassShown[i] = true;
+        else if (key == "sonne") state.objectClassShown[7] = true;
+        else if (key == "mond") state.objectClassShown[8] = true;
+        else if (key == "pluto") state.objectClassShown[9] = true;
+        else if (key == "ceres") state.objectClassShown[10] = true;
+        else if (key == "weiss") state.colouredStars = false;
+    }
+}
+
+int RenderChartFile(const StartOptions& options)
+{
+    CatalogueLists lists;
+    try {
+        LoadStartupCatalogues(lists);
+    } catch (const CatalogueError& error) {
+        std::cerr << "sternkarte: " << error.what() << '\n';
+        return 1;
+    }
+    ChartState state;
+    state.showStarInfo = false;
+    const QDate today = QDate::currentDate();
+    state.dateYear = static_cast<std::uint16_t>(today.year());
+    state.dateMonth = static_cast<std::uint16_t>(today.month());
+    state.dateDay = static_cast<std::uint16_t>(today.day());
+    ApplyStartOptions(options, state);
+
+    StarTable stars;
+    BuildChartStarTable(lists.starPositionText, state.precessionOn, state.chartYear, stars);
+    DrawnLabelList drawn;
+    ViewGeometry geometry;
+    ChartScene scene(state, stars, lists, drawn, geometry);
+    const QTime time = options.time.value_or(QTime::currentTime());
+    scene.chartInstant = [&state, time] { return ChartInstantAt(state, time.hour(), time.minute()); };
+
+    ExportOptions export_;
+    export_.width = options.width;
+    export_.height = options.height;
+    export_.scale = options.scale;
+    export_.paper = options.paper;
+    const QString error = ExportChart(scene, options.renderFile, export_);
+    if (!error.isEmpty()) {
+        std::cerr << "sternkarte: " << error.toStdString() << '\n';
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The command line: start values for the window, or a chart rendered into a file without one.
+//   sternkarte [--render FILE] [--size WxH] [--scale S] [--date YYYY-MM-DD] [--time HH:MM]
+//              [--centre RA,DEC] [--zoom Z] [--mag M] [--year Y] [--show LIST] [--paper]
+
+#include "core/chart_state.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+
+#include <optional>
+
+struct StartOptions {
+    QString renderFile;                // empty: open the window
+    int width = 986;                   // --size, chart pixels of the rendered file
+    int height = 694;
+    double scale = 1.0;                // --scale, pixels per chart pixel of a PNG
+    std::optional<QDate> date;         // --date, the chart date
+    std::optional<QTime> time;         // --time, the clock's hour and minute for the chart instant
+    std::optional<double> centreRaHours;
+    std::optional<double> centreDecDegrees;
+    std::optional<double> zoom;
+    std::optional<double> magLimit;
+    std::optional<int> year;           // --year: the chart year, precession on
+    std::optional<QStringList> show;   // --show: layer keys
+    bool paper = false;
+};
+
+enum class StartCommand { Run, Help, Error };
+
+// Reads the arguments (the program's name first, as in argv). On Error `message` says in German
+// what is wrong with which argument.
+StartCommand ParseStartOptions(const QStringList& arguments, StartOptions& options, QString& message);
+
+// The German help text: every option and the layer keys of --show.
+QString StartOptionsHelp();
+
+// The layer keys of --show with what each shows, in the order the help lists them.
+const std::vector<std::pair<const char*, const char*>>& LayerKeys();
+
+// Puts the options' start values into a chart state: centre, zoom, faintest star, date, year
+// and the layers of --show (all other layers off). Leaves everything else as it is.
+void ApplyStartOptions(const StartOptions& options, ChartState& state);
+
+// Renders the chart the options describe into options.renderFile, without a window. Gives the
+// exit status: 0 when written, 1 when a catalogue or the file failed (the message on stderr).
+int RenderChartFile(const StartOptions& options);

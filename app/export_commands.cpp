@@ -1,0 +1,106 @@
+// The chart to a file, to the clipboard and to the printer.
+#include "app/main_window.h"
+
+#include "app/chart_export.h"
+#include "app/paint_box.h"
+#include "core/angle_text.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QToolBar>
+
+#include <cmath>
+
+QSize TForm31::chartSize() const
+{
+    return QSize(std::max(16, PB1->width()), std::max(16, PB1->height()));
+}
+
+ChartScene TForm31::exportScene()
+{
+    return scene();
+}
+
+void TForm31::SaveC()
+{
+    QString path;
+    double scale = 1.0;
+    if (!askSave_(path, scale) || path.isEmpty())
+        return;
+    ExportOptions options;
+    options.width = chartSize().width();
+    options.height = chartSize().height();
+    options.scale = scale;
+    const QString error = ExportChart(exportScene(), path, options);
+    if (!error.isEmpty())
+        showMessage_(error);
+}
+
+void TForm31::CopyC()
+{
+    ExportOptions options;
+    options.width = chartSize().width();
+    options.height = chartSize().height();
+    options.scale = PB1->devicePixelRatioF();
+    QImage image = RenderChartImage(exportScene(), options);
+    QGuiApplication::clipboard()->setImage(image);
+}
+
+QString TForm31::printCaption() const
+{
+    const QDate date(state_.dateYear, state_.dateMonth, state_.dateDay);
+    double ra = std::fmod(state_.centreRa, 360.0);
+    if (ra < 0)
+        ra += 360.0;
+    QString caption = QString("Sternkarte  %1  %2 Uhr  Mitte: α %3  δ %4")
+                          .arg(date.toString("d.M.yyyy"), clockTime().toString("HH:mm"),
+                               QString::fromStdString(FormatHours(ra / 15.0)),
+                               QString::fromStdString(FormatDegrees(state_.centreDec)));
+    if (state_.precessionOn)
+        caption += QString("  Örter für das Jahr %1").arg(state_.chartYear);
+    return caption;
+}
+
+void TForm31::PrintC()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName("Sternkarte");
+    printer.setPageOrientation(chartSize().width() >= chartSize().height() ? QPageLayout::Landscape
+                                                                             : QPageLayout::Portrait);
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setObjectName("Druckvorschau");
+    preview.setWindowTitle("Sternkarte drucken");
+    bool paper = true;
+    auto* paperChoice = new QAction("Papierfreundlich (weißer Himmel)", &preview);
+    paperChoice->setObjectName("Papierfreundlich");
+    paperChoice->setCheckable(true);
+    paperChoice->setChecked(paper);
+    if (auto* bar = preview.findChild<QToolBar*>()) {
+        bar->addSeparator();
+        bar->addAction(paperChoice);
+    }
+    auto* view = preview.findChild<QPrintPreviewWidget*>();
+    connect(paperChoice, &QAction::toggled, &preview, [&paper, view](bool on) {
+        paper = on;
+        if (view)
+            view->updatePreview();
+    });
+    const ChartScene scene = exportScene();
+    const QString caption = printCaption();
+    connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) {
+        ExportOptions options;
+        options.width = chartSize().width();
+        options.height = chartSize().height();
+        options.paper = paper;
+        PrintChart(*target, scene, options, caption);
+    });
+    preview.exec();
+}

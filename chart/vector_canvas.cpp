@@ -1,0 +1,149 @@
+#include "chart/vector_canvas.h"
+
+#include "chart/chart_fonts.h"
+#include "chart/symbols.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPen>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace {
+QColor toQColor(Rgb c)
+{
+    return QColor(c.r, c.g, c.b);
+}
+
+// Orders the corners of a box; false when the box covers no pixel.
+bool normaliseBox(int& x1, int& y1, int& x2, int& y2)
+{
+    if (x1 > x2)
+        std::swap(x1, x2);
+    if (y1 > y2)
+        std::swap(y1, y2);
+    return x2 - x1 >= 1 && y2 - y1 >= 1;
+}
+} // namespace
+
+VectorChartCanvas::VectorChartCanvas(QPainter& painter, int width, int height, ColourMap colourMap)
+    : painter_(painter), width_(std::max(0, width)), height_(std::max(0, height)), colourMap_(std::move(colourMap))
+{
+    painter_.setRenderHint(QPainter::Antialiasing, true);
+    painter_.setRenderHint(QPainter::TextAntialiasing, true);
+    painter_.setClipRect(QRectF(0, 0, width_, height_));
+}
+
+void VectorChartCanvas::usePen(Rgb colour, PenStyle style)
+{
+    // One chart pixel wide, square ends; a dotted pen draws 3 pixels and leaves 3 out.
+    QPen pen(toQColor(mapped(colour)), 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    if (style == PenStyle::Dotted)
+        pen.setDashPattern({3.0, 3.0});
+    painter_.setPen(pen);
+}
+
+void VectorChartCanvas::useBrush()
+{
+    if (state_.fillStyle == FillStyle::Solid)
+        painter_.setBrush(toQColor(mapped(state_.fillColour)));
+    else
+        painter_.setBrush(Qt::NoBrush);
+}
+
+QFont VectorChartCanvas::currentFont() const
+{
+    return ChartFont(state_.fontName, state_.fontSize);
+}
+
+void VectorChartCanvas::drawLine(int x1, int y1, int x2, int y2)
+{
+    if (x1 == x2 && y1 == y2)
+        return;
+    usePen(state_.penColour, state_.penStyle);
+    // Through the middle of the pixels the raster surface would set.
+    painter_.drawLine(QPointF(x1 + 0.5, y1 + 0.5), QPointF(x2 + 0.5, y2 + 0.5));
+}
+
+void VectorChartCanvas::rectangle(int x1, int y1, int x2, int y2)
+{
+    if (!normaliseBox(x1, y1, x2, y2))
+        return;
+    usePen(state_.penColour, PenStyle::Solid);
+    useBrush();
+    painter_.drawRect(QRectF(x1 + 0.5, y1 + 0.5, x2 - x1 - 1, y2 - y1 - 1));
+}
+
+void VectorChartCanvas::ellipse(int x1, int y1, int x2, int y2)
+{
+    if (!normaliseBox(x1, y1, x2, y2))
+        return;
+    usePen(state_.penColour, state_.penStyle);
+    useBrush();
+    painter_.drawEllipse(QRectF(x1 + 0.5, y1 + 0.5, x2 - x1 - 1, y2 - y1 - 1));
+}
+
+void VectorChartCanvas::setPixel(int x, int y, Rgb colour)
+{
+    painter_.fillRect(QRectF(x, y, 1, 1), toQColor(mapped(colour)));
+}
+
+void VectorChartCanvas::textOut(int x, int y, const std::string& text)
+{
+    if (text.empty())
+        return;
+    const QFont font = currentFont();
+    const QFontMetricsF metrics(font, painter_.device());
+    const QString glyphs = ChartGlyphText(state_.fontName, text);
+    if (state_.fillStyle == FillStyle::Solid)
+        painter_.fillRect(QRectF(x, y, metrics.horizontalAdvance(glyphs), metrics.height()),
+                          toQColor(mapped(state_.fillColour)));
+    painter_.setFont(font);
+    painter_.setPen(toQColor(mapped(state_.fontColour)));
+    painter_.drawText(QPointF(x, y + metrics.ascent()), glyphs);
+}
+
+int VectorChartCanvas::textWidth(const std::string& text)
+{
+    const QFontMetricsF metrics(currentFont(), painter_.device());
+    return static_cast<int>(std::lround(metrics.horizontalAdvance(ChartGlyphText(state_.fontName, text))));
+}
+
+void VectorChartCanvas::drawSymbol(int x, int y, int resourceNumber)
+{
+    const QImage& symbol = SymbolImage(resourceNumber);
+    if (symbol.isNull())
+        return;
+    painter_.setPen(Qt::NoPen);
+    for (int row = 0; row < symbol.height(); ++row) {
+        for (int column = 0; column < symbol.width(); ++column) {
+            const QRgb p = symbol.pixel(column, row);
+            if (qAlpha(p) == 0)
+                continue;
+            const Rgb colour{static_cast<std::uint8_t>(qRed(p)), static_cast<std::uint8_t>(qGreen(p)),
+                             static_cast<std::uint8_t>(qBlue(p))};
+            painter_.fillRect(QRectF(x + column, y + row, 1, 1), toQColor(mapped(colour)));
+        }
+    }
+}
+
+Rgb PaperColour(Rgb colour)
+{
+    if (colour == colours::black)
+        return colours::white;
+    if (colour == colours::white)
+        return colours::black;
+    if (colour == colours::yellow)
+        return {150, 120, 0};
+    if (colour == colours::lime)
+        return {0, 140, 0};
+    if (colour == colours::grey)
+        return {110, 110, 110};
+    // Pale colours (the light star classes) would vanish on white: they go dark grey.
+    const int luma = (299 * colour.r + 587 * colour.g + 114 * colour.b) / 1000;
+    if (luma > 200)
+        return {60, 60, 60};
+    return colour;
+}

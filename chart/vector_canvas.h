@@ -1,0 +1,54 @@
+#pragma once
+// The chart surface over a QPainter on any paint device: SVG, PDF, the printer, or an image.
+// Lines, outlines, dots and text stay vectors and real text; a pixel symbol becomes one small
+// square per pixel, so it stays crisp at any size; dotted lines stay dotted. One chart pixel is
+// one unit of the painter's coordinates, so a scaled painter scales the whole chart.
+//
+// A colour map turns every colour the layers ask for into the one drawn (the paper form of
+// the chart, for instance); by default colours are drawn as they are.
+
+#include "chart/chart_canvas.h"
+
+#include <QFont>
+
+#include <functional>
+#include <string>
+
+class QPainter;
+
+class VectorChartCanvas final : public ChartCanvas {
+public:
+    using ColourMap = std::function<Rgb(Rgb)>;
+
+    // The painter must be active on its device; width and height in chart pixels.
+    VectorChartCanvas(QPainter& painter, int width, int height, ColourMap colourMap = {});
+
+    int width() const override { return width_; }
+    int height() const override { return height_; }
+
+    void rectangle(int x1, int y1, int x2, int y2) override;
+    void ellipse(int x1, int y1, int x2, int y2) override;
+    void setPixel(int x, int y, Rgb colour) override;
+    void textOut(int x, int y, const std::string& text) override;
+    int textWidth(const std::string& text) override;
+    void drawSymbol(int x, int y, int resourceNumber) override;
+
+protected:
+    void drawLine(int x1, int y1, int x2, int y2) override;
+
+private:
+    Rgb mapped(Rgb colour) const { return colourMap_ ? colourMap_(colour) : colour; }
+    void usePen(Rgb colour, PenStyle style);
+    void useBrush();
+    QFont currentFont() const;
+
+    QPainter& painter_;
+    int width_;
+    int height_;
+    ColourMap colourMap_;
+};
+
+// The chart on paper: a white sky with black stars and lines; the colours that mean something
+// on their own (the blue boundaries, the red figures, the lime equator, the yellow of the
+// ecliptic and of the names, darkened to read on white) are kept.
+Rgb PaperColour(Rgb colour);

@@ -1,0 +1,56 @@
+#include "core/status_line.h"
+
+#include "core/angle_text.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+// A decimal number with a German decimal comma.
+std::string germanDecimal(double value, int decimals)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, std::isfinite(value) ? value : 0.0);
+    std::string s = text;
+    for (char& c : s)
+        if (c == '.')
+            c = ',';
+    return s;
+}
+
+// Right ascension and declination of the point a centre shows, reduced to the sky's ranges.
+void reducedCentre(double raDeg, double decDeg, double& raHours, double& decOut)
+{
+    double dec = std::fmod(decDeg, 360.0);
+    if (dec > 180.0)
+        dec -= 360.0;
+    if (dec <= -180.0)
+        dec += 360.0;
+    double ra = raDeg;
+    if (dec > 90.0) {
+        dec = 180.0 - dec;
+        ra += 180.0;
+    } else if (dec < -90.0) {
+        dec = -180.0 - dec;
+        ra += 180.0;
+    }
+    ra = std::fmod(ra, 360.0);
+    if (ra < 0.0)
+        ra += 360.0;
+    raHours = std::isfinite(ra) ? ra / 15.0 : 0.0;
+    decOut = std::isfinite(dec) ? dec : 0.0;
+}
+} // namespace
+
+std::string StatusLineText(const ChartState& state, bool pointerOnSky, double pointerRaHours,
+                           double pointerDecDegrees)
+{
+    double raHours = 0.0, dec = 0.0;
+    reducedCentre(state.centreRa, state.centreDec, raHours, dec);
+    std::string text = "Mitte: α " + FormatHours(raHours) + "  δ " + FormatDegrees(dec);
+    text += "    Zoom " + germanDecimal(state.zoom, 2);
+    text += "    Sterne bis " + germanDecimal(state.magLimit, 1) + " mag";
+    if (pointerOnSky)
+        text += "    Zeiger: α " + FormatHours(pointerRaHours) + "  δ " + FormatDegrees(pointerDecDegrees);
+    return text;
+}

@@ -1,0 +1,266 @@
+// The chart in files, on the clipboard and on paper; the command line and rendering without a
+// window.
+#include "app/chart_export.h"
+#include "app/command_line.h"
+#include "chart/qt_chart_canvas.h"
+#include "tests/support/window_fixture.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <cstdio>
+
+namespace {
+struct SvgContent {
+    int marks = 0;          // circles and pixel squares: the stars
+    QStringList texts;
+};
+
+SvgContent readSvg(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    SvgContent content;
+    bool background = true;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("circle") && xml.attributes().value("r").toDouble() < 10)
+            ++content.marks;
+        else if (xml.name() == QLatin1String("rect")) {
+            if (background)
+                background = false; // the sky itself
+            else
+                ++content.marks;
+        } else if (xml.name() == QLatin1String("text"))
+            content.texts << xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return content;
+}
+
+QStringList filesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+} // namespace
+
+class ExportTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        ASSERT_TRUE(folder.isValid());
+        state().centreRa = 83.8; // Orion
+        state().centreDec = 0;
+        state().starLabelMode = 1;
+        options.width = 600;
+        options.height = 400;
+    }
+    QString file(const char* name) const { return folder.filePath(name); }
+    // The stars a paint of the window's kind draws at the export's size.
+    int starsDrawn()
+    {
+        ChartScene scene = form->exportScene();
+        ChartState own = scene.state;
+        own.showStarInfo = true;
+        DrawnLabelList drawn;
+        ViewGeometry geometry;
+        ChartScene counted(own, scene.stars, scene.catalogues, drawn, geometry);
+        counted.chartInstant = scene.chartInstant;
+        PaintChartImage(counted, options.width, options.height);
+        return static_cast<int>(drawn.size());
+    }
+
+    QTemporaryDir folder;
+    ExportOptions options;
+};
+
+TEST_F(ExportTest, SvgHoldsEveryStarAsAMarkAndTheNamesAsText)
+{
+    ASSERT_EQ(ExportChart(form->exportScene(), file("karte.svg"), options), "");
+    const SvgContent svg = readSvg(file("karte.svg"));
+    EXPECT_EQ(svg.marks, starsDrawn());
+    EXPECT_TRUE(svg.texts.contains("Beteigeuze")) << svg.texts.join(", ").toStdString();
+    EXPECT_TRUE(svg.texts.contains("Rigel"));
+    EXPECT_EQ(filesIn(folder.path()), QStringList{"karte.svg"}); // no temporary file left behind
+}
+
+TEST_F(ExportTest, PdfAndThePrintedPageAreVectorDocuments)
+{
+    ASSERT_EQ(ExportChart(form->exportScene(), file("karte.PDF"), options), "");
+    QFile pdf(file("karte.PDF"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_TRUE(bytes.contains("/FontFile2")) << "the names are real text in an embedded font";
+    EXPECT_FALSE(bytes.contains("/Subtype /Image")) << "the chart is not a bitmap";
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file("gedruckt.pdf"));
+    options.paper = true;
+    PrintChart(printer, form->exportScene(), options, form->printCaption());
+    QFile printed(file("gedruckt.pdf"));
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    const QByteArray page = printed.readAll();
+    EXPECT_TRUE(page.startsWith("%PDF"));
+    EXPECT_FALSE(page.contains("/Subtype /Image"));
+    EXPECT_TRUE(form->printCaption().contains(QString::fromUtf8("Mitte: α 5h35'12\"  δ 0°0'0\"")))
+        << form->printCaption().toStdString();
+}
+
+TEST_F(ExportTest, PngAtTwiceTheScaleHasTwiceThePixelsAndTheStarsAtTwiceTheCoordinates)
+{
+    ASSERT_EQ(ExportChart(form->exportScene(), file("eins.png"), options), "");
+    options.scale = 2;
+    ASSERT_EQ(ExportChart(form->exportScene(), file("zwei.png"), options), "");
+    const QImage one(file("eins.png")), two(file("zwei.png"));
+    EXPECT_EQ(one.size(), QSize(600, 400));
+    EXPECT_EQ(two.size(), QSize(1200, 800));
+
+    // Betelgeuse's pixel in the one, and the same colour at twice its coordinates in the other.
+    state().showStarInfo = true;
+    form->PB1P();
+    ChartScene scene = form->exportScene();
+    DrawnLabelList drawn;
+    ViewGeometry geometry;
+    ChartState own = scene.state;
+    ChartScene counted(own, scene.stars, scene.catalogues, drawn, geometry);
+    counted.chartInstant = scene.chartInstant;
+    PaintChartImage(counted, 600, 400);
+    int x = -1, y = -1;
+    for (const std::string& entry : drawn.entries())
+        if (entry.find("Beteigeuze") != std::string::npos)
+            std::sscanf(entry.c_str(), "%d\t%d", &x, &y);
+    ASSERT_GE(x, 0);
+    EXPECT_EQ(one.pixel(x, y), two.pixel(2 * x, 2 * y));
+    EXPECT_NE(qRed(one.pixel(x, y)), 0);
+}
+
+TEST_F(ExportTest, AFileThatCannotBeWrittenGivesAGermanMessageAndLeavesNothing)
+{
+    QDir(folder.path()).mkdir("Ordner");
+    struct Case { QString path; const char* reason; };
+    const Case cases[] = {
+        {file("fehlt/karte.png"), "gibt es nicht"},
+        {file("Ordner"), "Ordner"},
+        {file("karte.gif"), "Format"},
+    };
+    for (const Case& c : cases) {
+        const QString message = ExportChart(form->exportScene(), c.path, options);
+        EXPECT_TRUE(message.startsWith(QString("Die Datei „%1“ konnte nicht gespeichert werden.").arg(QDir::toNativeSeparators(c.path))))
+            << message.toStdString();
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.reason))) << message.toStdString();
+    }
+    EXPECT_EQ(filesIn(folder.path()), QStringList{});
+
+    // Through the menu: the message reaches the user, nothing is written.
+    QString shown;
+    form->setSaveAsker([&](QString& path, double& scale) { path = file("fehlt/x.svg"); scale = 1; return true; });
+    form->setMessageShower([&](const QString& text) { shown = text; });
+    action("SaveC")->trigger();
+    EXPECT_TRUE(shown.contains("fehlt")) << shown.toStdString();
+    form->setSaveAsker([&](QString& path, double& scale) { path = file("gut.png"); scale = 2; return true; });
+    action("SaveC")->trigger();
+    EXPECT_EQ(QImage(file("gut.png")).size(), form->chartSize() * 2);
+}
+
+TEST_F(ExportTest, CopyPutsTheChartOnTheClipboard)
+{
+    QGuiApplication::clipboard()->clear();
+    action("CopyC")->trigger();
+    const QImage copied = QGuiApplication::clipboard()->image();
+    EXPECT_EQ(copied.size(), form->chartSize());
+}
+
+TEST(StartOptions, ReadTheCommandLineOrSayWhatIsWrong)
+{
+    StartOptions o;
+    QString message;
+    ASSERT_EQ(ParseStartOptions({"sternkarte", "--render", "k.svg", "--show", "linien,grenzen,namen", "--date",
+                                 "2004-10-29", "--time", "21:00", "--centre", "5.5,-5", "--zoom", "2", "--mag", "5.5",
+                                 "--year", "-3000", "--size", "800x600", "--scale", "2", "--paper"},
+                                o, message),
+              StartCommand::Run)
+        << message.toStdString();
+    EXPECT_EQ(o.renderFile, "k.svg");
+    EXPECT_EQ(*o.date, QDate(2004, 10, 29));
+    EXPECT_EQ(*o.time, QTime(21, 0));
+    EXPECT_EQ(*o.centreRaHours, 5.5);
+    EXPECT_EQ(*o.centreDecDegrees, -5);
+    EXPECT_EQ(*o.year, -3000);
+    EXPECT_EQ(o.width, 800);
+    EXPECT_TRUE(o.paper);
+    ChartState state;
+    ApplyStartOptions(o, state);
+    EXPECT_EQ(state.centreRa, 82.5);
+    EXPECT_TRUE(state.showConstellationLines && state.showBoundaries && state.precessionOn);
+    EXPECT_EQ(state.constellationNameMode, 1);
+    EXPECT_FALSE(state.showGrid);
+    EXPECT_EQ(state.zoom, 2);
+
+    const std::pair<QStringList, const char*> bad[] = {
+        {{"s", "--zoom", "99"}, "--zoom"},         {{"s", "--centre", "5,5,5"}, "--centre"},
+        {{"s", "--centre", "25,0"}, "--centre"},   {{"s", "--date", "2004-02-30"}, "--date"},
+        {{"s", "--time", "24:00"}, "--time"},      {{"s", "--show", "linien,sterne"}, "sterne"},
+        {{"s", "--year", "1e9"}, "--year"},        {{"s", "--size", "10x10"}, "--size"},
+        {{"s", "--render"}, "--render"},           {{"s", "--bunt"}, "bunt"},
+        {{"s", "datei.png"}, "datei.png"},         {{"s", "--mag", "nan"}, "--mag"},
+    };
+    for (const auto& [arguments, mentioned] : bad) {
+        message.clear();
+        EXPECT_EQ(ParseStartOptions(arguments, o, message), StartCommand::Error) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(message.contains(QString::fromUtf8(mentioned))) << message.toStdString();
+    }
+    EXPECT_EQ(ParseStartOptions({"s", "--help"}, o, message), StartCommand::Help);
+    EXPECT_TRUE(StartOptionsHelp().contains("--render DATEI"));
+    EXPECT_TRUE(StartOptionsHelp().contains("grenzen"));
+}
+
+TEST(RenderCommand, WritesTheFileOrExitsWithStatusTwoAndOneMessage)
+{
+    QTemporaryDir folder;
+    QProcess program;
+    program.setProgram(STERNKARTE_PROGRAM);
+    program.setArguments({"--render", folder.filePath("k.png"), "--size", "300x200", "--show", "netz"});
+    program.start();
+    ASSERT_TRUE(program.waitForFinished(60000));
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+    EXPECT_EQ(QImage(folder.filePath("k.png")).size(), QSize(300, 200));
+    EXPECT_TRUE(program.readAllStandardError().isEmpty());
+
+    program.setArguments({"--render", folder.filePath("b.png"), "--zoom", "zwei"});
+    program.start();
+    ASSERT_TRUE(program.waitForFinished(60000));
+    EXPECT_EQ(program.exitCode(), 2);
+    EXPECT_TRUE(program.readAllStandardOutput().isEmpty());
+    const QString error = QString::fromUtf8(program.readAllStandardError());
+    EXPECT_TRUE(error.startsWith("sternkarte: --zoom zwei:")) << error.toStdString();
+    EXPECT_FALSE(QFile::exists(folder.filePath("b.png")));
+}
+
+TEST(StartOptionsInTheWindow, ADateGivenAtTheStartSurvivesTheFirstActivation)
+{
+    StartOptions o;
+    QString message;
+    ASSERT_EQ(ParseStartOptions({"s", "--date", "1900-03-01", "--show", "netz,nebel", "--centre", "5.5,0"}, o, message),
+              StartCommand::Run);
+    TForm31 form;
+    form.applyStartOptions(o);
+    form.show();
+    QApplication::processEvents();
+    EXPECT_EQ(form.chartState().dateYear, 1900);
+    EXPECT_EQ(form.chartState().dateMonth, 3);
+    EXPECT_TRUE(form.chartState().showGrid);
+    EXPECT_TRUE(form.menuAction("S13C")->isChecked());
+    EXPECT_EQ(form.findChild<QListWidget*>("CL1")->item(11)->checkState(), Qt::Checked);
+    EXPECT_EQ(form.chartState().centreRa, 82.5);
+}
