@@ -34,6 +34,12 @@ std::vector<std::string> ObjectListStarNames(const std::vector<std::string>& sta
     return names;
 }
 
+void SunListCoordinates(double earthHelioLongitude, double& raHours, double& decDegrees)
+{
+    raHours = earthHelioLongitude / 15.0 + 12.0;
+    decDegrees = 23.45 * std::sin((earthHelioLongitude + 180.0) * kPi / 180.0);
+}
+
 void BodyCoordinates(const std::string& name, double jd, double& raHours, double& decDegrees)
 {
     if (name == "Mond") {
@@ -45,8 +51,7 @@ void BodyCoordinates(const std::string& name, double jd, double& raHours, double
     if (name == "Sonne") {
         PlanetEphemeris earth;
         PlanetPosition("Erde", jd, earth);
-        raHours = earth.helioLongitude / 15.0 + 12.0;
-        decDegrees = 23.45 * std::sin((earth.helioLongitude + 180.0) * kPi / 180.0);
+        SunListCoordinates(earth.helioLongitude, raHours, decDegrees);
         return;
     }
     for (const char* planet : {"Merkur", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptun"}) {
