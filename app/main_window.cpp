@@ -208,7 +208,7 @@ ChartScene TForm31::scene()
 {
     ChartScene scene(state_, stars_, lists_, *labels_, geometry_);
     scene.chartInstant = [this] {
-        const QTime now = QTime::currentTime();
+        const QTime now = clock_();
         return ChartInstantAt(state_, now.hour(), now.minute());
     };
     return scene;
@@ -222,6 +222,16 @@ void TForm31::malen(ChartCanvas& canvas)
 QImage TForm31::paintChart(int width, int height, qreal devicePixelRatio)
 {
     return PaintChartImage(scene(), width, height, devicePixelRatio);
+}
+
+QImage TForm31::frameForPaintBox(int width, int height, qreal devicePixelRatio)
+{
+    if (animationFrameWaiting_) {
+        animationFrameWaiting_ = false;
+        if (animationFrame_.deviceIndependentSize().toSize() == QSize(width, height))
+            return animationFrame_;
+    }
+    return paintChart(width, height, devicePixelRatio);
 }
 
 QString StartupFailureText(const CatalogueError& error)
