@@ -18,6 +18,8 @@ void PaintBox::paintEvent(QPaintEvent*)
     // during the time animation the frame of the tick that asked for this paint.
     const QImage chart = form_->frameForPaintBox(width(), height(), devicePixelRatioF());
     QPainter painter(this);
+    // Every pixel of the chart is opaque: copy it rather than blend it over what was there.
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(QPoint(0, 0), chart);
 }
 

@@ -66,9 +66,9 @@ std::vector<std::string> Positions(const std::vector<std::pair<const char*, cons
 TEST(ObjectList, AStarEntryTakesTheFirstLineCarryingItsNameExactly)
 {
     const std::vector<std::string> names = {"And Beta,Mirach", "+5 1668", "Ori Alpha,Twin", "Cet Omikron,Mira",
-                                            "Ori Beta,Twin", "Xxx,Two,Commas"};
+                                            "Ori Beta,Twin", "Xxx,Two,Commas", "Yyy,Sch\xe4" "dir"};
     const std::vector<std::string> positions =
-        Positions({{"0.1", "0.2"}, {"0.3", "0.4"}, {"1.5", "-0.5"}, {"0.6", "-0.05"}, {"2.5", "0.7"}, {"3.0", "0.0"}});
+        Positions({{"0.1", "0.2"}, {"0.3", "0.4"}, {"1.5", "-0.5"}, {"0.6", "-0.05"}, {"2.5", "0.7"}, {"3.0", "0.0"}, {"0.25", "1.0"}});
     struct Case { const char* entry; bool found; double ra, dec; };
     const double h = 12.0 / 3.14159265358979323846, d = 57.29577951308232;
     const Case cases[] = {
@@ -76,6 +76,8 @@ TEST(ObjectList, AStarEntryTakesTheFirstLineCarryingItsNameExactly)
         {"Mirach", true, 0.1 * h, 0.2 * d},
         {"Twin", true, 1.5 * h, -0.5 * d},     // two lines carry it: the first wins
         {"Two,Commas", true, 3.0 * h, 0.0},    // the text after the first comma
+        {"Schädir", true, 0.25 * h, 1.0 * d}, // catalogue text is Windows-1252
+        {"Sch\xe4" "dir", false, 0, 0},
         {"Mir", false, 0, 0},
         {"Commas", false, 0, 0},
         {"", false, 0, 0},
