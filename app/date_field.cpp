@@ -1,5 +1,6 @@
 #include "app/date_field.h"
 
+#include <QDate>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -28,7 +29,24 @@ void DateField::keyPressEvent(QKeyEvent* event)
     if (digit && line->hasSelectedText() && line->selectedText() == line->text())
         setSelectedSection(sectionAt(0));
 
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        takeTodayIfUnreadable();
+
     const int sectionBefore = currentSectionIndex();
     QDateEdit::keyPressEvent(event);
     movedOnByDigit_ = digit && currentSectionIndex() != sectionBefore;
+}
+
+void DateField::takeTodayIfUnreadable()
+{
+    QString text = lineEdit()->text();
+    int position = 0;
+    if (validate(text, position) != QValidator::Acceptable)
+        setDate(QDate::currentDate());
+}
+
+void DateField::focusOutEvent(QFocusEvent* event)
+{
+    takeTodayIfUnreadable();
+    QDateEdit::focusOutEvent(event);
 }

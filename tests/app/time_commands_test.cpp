@@ -307,6 +307,26 @@ TEST_F(TimeTest, TheDateFieldTakesAWholeTypedDate)
     }
     de1->setDate(QDate(12000, 1, 1));
     EXPECT_LE(de1->date().year(), 9999);
+
+    // A date left unreadable (a year half typed) gives today, on Return or when the field is left.
+    struct Partial { const char* typed; bool leave; QDate date; };
+    const Partial partials[] = {
+        {"01.03.19", false, QDate::currentDate()},
+        {"01.03.1", true, QDate::currentDate()},
+        {"7", false, QDate(1987, 2, 7)}, // a whole date: the day typed over the old one
+    };
+    for (const Partial& p : partials) {
+        de1->setDate(QDate(1987, 2, 24));
+        de1->setFocus();
+        QTest::keyClick(de1, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(de1, p.typed);
+        if (p.leave)
+            child<QWidget>("E3")->setFocus();
+        else
+            QTest::keyClick(de1, Qt::Key_Return);
+        EXPECT_EQ(de1->date(), p.date) << p.typed;
+        EXPECT_EQ(state().dateDay, p.date.day()) << p.typed;
+    }
 }
 
 } // namespace
