@@ -6,7 +6,6 @@
 #include "chart/chart_fonts.h"
 #include "core/time_model.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QDate>
 #include <QDateEdit>
@@ -36,7 +35,7 @@ void DrawDateStamp(QImage& frame, const std::string& text)
 
 // Start and stop. Starting stops the year animation and takes the follow target afresh from
 // the follow box; both start and stop clear the animation offset. No repaint: after a stop the
-// last frame stays until the next one, which shows the chart date at the clock time again.
+// last frame stays until the next paint, which shows the chart date at the clock time again.
 void TForm31::S20C()
 {
     if (!state_.animating) {
@@ -93,7 +92,7 @@ void TForm31::Timer1Timer()
     const double jd = AdvanceAnimation(state_, now.hour(), now.minute());
     QImage frame = paintChart(PB1->width(), PB1->height(), PB1->devicePixelRatioF());
     DrawDateStamp(frame, DateStampText(jd));
-    animationFrame_ = frame;
+    animationFrame_ = std::move(frame);
     animationFrameWaiting_ = true;
     PB1->repaint();
     animationFrameWaiting_ = false; // a hidden paint box takes no frame; the next paint is fresh
