@@ -24,12 +24,13 @@ void DrawDateStamp(QImage& frame, const std::string& text)
 {
     if (frame.isNull())
         return;
-    const QFont font = ChartFont("Verdana", 8);
+    static const QFont font = ChartFont("Verdana", 8);
+    static const int ascent = QFontMetrics(font).ascent();
     QPainter painter(&frame);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setFont(font);
     painter.setPen(QColor(255, 255, 0));
-    painter.drawText(QPoint(10, 10 + QFontMetrics(font).ascent()), ChartGlyphText("Verdana", text));
+    painter.drawText(QPoint(10, 10 + ascent), ChartGlyphText("Verdana", text));
 }
 } // namespace
 

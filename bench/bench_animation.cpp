@@ -6,6 +6,8 @@
 // - BM_PaintWithBodies / BM_PaintWithoutBodies: the same chart painted as an ordinary repaint
 //   does (no follow, no stamp, not shown), with and without the eleven bodies; the tick is
 //   compared against the paint without bodies.
+// - BM_RepaintWithBodies / BM_RepaintWithoutBodies: the ordinary repaint of the paint box
+//   (PB1P), the paint and its copy into the paint box, which a tick also makes.
 // - BM_SolarSystemStep: the painter's solar-system step alone on a canvas that draws nothing,
 //   all eleven bodies: where a tick's extra time goes.
 // - BM_FollowCentre/N: the centre of follow target N for one instant.
@@ -121,6 +123,20 @@ void BM_PaintWithoutBodies(benchmark::State& bench) { Paint(bench, false); }
 BENCHMARK(BM_PaintWithBodies)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_PaintWithoutBodies)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
+// An ordinary repaint (PB1P) of the same chart: the paint and its copy into the paint box. The
+// tick is the repaint with bodies plus the follow and the stamp.
+void Repaint(benchmark::State& bench, bool bodies)
+{
+    TForm31& form = Window();
+    EverythingOn(form.chartState(), bodies);
+    for (auto _ : bench)
+        form.PB1P();
+}
+void BM_RepaintWithBodies(benchmark::State& bench) { Repaint(bench, true); }
+void BM_RepaintWithoutBodies(benchmark::State& bench) { Repaint(bench, false); }
+BENCHMARK(BM_RepaintWithoutBodies)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_RepaintWithBodies)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
 void BM_SolarSystemStep(benchmark::State& bench)
 {
     ChartState state;
@@ -199,14 +215,14 @@ public:
     {
         ConsoleReporter::Finalize();
         const auto tick = medians_.find("BM_AnimationTick");
-        const auto with = medians_.find("BM_PaintWithBodies");
-        const auto without = medians_.find("BM_PaintWithoutBodies");
-        if (tick == medians_.end() || without == medians_.end() || with == medians_.end())
+        const auto paint = medians_.find("BM_PaintWithoutBodies");
+        const auto repaint = medians_.find("BM_RepaintWithoutBodies");
+        if (tick == medians_.end() || paint == medians_.end() || repaint == medians_.end())
             return;
-        std::printf("\nTick %.3f ms (%.0f frames/s), %.2f x the paint without bodies (%.3f ms); "
-                    "the paint with bodies %.3f ms.\n",
-                    tick->second, 1000.0 / tick->second, tick->second / without->second, without->second,
-                    with->second);
+        std::printf("\nTick %.3f ms (%.0f frames/s): %.2f x the paint without bodies (%.3f ms), "
+                    "%.2f x the repaint of the paint box without bodies (%.3f ms).\n",
+                    tick->second, 1000.0 / tick->second, tick->second / paint->second, paint->second,
+                    tick->second / repaint->second, repaint->second);
     }
 
 private:
