@@ -9,6 +9,7 @@
 #include "chart/chart_view.h"
 #include "core/chart_state.h"
 
+#include <QFont>
 #include <QImage>
 #include <QMainWindow>
 #include <QTime>
@@ -170,6 +171,8 @@ private:
     ClockSource clock_ = [] { return QTime::currentTime(); };
     QImage animationFrame_;
     bool animationFrameWaiting_ = false;
+    QFont stampFont_;
+    int stampAscent_ = 0;
 
     // Controls named as the chart's code knows them.
     PaintBox* PB1 = nullptr;

@@ -20,12 +20,10 @@
 namespace {
 // The date stamp of an animation frame: "Verdana" 8 in yellow with its top-left corner at
 // (10, 10), the chart showing through round the letters.
-void DrawDateStamp(QImage& frame, const std::string& text)
+void DrawDateStamp(QImage& frame, const std::string& text, const QFont& font, int ascent)
 {
     if (frame.isNull())
         return;
-    static const QFont font = ChartFont("Verdana", 8);
-    static const int ascent = QFontMetrics(font).ascent();
     QPainter painter(&frame);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setFont(font);
@@ -92,7 +90,11 @@ void TForm31::Timer1Timer()
     const QTime now = clock_();
     const double jd = AdvanceAnimation(state_, now.hour(), now.minute());
     QImage frame = paintChart(PB1->width(), PB1->height(), PB1->devicePixelRatioF());
-    DrawDateStamp(frame, DateStampText(jd));
+    if (stampAscent_ == 0) { // the font is looked up once: that costs more than the stamp
+        stampFont_ = ChartFont("Verdana", 8);
+        stampAscent_ = QFontMetrics(stampFont_).ascent();
+    }
+    DrawDateStamp(frame, DateStampText(jd), stampFont_, stampAscent_);
     animationFrame_ = std::move(frame);
     animationFrameWaiting_ = true;
     PB1->repaint();
