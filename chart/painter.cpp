@@ -4,6 +4,8 @@
 #include "chart/chart_view.h"
 #include "chart/drawn_label_list.h"
 #include "chart/frame_layer.h"
+#include "chart/moon_pluto_ceres_layer.h"
+#include "chart/planet_layer.h"
 #include "chart/star_layer.h"
 
 // The one place that fixes the order of the layers. Each layer is one function in its own
@@ -57,8 +59,8 @@ void malen(ChartCanvas& canvas, const ChartScene& scene)
     // 9. Solar system: planets and Sun, then Moon, Pluto and Ceres, all for one chart instant
     //    taken here (scene.chartInstant), labels in white.
     canvas.setFontColour(colours::white);
-    // const double jd = DrawPlanetLayer(canvas, view, state, scene.chartInstant);
-    // DrawMoonPlutoCeresLayer(canvas, view, state, jd);
+    const double jd = DrawPlanetLayer(canvas, view, state, scene.chartInstant);
+    DrawMoonPlutoCeresLayer(canvas, view, state, jd);
 
     // 10. Coordinate grid (dotted pen, left dotted).
     if (state.showGrid) {
