@@ -2,6 +2,8 @@
 // chart date, the chart year and the year animation. The logic lives in core/time_model.
 #include "app/main_window.h"
 
+#include "chart/night_mode.h"
+
 #include "app/paint_box.h"
 #include "chart/chart_fonts.h"
 #include "core/time_model.h"
@@ -20,14 +22,15 @@
 namespace {
 // The date stamp of an animation frame: "Verdana" 8 in yellow with its top-left corner at
 // (10, 10), the chart showing through round the letters.
-void DrawDateStamp(QImage& frame, const std::string& text, const QFont& font, int ascent)
+void DrawDateStamp(QImage& frame, const std::string& text, const QFont& font, int ascent, bool night)
 {
     if (frame.isNull())
         return;
     QPainter painter(&frame);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setFont(font);
-    painter.setPen(QColor(255, 255, 0));
+    const Rgb yellow = night ? NightColour(colours::yellow) : colours::yellow;
+    painter.setPen(QColor(yellow.r, yellow.g, yellow.b));
     painter.drawText(QPoint(10, 10 + ascent), ChartGlyphText("Verdana", text));
 }
 } // namespace
@@ -94,7 +97,7 @@ void TForm31::Timer1Timer()
         stampFont_ = ChartFont("Verdana", 8);
         stampAscent_ = QFontMetrics(stampFont_).ascent();
     }
-    DrawDateStamp(frame, DateStampText(jd), stampFont_, stampAscent_);
+    DrawDateStamp(frame, DateStampText(jd), stampFont_, stampAscent_, nightMode_);
     animationFrame_ = std::move(frame);
     animationFrameWaiting_ = true;
     PB1->repaint();
