@@ -275,7 +275,7 @@ void TForm31::updateStatusLine()
 
 QTime TForm31::clockTime() const
 {
-    return fixedTime_.value_or(QTime::currentTime());
+    return fixedTime_ ? *fixedTime_ : clock_();
 }
 
 void TForm31::applyStartOptions(const StartOptions& options)
@@ -290,6 +290,16 @@ void TForm31::applyStartOptions(const StartOptions& options)
         C1->setChecked(true);
         C1C();
     }
+}
+
+QImage TForm31::frameForPaintBox(int width, int height, qreal devicePixelRatio)
+{
+    if (animationFrameWaiting_) {
+        animationFrameWaiting_ = false;
+        if (animationFrame_.deviceIndependentSize().toSize() == QSize(width, height))
+            return animationFrame_;
+    }
+    return paintChart(width, height, devicePixelRatio);
 }
 
 QString StartupFailureText(const CatalogueError& error)

@@ -12,9 +12,11 @@
 #include "core/chart_year.h"
 
 #include <QDate>
+#include <QFont>
 #include <QImage>
 #include <QTime>
 #include <QMainWindow>
+#include <QTime>
 
 #include <functional>
 #include <memory>
@@ -72,6 +74,16 @@ public:
     // The chart as the paint box shows it: the whole chart painted off-screen at that size, into
     // an image kept from paint to paint (let go of the copy before the next paint).
     QImage paintChart(int width, int height, qreal devicePixelRatio);
+    // What the paint box shows: the animation frame a tick has just made, once, or else a
+    // fresh paint of the chart.
+    QImage frameForPaintBox(int width, int height, qreal devicePixelRatio);
+    // The last frame of the time animation, with its date stamp.
+    const QImage& animationFrame() const { return animationFrame_; }
+
+    // The clock's time of day, read wherever the chart instant is taken (the seconds never
+    // count); replaceable so tests can fix the time.
+    using ClockSource = std::function<QTime()>;
+    void setClockSource(ClockSource clock) { clock_ = std::move(clock); }
 
     // Window and panel
     void S1C();   // "Beenden"
@@ -131,7 +143,8 @@ public:
     void DE1C();  // the chart date follows the date field
     void C1C();   // the year check box and year field: ApplyChartYear
     void S4Click();     // year animation on and off
-    void Timer1Timer(); // time animation tick
+    void Timer1Timer(); // time animation tick (AnimationTick)
+    void speedanzeige(); // the label of the speed step
     void Timer2Timer(); // year animation tick
 
     // Object list and centring
@@ -223,6 +236,11 @@ private:
     std::optional<QTime> fixedTime_;  // the clock's hour and minute, when the command line gave them
     InfoBoxShower showInfoBox_;
     FailureHandler failure_;
+    ClockSource clock_ = [] { return QTime::currentTime(); };
+    QImage animationFrame_;
+    bool animationFrameWaiting_ = false;
+    QFont stampFont_;
+    int stampAscent_ = 0;
 
     // Controls named as the chart's code knows them.
     PaintBox* PB1 = nullptr;

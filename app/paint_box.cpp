@@ -18,9 +18,12 @@ PaintBox::PaintBox(TForm31* form, QWidget* parent) : QWidget(parent), form_(form
 
 void PaintBox::paintEvent(QPaintEvent*)
 {
-    // The chart is painted off-screen at the screen's full resolution and shown in one piece.
-    const QImage chart = form_->paintChart(width(), height(), devicePixelRatioF());
+    // The chart is painted off-screen at the screen's full resolution and shown in one piece;
+    // during the time animation the frame of the tick that asked for this paint.
+    const QImage chart = form_->frameForPaintBox(width(), height(), devicePixelRatioF());
     QPainter painter(this);
+    // Every pixel of the chart is opaque: copy it rather than blend it over what was there.
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(QPoint(0, 0), chart);
 }
 

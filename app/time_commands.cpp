@@ -2,23 +2,108 @@
 // chart date, the chart year and the year animation. The logic lives in core/time_model.
 #include "app/main_window.h"
 
+#include "app/paint_box.h"
+#include "chart/chart_fonts.h"
+#include "chart/night_mode.h"
 #include "core/time_model.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDate>
 #include <QDateEdit>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTimer>
 
 // ---------------------------------------------------------------------------------------------
 // Time animation and chart date
 
-void TForm31::S20C() {}
-void TForm31::S29C() {}
-void TForm31::S22C() {}
-void TForm31::S21C() {}
-void TForm31::CB1C() {}
-void TForm31::Timer1Timer() {}
+namespace {
+// The date stamp of an animation frame: "Verdana" 8 in yellow with its top-left corner at
+// (10, 10), the chart showing through round the letters.
+void DrawDateStamp(QImage& frame, const std::string& text, const QFont& font, int ascent, bool night)
+{
+    if (frame.isNull())
+        return;
+    QPainter painter(&frame);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setFont(font);
+    const Rgb yellow = night ? NightColour(colours::yellow) : colours::yellow;
+    painter.setPen(QColor(yellow.r, yellow.g, yellow.b));
+    painter.drawText(QPoint(10, 10 + ascent), ChartGlyphText("Verdana", text));
+}
+} // namespace
+
+// Start and stop. Starting stops the year animation and takes the follow target afresh from
+// the follow box; both start and stop clear the animation offset. No repaint: after a stop the
+// last frame stays until the next paint, which shows the chart date at the clock time again.
+void TForm31::S20C()
+{
+    if (!state_.animating) {
+        Timer2->stop();
+        state_.followTarget = CB1->currentIndex() + 1; // 0 when nothing is selected
+        state_.timeOffset = 0.0;
+        state_.animating = true;
+        Timer1->start();
+    } else {
+        state_.timeOffset = 0.0;
+        state_.animating = false;
+        Timer1->stop();
+    }
+    setChecked("S20C", state_.animating);
+}
+
+void TForm31::S29C()
+{
+    state_.timeDirection = -state_.timeDirection;
+}
+
+void TForm31::S22C()
+{
+    if (StepFaster(state_))
+        speedanzeige();
+}
+
+void TForm31::S21C()
+{
+    if (StepSlower(state_))
+        speedanzeige();
+}
+
+void TForm31::speedanzeige()
+{
+    P9->setText(QString::fromStdString(StepLabel(state_.stepIndex)));
+}
+
+// Only a user's choice reaches here (the box's "activated"); it counts from the next tick.
+void TForm31::CB1C()
+{
+    state_.followTarget = CB1->currentIndex() + 1;
+}
+
+// One tick of the time animation: step the offset, read the clock once, move the centre to
+// what it follows, paint the whole chart into a frame, stamp the frame's date on it and show
+// it at once. The paint happens inside the tick, so a tick never waits behind another; the
+// frame does not go through PB1P, and no other paint draws the stamp.
+void TForm31::Timer1Timer()
+{
+    if (!state_.animating)
+        return;
+    const QTime now = clockTime();
+    const double jd = AdvanceAnimation(state_, now.hour(), now.minute());
+    QImage frame = paintChart(PB1->width(), PB1->height(), PB1->devicePixelRatioF());
+    if (stampAscent_ == 0) { // the font is looked up once: that costs more than the stamp
+        stampFont_ = ChartFont("Verdana", 8);
+        stampAscent_ = QFontMetrics(stampFont_).ascent();
+    }
+    DrawDateStamp(frame, DateStampText(jd), stampFont_, stampAscent_, nightMode_);
+    animationFrame_ = std::move(frame);
+    animationFrameWaiting_ = true;
+    PB1->repaint();
+    animationFrameWaiting_ = false; // a hidden paint box takes no frame; the next paint is fresh
+}
 
 void TForm31::DE1C()
 {

@@ -2,6 +2,7 @@
 #include "app/main_window.h"
 
 #include "app/command_table.h"
+#include "app/date_field.h"
 #include "app/spin_button.h"
 #include "app/toolbar_icons.h"
 
@@ -174,7 +175,7 @@ void TForm31::buildToolbar(QWidget* strip)
     P9->setAlignment(Qt::AlignCenter);
     layout->addWidget(P9);
 
-    DE1 = new QDateEdit(strip);
+    DE1 = new DateField(strip);
     DE1->setObjectName("DE1");
     DE1->setCalendarPopup(true);
     DE1->setDisplayFormat(germanShortDateFormat());

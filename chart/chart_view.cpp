@@ -24,7 +24,10 @@ void ChartView::build(const ChartState& state, int width, int height)
     centreY = height / 2;
     viewSize = std::min(width, height);
     radius = viewSize * state.zoom;
-    centreRaRad = state.centreRa * kDegToRad;
+    // The centre's right ascension is not bounded (following "Achse fest" adds to it on every
+    // tick); the exact remainder of a whole number of turns keeps the radians as precise as
+    // for the same direction within one turn.
+    centreRaRad = std::fmod(state.centreRa, 360.0) * kDegToRad;
     centreDecRad = state.centreDec * kDegToRad;
     sinCentreDec = std::sin(centreDecRad);
     cosCentreDec = std::cos(centreDecRad);

@@ -11,6 +11,8 @@
 #include "chart/figure_line_layer.h"
 #include "chart/frame_layer.h"
 #include "chart/grid_layer.h"
+#include "chart/moon_pluto_ceres_layer.h"
+#include "chart/planet_layer.h"
 #include "chart/sky_catalogue.h"
 #include "chart/star_layer.h"
 #include "chart/zodiac_layer.h"
@@ -69,8 +71,8 @@ void malen(ChartCanvas& canvas, const ChartScene& scene)
     // 9. Solar system: planets and Sun, then Moon, Pluto and Ceres, all for one chart instant
     //    taken here (scene.chartInstant), labels in white.
     canvas.setFontColour(colours::white);
-    // const double jd = DrawPlanetLayer(canvas, view, state, scene.chartInstant);
-    // DrawMoonPlutoCeresLayer(canvas, view, state, jd);
+    const double jd = DrawPlanetLayer(canvas, view, state, scene.chartInstant);
+    DrawMoonPlutoCeresLayer(canvas, view, state, jd);
 
     // 10. Coordinate grid (dotted pen, left dotted).
     if (state.showGrid) {

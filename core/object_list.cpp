@@ -5,6 +5,7 @@
 #include "catalogue/catalogues.h"
 
 #include <cmath>
+#include <string_view>
 
 const char* const kObjectListBodies[9] = {" Merkur", " Venus", " Mars", " Jupiter", " Saturn",
                                           " Uranus", " Neptun", " Sonne", " Mond"};
@@ -21,6 +22,16 @@ bool nameAfterComma(const std::string& line, std::string& name)
     name = line.substr(comma + 1, 250);
     return true;
 }
+// Whether catalogue text (Windows-1252) reads as the UTF-8 text: plain ASCII is the same bytes
+// in both, so only a name with other characters needs converting.
+bool sameName(std::string_view cp1252, const std::string& utf8)
+{
+    for (const char c : cp1252) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return Cp1252ToUtf8(cp1252) == utf8;
+    }
+    return cp1252 == utf8;
+}
 } // namespace
 
 std::vector<std::string> ObjectListStarNames(const std::vector<std::string>& starNames)
@@ -34,6 +45,12 @@ std::vector<std::string> ObjectListStarNames(const std::vector<std::string>& sta
     return names;
 }
 
+void SunListCoordinates(double earthHelioLongitude, double& raHours, double& decDegrees)
+{
+    raHours = earthHelioLongitude / 15.0 + 12.0;
+    decDegrees = 23.45 * std::sin((earthHelioLongitude + 180.0) * kPi / 180.0);
+}
+
 void BodyCoordinates(const std::string& name, double jd, double& raHours, double& decDegrees)
 {
     if (name == "Mond") {
@@ -45,8 +62,7 @@ void BodyCoordinates(const std::string& name, double jd, double& raHours, double
     if (name == "Sonne") {
         PlanetEphemeris earth;
         PlanetPosition("Erde", jd, earth);
-        raHours = earth.helioLongitude / 15.0 + 12.0;
-        decDegrees = 23.45 * std::sin((earth.helioLongitude + 180.0) * kPi / 180.0);
+        SunListCoordinates(earth.helioLongitude, raHours, decDegrees);
         return;
     }
     for (const char* planet : {"Merkur", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptun"}) {
@@ -63,9 +79,10 @@ void BodyCoordinates(const std::string& name, double jd, double& raHours, double
 bool StarCoordinates(const std::string& entry, const std::vector<std::string>& starNames,
                      const std::vector<std::string>& starPositionText, double& raHours, double& decDegrees)
 {
-    std::string name;
     for (std::size_t k = 0; k < starNames.size(); ++k) {
-        if (!nameAfterComma(starNames[k], name) || Cp1252ToUtf8(name) != entry)
+        const std::string& line = starNames[k];
+        const auto comma = line.find(',');
+        if (comma == std::string::npos || !sameName(std::string_view(line).substr(comma + 1, 250), entry))
             continue;
         if (4 * k + 1 >= starPositionText.size())
             return false;

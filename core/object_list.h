@@ -19,6 +19,10 @@ std::vector<std::string> ObjectListStarNames(const std::vector<std::string>& sta
 // leaves both values unchanged.
 void BodyCoordinates(const std::string& name, double jd, double& raHours, double& decDegrees);
 
+// The list's Sun for the Earth's heliocentric longitude (degrees): right ascension
+// longitude / 15 + 12 hours, not reduced below 24 h, declination 23.45 * sin(longitude + 180).
+void SunListCoordinates(double earthHelioLongitude, double& raHours, double& decDegrees);
+
 // The catalogue position of the first star whose name after the comma equals `entry`, read
 // from the star-position text (never from a precessed table): right ascension in hours,
 // declination in degrees. False, with both values unchanged, when no line matches.

@@ -4,6 +4,7 @@
 #include "astro/mondpos.h"
 #include "astro/xastro.h"
 #include "core/calendar.h"
+#include "core/chart_instant.h"
 
 #include <array>
 #include <charconv>
@@ -39,6 +40,32 @@ std::string StepLabel(int stepIndex)
     if (stepIndex < -10 || stepIndex > 7)
         return {};
     return kStepLabels[static_cast<std::size_t>(stepIndex + 10)];
+}
+
+bool StepFaster(ChartState& state)
+{
+    if (state.stepIndex >= 7)
+        return false;
+    state.timeStep *= 2.0;
+    ++state.stepIndex;
+    return true;
+}
+
+bool StepSlower(ChartState& state)
+{
+    if (state.stepIndex <= -10)
+        return false;
+    state.timeStep /= 2.0;
+    --state.stepIndex;
+    return true;
+}
+
+double AdvanceAnimation(ChartState& state, int hour, int minute)
+{
+    state.timeOffset += state.timeDirection * state.timeStep;
+    const double jd = ChartInstantAt(state, hour, minute);
+    FollowCentre(state.followTarget, jd, state.centreRa, state.centreDec);
+    return jd;
 }
 
 std::string DateStampText(double jd)

@@ -2,11 +2,25 @@
 // The running of time without a window: the speed steps, what the chart centre follows, the
 // date stamp of animation frames and the year field with its animation step. No Qt; texts UTF-8.
 
+#include "core/chart_state.h"
+
 #include <string>
 
 // The label of a speed step, -10 .. 7: "1 Minute" .. "4 Monate" (the step of index i moves
 // 2^(i - 1) days per tick). An index outside the range gives the empty text.
 std::string StepLabel(int stepIndex);
+
+// One speed step faster: timeStep doubled together with stepIndex, so that timeStep stays
+// 2^(stepIndex - 1) days. False, and nothing changed, at the fastest step (7, "4 Monate").
+bool StepFaster(ChartState& state);
+// One speed step slower: timeStep halved with stepIndex. False, and nothing changed, at the
+// slowest step (-10, "1 Minute").
+bool StepSlower(ChartState& state);
+
+// One tick of the time animation without its picture: timeOffset moves by timeDirection *
+// timeStep, the chart instant is taken at the clock's hour:minute, and the centre goes where
+// followTarget says for that instant. Returns the instant (the date stamp shows its date).
+double AdvanceAnimation(ChartState& state, int hour, int minute);
 
 // The date stamp of an animation frame: a blank, day.month.year without leading zeros, a blank
 // (" 1.3.1900 "). Instants before JD 0 give dates of the proleptic Julian calendar, with

@@ -222,15 +222,3 @@ TEST(InfoBoxPosition, StaysOnTheScreen)
     EXPECT_EQ(InfoBoxPosition(QPoint(500, 800), screen), QPoint(520, 680));
     EXPECT_EQ(InfoBoxPosition(QPoint(1180, 700), screen), QPoint(1200, 700));
 }
-
-TEST_F(WindowTest, CommandsOfLaterFeaturesAreThereAndHarmless)
-{
-    // The time animation's items exist with their captions and shortcut; pressing them before
-    // the animation is wired changes nothing and must not crash.
-    const ChartState before = state();
-    for (const char* name : {"S20C", "S29C", "S22C", "S21C"})
-        action(name)->trigger();
-    EXPECT_FALSE(action("S20C")->isChecked());
-    EXPECT_EQ(state().timeStep, before.timeStep);
-    EXPECT_EQ(state().zoom, before.zoom);
-}

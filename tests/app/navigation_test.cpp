@@ -165,11 +165,16 @@ TEST_F(WindowTest, TheSearchFiltersTheListIgnoringCaseAndAccentsAndFindsConstell
     EXPECT_EQ(visibleEntries(lb1).size(), lb1->count()); // the whole list, and nothing added
     EXPECT_EQ(lb1->item(0)->text(), " Jupiter");
 
-    // A constellation's hit fills the coordinate boxes with its label point.
-    search->setText("Orion");
-    QTest::keyClick(search, Qt::Key_Return);
-    EXPECT_FALSE(child<QLineEdit>("E1")->text().isEmpty());
-    EXPECT_TRUE(child<QLineEdit>("E1")->text().startsWith("5h"));
+    // Enter centres on the first hit as a double click does: a constellation's label point, a
+    // deep-sky object's position, a star.
+    struct Centre { const char* query; double raHours, decDegrees, tolerance; };
+    for (const Centre& c : {Centre{"Orion", 5.6, 5.0, 1.5}, Centre{"m 42", 5.588, -5.39, 0.05},
+                            Centre{"beteig", 5.92, 7.41, 0.05}}) {
+        search->setText(QString::fromUtf8(c.query));
+        QTest::keyClick(search, Qt::Key_Return);
+        EXPECT_NEAR(state().centreRa / 15.0, c.raHours, c.tolerance) << c.query;
+        EXPECT_NEAR(state().centreDec, c.decDegrees, c.tolerance * 15) << c.query;
+    }
 }
 
 TEST_F(WindowTest, NightModeTurnsTheChartRedAndBack)

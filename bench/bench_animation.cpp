@@ -1,0 +1,247 @@
+// The time animation and the object list, measured on the real window (offscreen platform):
+//
+// - BM_AnimationTick: one tick of Timer1 with every layer switch and every body on, the paint
+//   box at 986 x 694, following Venus: advance, follow, the whole paint into a frame, the date
+//   stamp, and the frame shown in the paint box.
+// - BM_PaintWithBodies / BM_PaintWithoutBodies: the same chart painted as an ordinary repaint
+//   does (no follow, no stamp, not shown), with and without the eleven bodies; the tick is
+//   compared against the paint without bodies.
+// - BM_RepaintWithBodies / BM_RepaintWithoutBodies: the ordinary repaint of the paint box
+//   (PB1P), the paint and its copy into the paint box, which a tick also makes.
+// - BM_SolarSystemStep: the painter's solar-system step alone on a canvas that draws nothing,
+//   all eleven bodies: where a tick's extra time goes.
+// - BM_FollowCentre/N: the centre of follow target N for one instant.
+// - BM_ObjectListBody / BM_ObjectListLastEntry / BM_ObjectListLastCatalogueStar: a click in
+//   the object list (LB1C) on " Mond", on the last entry of the list and on the star whose
+//   name line comes last in the catalogue (the longest search).
+//
+//   bench_animation --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+//
+// "Every layer on" switches on what the chart has: layers not yet drawn cost nothing here.
+
+#include "app/main_window.h"
+#include "chart/chart_canvas.h"
+#include "chart/chart_view.h"
+#include "chart/moon_pluto_ceres_layer.h"
+#include "chart/planet_layer.h"
+#include "core/object_list.h"
+#include "core/time_model.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int kWidth = 986;
+constexpr int kHeight = 694;
+
+// A surface that draws nothing.
+class NullCanvas final : public ChartCanvas {
+public:
+    int width() const override { return kWidth; }
+    int height() const override { return kHeight; }
+    void rectangle(int, int, int, int) override {}
+    void ellipse(int, int, int, int) override {}
+    void setPixel(int, int, Rgb) override {}
+    void textOut(int, int, const std::string&) override {}
+    int textWidth(const std::string& text) override { return static_cast<int>(text.size()) * 6; }
+    void drawSymbol(int, int, int) override {}
+
+protected:
+    void drawLine(int, int, int, int) override {}
+};
+
+void EverythingOn(ChartState& s, bool bodies)
+{
+    s.showConstellationLines = s.showBoundaries = s.showGrid = true;
+    s.showEcliptic = s.showZodiac = s.showEquinox = true;
+    s.constellationNameMode = 1;
+    s.starLabelMode = 1;
+    for (std::size_t i = 0; i < s.objectClassShown.size(); ++i)
+        s.objectClassShown[i] = bodies || i >= 11;
+}
+
+// The window, shown with its side panel, the paint box at 986 x 694, and a fixed clock.
+TForm31& Window()
+{
+    static std::unique_ptr<TForm31> form = [] {
+        auto f = std::make_unique<TForm31>();
+        f->show();
+        f->S4C(); // the side panel open, so the window may be narrow enough
+        QApplication::processEvents();
+        QWidget* pb1 = f->findChild<QWidget*>("PB1");
+        f->resize(f->size() + QSize(kWidth, kHeight) - pb1->size());
+        QApplication::processEvents();
+        if (pb1->size() != QSize(kWidth, kHeight))
+            std::fprintf(stderr, "paint box is %d x %d\n", pb1->width(), pb1->height());
+        f->setClockSource([] { return QTime(21, 30); });
+        return f;
+    }();
+    return *form;
+}
+
+void BM_AnimationTick(benchmark::State& bench)
+{
+    TForm31& form = Window();
+    EverythingOn(form.chartState(), true);
+    form.chartState().dateYear = 2024;
+    form.chartState().centreRa = 0;
+    form.chartState().centreDec = 0;
+    form.findChild<QComboBox*>("CB1")->setCurrentIndex(3); // "Venus"
+    form.S20C();
+    for (auto _ : bench)
+        form.Timer1Timer();
+    form.S20C();
+    bench.counters["frames/s"] = benchmark::Counter(static_cast<double>(bench.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_AnimationTick)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+void Paint(benchmark::State& bench, bool bodies)
+{
+    TForm31& form = Window();
+    EverythingOn(form.chartState(), bodies);
+    form.chartState().dateYear = 2024;
+    double ra = 0, dec = 0; // the tick's centre, so both paint the same sky
+    FollowCentre(4, 2460500.0, ra, dec);
+    form.chartState().centreRa = ra;
+    form.chartState().centreDec = dec;
+    for (auto _ : bench) {
+        QImage image = form.paintChart(kWidth, kHeight, 1.0);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+void BM_PaintWithBodies(benchmark::State& bench) { Paint(bench, true); }
+void BM_PaintWithoutBodies(benchmark::State& bench) { Paint(bench, false); }
+BENCHMARK(BM_PaintWithBodies)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_PaintWithoutBodies)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// An ordinary repaint (PB1P) of the same chart: the paint and its copy into the paint box. The
+// tick is the repaint with bodies plus the follow and the stamp.
+void Repaint(benchmark::State& bench, bool bodies)
+{
+    TForm31& form = Window();
+    EverythingOn(form.chartState(), bodies);
+    for (auto _ : bench)
+        form.PB1P();
+}
+void BM_RepaintWithBodies(benchmark::State& bench) { Repaint(bench, true); }
+void BM_RepaintWithoutBodies(benchmark::State& bench) { Repaint(bench, false); }
+BENCHMARK(BM_RepaintWithoutBodies)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_RepaintWithBodies)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+void BM_SolarSystemStep(benchmark::State& bench)
+{
+    ChartState state;
+    EverythingOn(state, true);
+    ChartView view;
+    view.build(state, kWidth, kHeight);
+    const std::function<double()> instant = [] { return 2460500.0; };
+    NullCanvas canvas;
+    for (auto _ : bench) {
+        const double jd = DrawPlanetLayer(canvas, view, state, instant);
+        DrawMoonPlutoCeresLayer(canvas, view, state, jd);
+    }
+}
+BENCHMARK(BM_SolarSystemStep)->Unit(benchmark::kMicrosecond);
+
+void BM_FollowCentre(benchmark::State& bench)
+{
+    const int target = static_cast<int>(bench.range(0));
+    double jd = 2460500.0;
+    double ra = 10.0, dec = 20.0;
+    for (auto _ : bench) {
+        FollowCentre(target, jd, ra, dec);
+        benchmark::DoNotOptimize(ra);
+        benchmark::DoNotOptimize(dec);
+        jd += 0.25;
+    }
+}
+BENCHMARK(BM_FollowCentre)->DenseRange(1, 16)->Unit(benchmark::kMicrosecond);
+
+void ClickEntry(benchmark::State& bench, int row)
+{
+    TForm31& form = Window();
+    auto* lb1 = form.findChild<QListWidget*>("LB1");
+    lb1->setCurrentRow(row);
+    for (auto _ : bench)
+        form.LB1C();
+    bench.SetLabel(lb1->item(row)->text().toStdString());
+}
+
+void BM_ObjectListBody(benchmark::State& bench)
+{
+    auto* lb1 = Window().findChild<QListWidget*>("LB1");
+    ClickEntry(bench, lb1->row(lb1->findItems(" Mond", Qt::MatchExactly).first()));
+}
+BENCHMARK(BM_ObjectListBody)->Unit(benchmark::kMicrosecond);
+
+void BM_ObjectListLastEntry(benchmark::State& bench)
+{
+    ClickEntry(bench, Window().findChild<QListWidget*>("LB1")->count() - 1);
+}
+BENCHMARK(BM_ObjectListLastEntry)->Unit(benchmark::kMicrosecond);
+
+void BM_ObjectListLastCatalogueStar(benchmark::State& bench)
+{
+    TForm31& form = Window();
+    const std::vector<std::string> names = ObjectListStarNames(form.catalogueLists().starNames);
+    auto* lb1 = form.findChild<QListWidget*>("LB1");
+    ClickEntry(bench, lb1->row(lb1->findItems(QString::fromStdString(names.back()), Qt::MatchExactly).first()));
+}
+BENCHMARK(BM_ObjectListLastCatalogueStar)->Unit(benchmark::kMicrosecond);
+
+// Prints the table as usual, then the tick against the paint without bodies (medians).
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const std::string name = run.run_name.function_name;
+            if ((run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") ||
+                (run.run_type != Run::RT_Aggregate && run.repetitions <= 1))
+                medians_[name] = run.GetAdjustedRealTime();
+        }
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        const auto tick = medians_.find("BM_AnimationTick");
+        const auto paint = medians_.find("BM_PaintWithoutBodies");
+        const auto repaint = medians_.find("BM_RepaintWithoutBodies");
+        if (tick == medians_.end() || paint == medians_.end() || repaint == medians_.end())
+            return;
+        std::printf("\nTick %.3f ms (%.0f frames/s): %.2f x the paint without bodies (%.3f ms), "
+                    "%.2f x the repaint of the paint box without bodies (%.3f ms).\n",
+                    tick->second, 1000.0 / tick->second, tick->second / paint->second, paint->second,
+                    tick->second / repaint->second, repaint->second);
+    }
+
+private:
+    std::map<std::string, double> medians_;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Window();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The first half of the painter's solar-system step: the planets Mercury to Neptune and the
+// Sun, each as its picture with its name beside it, for the chart instant of the paint.
+
+#include "core/chart_state.h"
+
+#include <functional>
+
+class ChartCanvas;
+class ChartView;
+
+// Where a body's picture and label go, relative to its projected pixel.
+struct BodyMarks {
+    int picture;          // symbol resource number
+    int pictureDx, pictureDy;
+    int labelDx, labelDy;
+};
+
+// The marks of the planets ("Merkur" .. "Neptun", items 0 to 6 of the object classes) and of
+// the Sun (item 7). Pluto and Ceres share Mercury's picture.
+BodyMarks PlanetMarks(int objectClass);
+
+// Takes the chart instant once, at 0 h of the chart date when there is no clock (the returned Julian Date is the one every body of this paint
+// uses), then draws each ticked planet in list order and then the Sun. A body on the far
+// hemisphere or exactly on the horizon draws nothing. Labels in the canvas's current font and
+// font colour on a clear fill. The Sun stands on the ecliptic point of its longitude
+// lambda = the Earth's heliocentric longitude + 180 deg, at right ascension lambda and
+// declination 23.45 deg * sin(lambda): the longitude stands in for the right ascension.
+double DrawPlanetLayer(ChartCanvas& canvas, const ChartView& view, const ChartState& state,
+                       const std::function<double()>& chartInstant);
+
+// Draws one body: nothing when its point is not strictly visible, else its picture and, on a
+// clear fill, its label.
+void DrawBody(ChartCanvas& canvas, const ChartView& view, double raRad, double decRad, const BodyMarks& marks,
+              const char* label);

@@ -1,0 +1,169 @@
+// The object list on the real window: a click writes the entry's coordinates into the boxes,
+// "Zentrieren" and a double click centre on them, and typed coordinates never fail.
+#include "tests/support/window_fixture.h"
+
+#include "astro/precession.h"
+#include "core/angle_text.h"
+#include "core/calendar.h"
+#include "core/chart_instant.h"
+#include "core/object_list.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+class ObjectListTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        form->setClockSource([] { return QTime(21, 5, 30); });
+        state().dateYear = 2004;
+        state().dateMonth = 10;
+        state().dateDay = 29;
+        form->S4C(); // the side panel with the list
+        QApplication::processEvents();
+    }
+    QListWidget* list() { return child<QListWidget>("LB1"); }
+    QString e1() { return child<QLineEdit>("E1")->text(); }
+    QString e2() { return child<QLineEdit>("E2")->text(); }
+    void setBoxes(const QString& ra, const QString& dec)
+    {
+        child<QLineEdit>("E1")->setText(ra);
+        child<QLineEdit>("E2")->setText(dec);
+    }
+    // A click on the entry as the user makes it.
+    QListWidgetItem* click(const QString& text)
+    {
+        const QList<QListWidgetItem*> found = list()->findItems(text, Qt::MatchExactly);
+        EXPECT_FALSE(found.isEmpty()) << text.toStdString();
+        if (found.isEmpty())
+            return nullptr;
+        list()->scrollToItem(found.first());
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualItemRect(found.first()).center());
+        return found.first();
+    }
+};
+
+TEST_F(ObjectListTest, ABodyStandsWhereItIsAtTheClockTimeEvenDuringTheAnimation)
+{
+    const double jd = JulianDayFromDate(2004, 10, 29) + 21 / 24.0 + 5 / 1440.0;
+    state().timeOffset = 40.0; // as in a running animation: the list ignores it
+    for (const char* body : {"Sonne", "Mond", "Jupiter"}) {
+        double ra = 0, dec = 0;
+        BodyCoordinates(body, jd, ra, dec);
+        click(QString(" ") + body);
+        EXPECT_EQ(e1().toStdString(), FormatHours(ra)) << body;
+        EXPECT_EQ(e2().toStdString(), FormatDegrees(dec)) << body;
+    }
+    // At the June solstice the Earth's longitude is about 270 deg and the Sun's right ascension
+    // is written unreduced, 12 h above that over 15: 30 h rather than 6 h.
+    state().dateMonth = 6;
+    state().dateDay = 21;
+    click(" Sonne");
+    EXPECT_TRUE(e1().startsWith("29h5") || e1().startsWith("30h")) << e1().toStdString();
+}
+
+TEST_F(ObjectListTest, MiraIsNotMirachAndStarsKeepTheirCataloguePosition)
+{
+    click("Mira");
+    EXPECT_TRUE(e1().startsWith("2h19'")) << e1().toStdString();
+    EXPECT_TRUE(e2().startsWith("-2°5")) << e2().toStdString();
+    const QString miraRa = e1(), miraDec = e2();
+    click("Mirach");
+    EXPECT_TRUE(e1().startsWith("1h9'")) << e1().toStdString();
+
+    // The chart's stars carried to another year change nothing in the boxes.
+    state().precessionOn = true;
+    state().chartYear = -3000;
+    click("Mira");
+    EXPECT_EQ(e1(), miraRa);
+    EXPECT_EQ(e2(), miraDec);
+
+    // Nothing selected: nothing written.
+    list()->clearSelection();
+    setBoxes("x", "y");
+    form->LB1C();
+    EXPECT_EQ(e1(), "x");
+}
+
+TEST_F(ObjectListTest, CentringOnTheBoxesAndOnADoubleClick)
+{
+    // The Sun at a heliocentric longitude of 200 deg, as the list writes it: 380 deg, the same
+    // direction as 20 deg.
+    setBoxes("25h20'0\"", "8°1'13\"");
+    int repaints = form->repaintCount();
+    child<QPushButton>("D1")->click();
+    EXPECT_DOUBLE_EQ(state().centreRa, 380.0);
+    EXPECT_NEAR(state().centreDec, 8.0203, 1e-4);
+    EXPECT_EQ(form->repaintCount(), repaints + 1);
+
+    // Either box empty: nothing, not even a repaint.
+    for (const auto& [ra, dec] : {std::pair<QString, QString>{"", "10°"}, {"5h", ""}, {"", ""}}) {
+        setBoxes(ra, dec);
+        repaints = form->repaintCount();
+        form->B1C();
+        EXPECT_DOUBLE_EQ(state().centreRa, 380.0);
+        EXPECT_EQ(form->repaintCount(), repaints);
+    }
+
+    // A double click centres on the entry: first its coordinates, then the centre.
+    const QList<QListWidgetItem*> sirius = list()->findItems("Sirius", Qt::MatchExactly);
+    ASSERT_EQ(sirius.size(), 1);
+    list()->scrollToItem(sirius.first());
+    const QPoint at = list()->visualItemRect(sirius.first()).center();
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_TRUE(e1().startsWith("6h45'")) << e1().toStdString();
+    EXPECT_DOUBLE_EQ(state().centreRa, ParseAngle(e1().toStdString()) * 15); // about 101.33 (the
+    EXPECT_DOUBLE_EQ(state().centreDec, ParseAngle(e2().toStdString()));     // catalogue is of 2004.0)
+    EXPECT_NEAR(state().centreDec, -16.72, 0.01);
+}
+
+TEST_F(ObjectListTest, WithTheChartYearOnTheTypedPositionIsCarriedToIt)
+{
+    click("Sirius");
+    const double ra = ParseAngle(e1().toStdString()) * 15, dec = ParseAngle(e2().toStdString());
+    state().precessionOn = true;
+    state().chartYear = 1600;
+    form->B1C();
+    double decRad = dec * M_PI / 180, raRad = ra * M_PI / 180;
+    PrecessToChartYear(decRad, raRad, 1600);
+    EXPECT_NEAR(state().centreRa, raRad * 180 / M_PI, 1e-9);
+    EXPECT_NEAR(state().centreDec, decRad * 180 / M_PI, 1e-9);
+    EXPECT_GT(std::fabs(state().centreRa - ra), 4.0); // four centuries of precession: about 5 deg
+}
+
+TEST_F(ObjectListTest, AnyTypedTextGivesADefinedCentre)
+{
+    struct Case { QString ra, dec; double centreRa, centreDec; };
+    const Case cases[] = {
+        {"abc", "abc", 0.0, 0.0},
+        {"25h", "-0°30'", 375.0, -0.5},
+        {"'", "\"", 0.0, 0.0},
+        {"1e308.", "-1e308.", 0.0, -1e308}, // hours beyond any angle count as 0
+        {QString(200, '7'), QString(200, '-'), NAN, NAN},
+        {QString(200, '9') + ".5", QString(100, '1') + "°" + QString(100, '2'), NAN, NAN},
+        {"12:30:45 extra", "+45:30:30", 187.6875, 45.508333333333333},
+    };
+    for (const Case& c : cases) {
+        setBoxes(c.ra, c.dec);
+        form->B1C();
+        EXPECT_TRUE(std::isfinite(state().centreRa)) << c.ra.toStdString();
+        EXPECT_TRUE(std::isfinite(state().centreDec)) << c.dec.toStdString();
+        if (!std::isnan(c.centreRa)) {
+            EXPECT_DOUBLE_EQ(state().centreRa, c.centreRa) << c.ra.toStdString();
+            EXPECT_DOUBLE_EQ(state().centreDec, c.centreDec) << c.dec.toStdString();
+        }
+        // The chart paints round whatever centre came out.
+        const QImage image = form->paintChart(300, 200, 1.0);
+        EXPECT_FALSE(image.isNull());
+    }
+}
+
+} // namespace

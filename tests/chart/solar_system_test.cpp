@@ -1,0 +1,323 @@
+// The solar-system step of the painter: where each body's picture and label go, which picture
+// the Moon shows, what hides a body, one instant per paint, and the pictures themselves.
+#include "chart/chart_view.h"
+#include "chart/moon_pluto_ceres_layer.h"
+#include "chart/painter.h"
+#include "chart/planet_layer.h"
+#include "chart/qt_chart_canvas.h"
+#include "chart/symbols.h"
+
+#include "tests/support/recording_canvas.h"
+#include "tests/support/scene_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kJd = 2451545.0; // 1 January 2000, 12 h
+
+// The positions at kJd (degrees) of the separate reference implementation of the
+// astronomical routines, with the Sun on the ecliptic point of its longitude
+// (100.382145389324 + 180, declination 23.45 * sin of it).
+struct Body {
+    int objectClass;
+    const char* label;
+    double raDeg, decDeg;
+    int picture, pictureDx, pictureDy, labelDx, labelDy;
+};
+const Body kBodies[] = {
+    {0, "Merkur", 272.0949710772865, -24.421161103962532, 1171, -4, -4, 4, 4},
+    {1, "Venus", 239.90698977189774, -18.453432284435717, 1172, -4, -4, 4, 4},
+    {2, "Mars", 330.51909853934046, -13.18249133890315, 1174, -4, -4, 4, 4},
+    {3, "Jupiter", 23.875833966015747, 8.600786322363783, 1175, -4, -4, 4, 4},
+    {4, "Saturn", 38.770958095626, 12.610250852777067, 1176, -9, -4, 4, 4},
+    {5, "Uranus", 317.4854522172702, -17.023951917059, 1177, -4, -4, 4, 4},
+    {6, "Neptun", 305.4380055671838, -19.19603278669605, 1178, -4, -4, 4, 4},
+    {7, "Sonne", 280.382145389324, -23.06606901971181, 1160, -8, -9, 8, 8},
+    // The Moon is 57.9 deg west of the Sun: phase step -1, the thin crescent lit on the left.
+    {8, "Mond", 222.465937258083, -10.907519144284, 1467, -7, -7, 4, 4},
+    {9, "Pluto", 251.409765128989, -11.395003718677, 1171, -4, -4, 4, 4},
+    {10, "Ceres", 188.563047816105, 9.191855120667, 1171, -4, -4, 4, 4},
+};
+
+struct Painted {
+    std::vector<CanvasCall> symbols, texts;
+    int instants = 0;
+};
+
+Painted Paint(SceneFixture& f, double jd = kJd)
+{
+    RecordingCanvas canvas(986, 694);
+    ChartScene scene = f.scene();
+    Painted painted;
+    scene.chartInstant = [&painted, jd] {
+        ++painted.instants;
+        return jd;
+    };
+    malen(canvas, scene);
+    painted.symbols = canvas.callsOf(CanvasOp::DrawSymbol);
+    painted.texts = canvas.callsOf(CanvasOp::TextOut);
+    return painted;
+}
+
+TEST(SolarSystem, EachBodyWithItsPictureAndLabelAtItsOffsets)
+{
+    for (const Body& b : kBodies) {
+        SceneFixture f;
+        f.state.objectClassShown[static_cast<std::size_t>(b.objectClass)] = true;
+        f.state.centreRa = b.raDeg; // the body then stands on the centre pixel (493, 347)
+        f.state.centreDec = b.decDeg;
+        const Painted p = Paint(f);
+        ASSERT_EQ(p.symbols.size(), 1u) << b.label;
+        ASSERT_EQ(p.texts.size(), 1u) << b.label;
+        EXPECT_EQ(p.symbols[0].resource, b.picture) << b.label;
+        EXPECT_EQ(p.symbols[0].x1, 493 + b.pictureDx) << b.label;
+        EXPECT_EQ(p.symbols[0].y1, 347 + b.pictureDy) << b.label;
+        const CanvasCall& label = p.texts[0];
+        EXPECT_EQ(label.text, b.label);
+        EXPECT_EQ(label.x1, 493 + b.labelDx) << b.label;
+        EXPECT_EQ(label.y1, 347 + b.labelDy) << b.label;
+        EXPECT_EQ(label.state.fillStyle, FillStyle::Clear) << b.label;
+        EXPECT_EQ(label.state.fontColour, colours::white) << b.label;
+        EXPECT_EQ(label.state.fontName, "Verdana") << b.label;
+        EXPECT_EQ(label.state.fontSize, 8) << b.label;
+        EXPECT_EQ(p.instants, 1) << b.label;
+
+        // The same body on the far side of the sky draws nothing.
+        f.state.centreRa = b.raDeg + 180.0;
+        f.state.centreDec = -b.decDeg;
+        const Painted hidden = Paint(f);
+        EXPECT_TRUE(hidden.symbols.empty()) << b.label;
+        EXPECT_TRUE(hidden.texts.empty()) << b.label;
+    }
+}
+
+TEST(SolarSystem, OneInstantForAllBodiesInListOrderAndNoneInTheListOfDrawnStars)
+{
+    SceneFixture f;
+    f.addStar(StarAt(280.0, -15.0, 2.0), "Sgr Sigma,Nunki");
+    for (int i = 0; i <= 10; ++i)
+        f.state.objectClassShown[static_cast<std::size_t>(i)] = true;
+    f.state.centreRa = 280.0;
+    f.state.centreDec = -15.0;
+    f.state.zoom = 0.5;
+    const Painted p = Paint(f);
+    EXPECT_EQ(p.instants, 1);
+    std::vector<std::string> expected; // the bodies on this hemisphere, in drawing order
+    for (const Body& b : kBodies) {
+        const double cosDistance = std::sin(b.decDeg * kPi / 180) * std::sin(-15.0 * kPi / 180) +
+                                   std::cos(b.decDeg * kPi / 180) * std::cos(-15.0 * kPi / 180) *
+                                       std::cos((280.0 - b.raDeg) * kPi / 180);
+        if (cosDistance > 0)
+            expected.push_back(b.label);
+    }
+    ASSERT_GE(expected.size(), 8u);
+    std::vector<std::string> labels;
+    for (const CanvasCall& c : p.texts)
+        labels.push_back(c.text);
+    EXPECT_EQ(labels, expected);
+    EXPECT_EQ(f.drawn.size(), 1u) << "only the star is recorded";
+
+    // With no body ticked the step draws nothing, yet takes the instant.
+    SceneFixture none;
+    const Painted empty = Paint(none);
+    EXPECT_TRUE(empty.symbols.empty());
+    EXPECT_EQ(empty.instants, 1);
+}
+
+TEST(SolarSystem, TheSunStandsOnTheEclipticPointOfItsLongitude)
+{
+    // At longitude 90 deg the Sun is drawn at right ascension 6 h and declination +23.45 deg.
+    SceneFixture f;
+    f.state.objectClassShown[7] = true;
+    f.state.centreRa = 90.0;
+    f.state.centreDec = 23.45;
+    f.state.zoom = 11.6375; // 1 degree is about 140 pixels
+    const Painted p = Paint(f, 2451716.575); // the solstice, 21 June 2000, 1:48
+    ASSERT_EQ(p.symbols.size(), 1u);
+    EXPECT_NEAR(p.symbols[0].x1 + 8, 493, 30); // within 0.2 deg of the longitude
+    EXPECT_NEAR(p.symbols[0].y1 + 9, 347, 1);  // the declination barely changes at its top
+}
+
+TEST(SolarSystem, PlutoMovesOncePerChartDay)
+{
+    SceneFixture f;
+    f.state.objectClassShown[9] = true;
+    f.state.centreRa = 251.409765128989;
+    f.state.centreDec = -11.395003718677;
+    f.state.zoom = 11.6375;
+    const double midnight = 2451544.5;
+    const Painted early = Paint(f, midnight + 0.001);
+    const Painted late = Paint(f, midnight + 0.999);
+    const Painted next = Paint(f, midnight + 1.0);
+    ASSERT_EQ(early.symbols.size(), 1u);
+    ASSERT_EQ(late.symbols.size(), 1u);
+    ASSERT_EQ(next.symbols.size(), 1u);
+    EXPECT_EQ(early.symbols[0].x1, late.symbols[0].x1);
+    EXPECT_EQ(early.symbols[0].y1, late.symbols[0].y1);
+    EXPECT_NE(early.symbols[0].x1, next.symbols[0].x1);
+}
+
+// Paints every body twice, on the two hemispheres round right ascension 0 and 180 deg.
+std::vector<CanvasCall> BothHemispheres(double jd)
+{
+    SceneFixture f;
+    for (int i = 0; i <= 10; ++i)
+        f.state.objectClassShown[static_cast<std::size_t>(i)] = true;
+    f.state.zoom = 0.5; // the whole hemisphere on the surface
+    std::vector<CanvasCall> symbols;
+    for (double centre : {0.0, 180.0}) {
+        f.state.centreRa = centre;
+        for (const CanvasCall& c : Paint(f, jd).symbols)
+            symbols.push_back(c);
+    }
+    return symbols;
+}
+
+TEST(SolarSystem, BodiesStayOnTheSkyBeforeJdZero)
+{
+    for (double jd : {-0.75, -2.0e5, -3.0e6}) {
+        const std::vector<CanvasCall> symbols = BothHemispheres(jd);
+        // Each body is on one hemisphere (or, rarely, on the circle between them).
+        EXPECT_GE(symbols.size(), 10u) << jd;
+        EXPECT_LE(symbols.size(), 11u) << jd;
+        for (const CanvasCall& c : symbols) {
+            EXPECT_GE(c.x1, 493 - 347 - 9) << jd;
+            EXPECT_LE(c.x1, 493 + 347) << jd;
+            EXPECT_GE(c.y1, 0 - 9) << jd;
+            EXPECT_LE(c.y1, 694) << jd;
+        }
+    }
+}
+
+TEST(MoonPhase, StepAndPicture)
+{
+    struct Case { int step, picture; };
+    const Case cases[] = {{0, 1460}, {8, 1460}, {-8, 1460}, {4, 1464}, {-4, 1464}, {1, 1461}, {-7, 1461},
+                          {2, 1462}, {3, 1463}, {5, 1465}, {6, 1466}, {7, 1467}, {-1, 1467}, {-6, 1462}};
+    for (const Case& c : cases)
+        EXPECT_EQ(MoonPhasePicture(c.step), c.picture) << c.step;
+
+    // Eighths of a turn between the Moon's right ascension and the Sun's longitude, halves to even.
+    EXPECT_EQ(MoonPhaseStep(kPi, 0.0), 4);
+    EXPECT_EQ(MoonPhaseStep(0.0, 2.0 * kPi), -8);
+    EXPECT_EQ(MoonPhaseStep(2.0 * kPi, 0.0), 8);
+    EXPECT_EQ(MoonPhaseStep(kPi / 8, 0.0), 0);      // exactly half a step: to even
+    EXPECT_EQ(MoonPhaseStep(0.0, kPi / 8), 0);
+    EXPECT_EQ(MoonPhaseStep(kPi / 4 * 1.01, 0.0), 1);
+    EXPECT_EQ(MoonPhaseStep(1.0, 1.0 + kPi / 4 * 6.9), -7);
+}
+
+TEST(MoonPhase, NewAndFullMoonOnTheChart)
+{
+    // The new Moon of 6 January 2000, 18:14, and the full Moon of 21 January 2000, 4:40.
+    struct Case { double jd; int picture; };
+    for (const Case& c : {Case{2451550.26, 1460}, Case{2451564.69, 1464}, Case{kJd, 1467}}) {
+        std::vector<CanvasCall> moons;
+        SceneFixture f;
+        f.state.objectClassShown[8] = true;
+        f.state.zoom = 0.5;
+        for (double centre : {0.0, 180.0}) {
+            f.state.centreRa = centre;
+            for (const CanvasCall& m : Paint(f, c.jd).symbols)
+                moons.push_back(m);
+        }
+        ASSERT_EQ(moons.size(), 1u) << c.jd;
+        EXPECT_EQ(moons[0].resource, c.picture) << c.jd;
+    }
+}
+
+TEST(ChartViewLongRun, AnUnboundedCentreProjectsLikeTheSameCentreWithinOneTurn)
+{
+    // Following "Achse fest" for a long run adds 0.2 deg per tick without bound.
+    for (const double turns : {1.0e9, 1.0e9 + 0.2, -3.6e8 - 45.5}) {
+        ChartState far, near;
+        far.centreRa = turns;
+        near.centreRa = std::fmod(turns, 360.0);
+        far.centreDec = near.centreDec = 37.0;
+        ChartView a, b;
+        a.build(far, 986, 694);
+        b.build(near, 986, 694);
+        for (double ra = 0.0; ra < 2 * kPi; ra += 0.05) {
+            for (double dec = -1.5; dec <= 1.5; dec += 0.25) {
+                const ProjectedPoint p = a.project(ra, dec), q = b.project(ra, dec);
+                ASSERT_EQ(p.x, q.x) << turns << " " << ra << " " << dec;
+                ASSERT_EQ(p.y, q.y) << turns << " " << ra << " " << dec;
+                ASSERT_EQ(p.cosDistance, q.cosDistance) << turns << " " << ra << " " << dec;
+            }
+        }
+    }
+}
+
+// The pictures as images: sizes, the transparent background, and how they look.
+int WhitePixels(const QImage& image, int fromX, int toX)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = fromX; x < toX; ++x)
+            n += image.pixel(x, y) == 0xFFFFFFFFu;
+    return n;
+}
+
+TEST(BodyPictures, SizesAndLooks)
+{
+    EXPECT_EQ(SymbolImage(1160).size(), QSize(17, 17));
+    for (int n : {1171, 1172, 1174, 1175, 1177, 1178})
+        EXPECT_EQ(SymbolImage(n).size(), QSize(8, 8)) << n;
+    EXPECT_EQ(SymbolImage(1176).size(), QSize(18, 8));
+    EXPECT_TRUE(SymbolImage(1173).isNull());
+
+    const QImage& sun = SymbolImage(1160);
+    EXPECT_EQ(sun.pixel(8, 8), 0xFFC0C0C0u) << "a light grey core";
+    for (const QPoint ray : {QPoint(8, 0), QPoint(16, 8), QPoint(2, 2), QPoint(14, 14)})
+        EXPECT_EQ(sun.pixel(ray), 0xFFFFFF00u) << "a yellow ray at " << ray.x() << "," << ray.y();
+    EXPECT_EQ(qAlpha(sun.pixel(0, 0)), 0);
+
+    // The Moon: new is an outline, full is a disc; lit on the right while waxing (1 to 3), on
+    // the left while waning (5 to 7), the lit part growing towards full and shrinking after.
+    std::vector<int> lit;
+    for (int k = 0; k < 8; ++k) {
+        const QImage& moon = SymbolImage(1460 + k);
+        ASSERT_EQ(moon.size(), QSize(15, 15)) << k;
+        const int left = WhitePixels(moon, 0, 7), right = WhitePixels(moon, 8, 15);
+        if (k >= 1 && k <= 3) {
+            EXPECT_GT(right, left) << k;
+        } else if (k >= 5) {
+            EXPECT_GT(left, right) << k;
+        } else {
+            EXPECT_EQ(left, right) << k;
+        }
+        lit.push_back(left + right);
+        EXPECT_EQ(moon.pixel(7, 0), 0xFFFFFFFFu) << "the outline, phase " << k;
+    }
+    EXPECT_EQ(qAlpha(SymbolImage(1460).pixel(7, 7)), 0) << "the new Moon lets the sky through";
+    EXPECT_EQ(SymbolImage(1464).pixel(7, 7), 0xFFFFFFFFu);
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_GT(lit[static_cast<std::size_t>(k)], lit[static_cast<std::size_t>(k - 1)]) << k;
+        EXPECT_EQ(lit[static_cast<std::size_t>(k)], lit[static_cast<std::size_t>((8 - k) % 8)]) << "mirror of " << k;
+    }
+}
+
+TEST(BodyPictures, TheMoonOnTheChartImage)
+{
+    // The crescent of kJd lit on the left, drawn through the real surface around its point.
+    SceneFixture f;
+    f.state.objectClassShown[8] = true;
+    f.state.centreRa = 222.465937258083;
+    f.state.centreDec = -10.907519144284;
+    ChartScene scene = f.scene();
+    scene.chartInstant = [] { return kJd; };
+    const QImage image = PaintChartImage(scene, 200, 100);
+    // Point (100, 50); the picture covers (93..107, 43..57), the label starts at (104, 54).
+    EXPECT_EQ(image.pixel(93, 50), 0xFFFFFFFFu) << "lit limb on the left";
+    EXPECT_EQ(image.pixel(94, 50), 0xFFFFFFFFu);
+    EXPECT_EQ(image.pixel(100, 47), 0xFF000000u) << "dark middle: the sky shows through";
+    EXPECT_EQ(image.pixel(107, 50), 0xFFFFFFFFu) << "the outline on the right";
+}
+
+} // namespace

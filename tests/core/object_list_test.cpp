@@ -1,0 +1,110 @@
+// The object list's coordinates without a window: the bodies at an instant, the list's Sun,
+// and a star entry found by its name in the catalogue text.
+#include "catalogue/catalogues.h"
+#include "core/angle_text.h"
+#include "core/object_list.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// At JD 2451545.0, against the separate reference implementation of the astronomical routines.
+TEST(ObjectList, BodiesAtAnInstant)
+{
+    struct Case { const char* name; double raHours, decDegrees; };
+    const Case cases[] = {
+        {"Merkur", 18 + 8.379884309146 / 60, -24 - 25.269666237752 / 60},
+        {"Saturn", 2 + 35.083832382504 / 60, 12 + 36.615051166624 / 60},
+        {"Neptun", 20 + 21.752022268735 / 60, -19 - 11.761967201763 / 60},
+        {"Mond", 222.465937258083 / 15, -10.907519144284},
+        {"Sonne", 100.382145389324 / 15 + 12, -23.06606901971181},
+    };
+    for (const Case& c : cases) {
+        double ra = -1, dec = -1;
+        BodyCoordinates(c.name, 2451545.0, ra, dec);
+        EXPECT_NEAR(ra, c.raHours, 1e-9) << c.name;
+        EXPECT_NEAR(dec, c.decDegrees, 1e-7) << c.name;
+    }
+    // Pluto, Ceres and names with the list's blank are no bodies of the list.
+    for (const char* other : {"Pluto", "Ceres", " Mond", ""}) {
+        double ra = -1, dec = -1;
+        BodyCoordinates(other, 2451545.0, ra, dec);
+        EXPECT_EQ(ra, -1) << other;
+        EXPECT_EQ(dec, -1) << other;
+    }
+}
+
+TEST(ObjectList, TheSunsRightAscensionIsNotReducedBelowTwentyFourHours)
+{
+    double ra = 0, dec = 0;
+    SunListCoordinates(200.0, ra, dec);
+    EXPECT_EQ(FormatHours(ra), "25h20'0\"");
+    EXPECT_EQ(FormatDegrees(dec), "8°1'13\"");
+    SunListCoordinates(0.0, ra, dec);
+    EXPECT_EQ(ra, 12.0);
+    SunListCoordinates(359.9, ra, dec);
+    EXPECT_GT(ra, 35.99);
+}
+
+// Four lines per star in the position text: right ascension and declination in radians,
+// magnitude, colour class.
+std::vector<std::string> Positions(const std::vector<std::pair<const char*, const char*>>& raDec)
+{
+    std::vector<std::string> lines;
+    for (const auto& [ra, dec] : raDec) {
+        lines.push_back(ra);
+        lines.push_back(dec);
+        lines.push_back("3.5");
+        lines.push_back("4");
+    }
+    return lines;
+}
+
+TEST(ObjectList, AStarEntryTakesTheFirstLineCarryingItsNameExactly)
+{
+    const std::vector<std::string> names = {"And Beta,Mirach", "+5 1668", "Ori Alpha,Twin", "Cet Omikron,Mira",
+                                            "Ori Beta,Twin", "Xxx,Two,Commas", "Yyy,Sch\xe4" "dir"};
+    const std::vector<std::string> positions =
+        Positions({{"0.1", "0.2"}, {"0.3", "0.4"}, {"1.5", "-0.5"}, {"0.6", "-0.05"}, {"2.5", "0.7"}, {"3.0", "0.0"}, {"0.25", "1.0"}});
+    struct Case { const char* entry; bool found; double ra, dec; };
+    const double h = 12.0 / 3.14159265358979323846, d = 57.29577951308232;
+    const Case cases[] = {
+        {"Mira", true, 0.6 * h, -0.05 * d},   // not "Mirach", which comes first
+        {"Mirach", true, 0.1 * h, 0.2 * d},
+        {"Twin", true, 1.5 * h, -0.5 * d},     // two lines carry it: the first wins
+        {"Two,Commas", true, 3.0 * h, 0.0},    // the text after the first comma
+        {"Schädir", true, 0.25 * h, 1.0 * d}, // catalogue text is Windows-1252
+        {"Sch\xe4" "dir", false, 0, 0},
+        {"Mir", false, 0, 0},
+        {"Commas", false, 0, 0},
+        {"", false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        double ra = -99, dec = -99;
+        EXPECT_EQ(StarCoordinates(c.entry, names, positions, ra, dec), c.found) << c.entry;
+        EXPECT_DOUBLE_EQ(ra, c.found ? c.ra : -99) << c.entry;
+        EXPECT_DOUBLE_EQ(dec, c.found ? c.dec : -99) << c.entry;
+    }
+    // A name line whose star has no complete position text is not found.
+    double ra = -99, dec = -99;
+    EXPECT_FALSE(StarCoordinates("Two,Commas", names, Positions({{"0.1", "0.2"}}), ra, dec));
+    EXPECT_EQ(ra, -99);
+}
+
+TEST(ObjectList, MiraAndMirachOfTheBuiltInCatalogue)
+{
+    CatalogueLists lists;
+    LoadStartupCatalogues(lists);
+    double ra = 0, dec = 0;
+    ASSERT_TRUE(StarCoordinates("Mira", lists.starNames, lists.starPositionText, ra, dec));
+    EXPECT_NEAR(ra, 2.0 + 19.0 / 60 + 20.8 / 3600, 0.01);    // 2h19m21s
+    EXPECT_NEAR(dec, -(2.0 + 58.0 / 60 + 40.0 / 3600), 0.05); // -2°59'
+    ASSERT_TRUE(StarCoordinates("Mirach", lists.starNames, lists.starPositionText, ra, dec));
+    EXPECT_NEAR(ra, 1.0 + 9.0 / 60 + 43.9 / 3600, 0.01);     // 1h09m44s
+    EXPECT_NEAR(dec, 35.0 + 37.0 / 60 + 14.0 / 3600, 0.05);   // +35°37'
+}
+
+} // namespace
