@@ -42,7 +42,10 @@ void DrawHorizonLayer(ChartCanvas& canvas, const ChartView& view, const ChartSta
         tracer.addPoint(ra, dec);
     }
 
-    // The cardinal points, each letter centred on its point on a black box that hides the line.
+    // The cardinal points: each letter on a black box, its centre 12 pixels from its point on
+    // the horizon toward the sky above it (toward the point 10 deg higher), so it stays readable
+    // where the horizon runs along the rim of the sky disc. A point exactly on the rim (the
+    // chart centred on the zenith) counts as visible.
     canvas.setFontName("Verdana");
     canvas.setFontSize(12);
     canvas.setFontColour(kHorizonColour);
@@ -52,10 +55,15 @@ void DrawHorizonLayer(ChartCanvas& canvas, const ChartView& view, const ChartSta
         double ra = 0.0, dec = 0.0;
         chartPoint(toChart, lst, latitude, 0.0, 90.0 * i, ra, dec);
         const ProjectedPoint p = view.project(ra, dec);
-        if (!ChartView::isVisible(p))
+        if (!(p.cosDistance > -1e-9))
             continue;
+        chartPoint(toChart, lst, latitude, 10.0, 90.0 * i, ra, dec);
+        const ProjectedPoint up = view.project(ra, dec);
+        const double dx = up.x - p.x, dy = up.y - p.y, length = std::hypot(dx, dy);
+        const int cx = length > 0.0 ? p.x + RoundToPixel(12.0 * dx / length) : p.x;
+        const int cy = length > 0.0 ? p.y + RoundToPixel(12.0 * dy / length) : p.y;
         const int w = canvas.textWidth(letters[i]);
-        canvas.textOut(p.x - w / 2, p.y - 9, letters[i]);
+        canvas.textOut(cx - w / 2, cy - 9, letters[i]);
     }
 
     // The zenith: a cross of 13 pixels and its name.

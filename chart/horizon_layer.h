@@ -1,7 +1,7 @@
 #pragma once
 // The observer's horizon on the chart, drawn after the grid and before the vernal equinox: the
 // circle of altitude 0 as an orange line (every 2 deg of azimuth), the cardinal points "N",
-// "O", "S", "W" written centred on it on a black box, and the zenith as a small cross with
+// "O", "S", "W" written just above it on a black box, and the zenith as a small cross with
 // "Zenit" beside it. The horizon of the instant is carried into the equinox the chart is drawn
 // in. Every canvas setting the layer changes (pen, fill, font, drawing position) is given back
 // at the end, so the layers after it draw as they would without it.

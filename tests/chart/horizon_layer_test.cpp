@@ -1,5 +1,6 @@
 // The observer's horizon on the recording canvas: the cardinal points and the zenith where they
-// stand for a place and an instant, worked out here from their equatorial places of date; the
+// stand for a place and an instant, worked out here from their equatorial places of date (and,
+// centred on the zenith, the four letters all drawn at the rim); the
 // layer's place between the grid and the vernal equinox; and a chart after it that is drawn
 // exactly as without it.
 #include "chart/horizon_layer.h"
@@ -108,13 +109,42 @@ TEST(HorizonLayer, CardinalPointsAndZenithStandWhereTheyBelong)
                 continue;
             ++drawn;
             const CanvasCall& call = canvas.calls()[static_cast<std::size_t>(at)];
-            const int x = i < 4 ? call.x1 + 3 : call.x1 - 5; // letters centred, "Zenit" beside the cross
-            const int y = i < 4 ? call.y1 + 9 : call.y1 - 3;
-            EXPECT_NEAR(x, p.x, 1) << c.what << " " << text;
-            EXPECT_NEAR(y, p.y, 1) << c.what << " " << text;
             EXPECT_EQ(call.state.fontColour, kHorizonColour);
+            if (i == 4) { // "Zenit" beside the cross
+                EXPECT_NEAR(call.x1 - 5, p.x, 1) << c.what;
+                EXPECT_NEAR(call.y1 - 3, p.y, 1) << c.what;
+                continue;
+            }
+            // A letter's centre stands 12 pixels from its point, on the side of the sky above it
+            // (nearer the zenith's pixel than the point itself is).
+            const double x = call.x1 + 3, y = call.y1 + 9;
+            EXPECT_NEAR(std::hypot(x - p.x, y - p.y), 12.0, 1.5) << c.what << " " << text;
+            double zra = 0, zdec = 0;
+            ToChart(ofDate[4][0], ofDate[4][1], tDate, tChart, zra, zdec);
+            const ProjectedPoint zenith = view.project(zra, zdec);
+            EXPECT_LT(std::hypot(x - zenith.x, y - zenith.y), std::hypot(p.x - zenith.x, p.y - zenith.y))
+                << c.what << " " << text;
         }
         EXPECT_EQ(drawn, 3) << c.what;
+    }
+
+    // Centred on the zenith, the horizon is the rim of the sky disc: all four letters are drawn,
+    // just inside it.
+    SceneFixture f;
+    Locate(f.state, 52.52, 13.40);
+    f.state.zoom = 0.5;
+    const double jd = JulianDayFromDate(2024, 12, 21) + 21.0 / 24.0;
+    ZenithInChart(f.state, jd, f.state.centreRa, f.state.centreDec);
+    ChartView view;
+    view.build(f.state, kW, kH);
+    RecordingCanvas canvas(kW, kH);
+    DrawHorizonLayer(canvas, view, f.state, jd);
+    for (const char* letter : {"N", "O", "S", "W"}) {
+        const int at = canvas.indexOf([&](const CanvasCall& call) { return call.op == CanvasOp::TextOut && call.text == letter; });
+        ASSERT_GE(at, 0) << letter;
+        const CanvasCall& call = canvas.calls()[static_cast<std::size_t>(at)];
+        const double fromCentre = std::hypot(call.x1 + 3 - view.centreX, call.y1 + 9 - view.centreY);
+        EXPECT_NEAR(fromCentre, view.radius - 12.0, 1.5) << letter;
     }
 }
 
