@@ -28,6 +28,8 @@ void TForm31::buildSidePanelPages(QWidget* panel)
     outer->setContentsMargins(0, 0, 0, 0);
     sidePages_ = new QToolBox(panel);
     sidePages_->setObjectName("Seiten");
+    // Narrow tabs: the panel's 129 pixels hold "Himmelskörper" unshortened.
+    sidePages_->setStyleSheet("QToolBox::tab { padding: 1px 2px; }");
     outer->addWidget(sidePages_);
 
     auto* bodies = new QWidget(sidePages_);

@@ -38,13 +38,16 @@ QString TonightPageText(const NightEvents& night, const ObserverLocation& locati
         text += "<tr><td colspan=\"2\">Die Sonne geht nicht unter.</td></tr>";
     else if (night.sun.alwaysDown)
         text += "<tr><td colspan=\"2\">Die Sonne geht nicht auf.</td></tr>";
+    const QString indent = "&nbsp;&nbsp;&nbsp;";
     text += row("Untergang", time(night.sunset));
-    text += row("Ende der bürgerlichen Dämmerung", time(night.civilDusk));
-    text += row("Ende der nautischen Dämmerung", time(night.nauticalDusk));
-    text += row("Ende der astronomischen Dämmerung", time(night.astronomicalDusk));
-    text += row("Beginn der astronomischen Dämmerung", time(night.astronomicalDawn));
-    text += row("Beginn der nautischen Dämmerung", time(night.nauticalDawn));
-    text += row("Beginn der bürgerlichen Dämmerung", time(night.civilDawn));
+    text += "<tr><td colspan=\"2\">Ende der Dämmerung:</td></tr>";
+    text += row(indent + "bürgerlich (−6°)", time(night.civilDusk));
+    text += row(indent + "nautisch (−12°)", time(night.nauticalDusk));
+    text += row(indent + "astronomisch (−18°)", time(night.astronomicalDusk));
+    text += "<tr><td colspan=\"2\">Beginn der Dämmerung:</td></tr>";
+    text += row(indent + "astronomisch", time(night.astronomicalDawn));
+    text += row(indent + "nautisch", time(night.nauticalDawn));
+    text += row(indent + "bürgerlich", time(night.civilDawn));
     text += row("Aufgang", time(night.sunrise));
     text += "</table></p>";
 
