@@ -65,13 +65,10 @@ void TForm31::buildSidePanelPages(QWidget* panel)
     column->addWidget(choose);
     sidePages_->addItem(tonight, "Heute Nacht");
 
-    connect(sidePages_, &QToolBox::currentChanged, this, [this](int page) {
-        P6->setFixedWidth(page == 1 ? kTonightPanelWidth : kSidePanelWidth);
-        updateTonightPage();
-    });
+    connect(sidePages_, &QToolBox::currentChanged, this,
+            [this](int page) { P6->setFixedWidth(page == 1 ? kTonightPanelWidth : kSidePanelWidth); });
     // The page follows the chart date; DE1C has stored it by the time this runs.
     connect(DE1, &QDateEdit::dateChanged, this, [this] { updateTonightPage(); });
-
 }
 
 void TForm31::setUpObserver()
@@ -105,9 +102,7 @@ void TForm31::updateTonightPage()
         tonightText_->setText(text);
         return;
     }
-    // Computed only while the page is shown; it is brought up to date when it is opened.
-    if (sidePages_->currentIndex() != 1 || !state_.sidePanelVisible)
-        return;
+    // A night takes a few milliseconds: it is computed for every new date or place, shown or not.
     tonightText_->setText(
         TonightPageText(observer_, QDate(state_.dateYear, state_.dateMonth, state_.dateDay)));
 }
@@ -122,7 +117,6 @@ void TForm31::showTonightPage()
     if (!state_.sidePanelVisible)
         S4C();
     sidePages_->setCurrentIndex(1);
-    updateTonightPage();
 }
 
 void TForm31::ObserverC()
