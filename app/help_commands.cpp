@@ -2,8 +2,12 @@
 #include "app/main_window.h"
 
 #include "app/command_table.h"
+#include "chart/night_mode.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <QMessageBox>
 #include <QPalette>
 #include <QStyle>
@@ -64,6 +68,9 @@ void TForm31::applyWindowColours()
         }
     }
     QApplication::setPalette(palette);
+    for (QAbstractButton* button : P4->findChildren<QAbstractButton*>())
+        if (button->property("dayIcon").isValid())
+            setToolbarIcon(button, button->property("dayIcon").value<QIcon>());
     // The toolbar strip and the side panel keep their own light grey by day.
     const QColor panel = nightMode_ ? QColor(24, 0, 0) : QColor(240, 240, 240);
     for (QWidget* strip : {P4, P6}) {
@@ -71,4 +78,21 @@ void TForm31::applyWindowColours()
         own.setColor(QPalette::Window, panel);
         strip->setPalette(own);
     }
+}
+
+void TForm31::setToolbarIcon(QAbstractButton* button, const QIcon& day)
+{
+    // The picture as drawn is kept, so night mode can map it and day mode restore it.
+    button->setProperty("dayIcon", QVariant::fromValue(day));
+    if (!nightMode_ || day.isNull()) {
+        button->setIcon(day);
+        return;
+    }
+    QIcon night;
+    for (const int size : {20, 40}) {
+        QImage image = day.pixmap(size, size).toImage();
+        ApplyNightColours(image);
+        night.addPixmap(QPixmap::fromImage(image));
+    }
+    button->setIcon(night);
 }

@@ -24,7 +24,9 @@
 #include <optional>
 #include <vector>
 
+class QAbstractButton;
 class QAction;
+class QIcon;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -233,6 +235,7 @@ private:
     void reportCatalogueFailure(const CatalogueError& error);
     void updateStatusLine();
     void applyWindowColours();
+    void setToolbarIcon(QAbstractButton* button, const QIcon& day);
     void keepKeysInField(QWidget* field);
     void syncControlsWithState();
     QTime clockTime() const;

@@ -108,7 +108,7 @@ QToolButton* TForm31::addToolButton(QWidget* strip, const char* name)
     button->setFocusPolicy(Qt::NoFocus);
     const QIcon icon = ToolbarImage(name);
     if (!icon.isNull())
-        button->setIcon(icon);
+        setToolbarIcon(button, icon);
     if (command != nullptr) {
         button->setToolTip(QString::fromUtf8(command->hint));
         const auto handler = command->handler;
@@ -204,7 +204,7 @@ void TForm31::buildToolbar(QWidget* strip)
     S11 = new QPushButton("Himmelskörper", strip);
     S11->setObjectName("S11");
     S11->setFocusPolicy(Qt::NoFocus);
-    S11->setIcon(ToolbarImage("_1r"));
+    setToolbarIcon(S11, ToolbarImage("_1r"));
     const auto sidePanel = CommandByButton("S11")->handler;
     connect(S11, &QPushButton::clicked, this, [this, sidePanel] { (this->*sidePanel)(); });
     layout->addWidget(S11);
@@ -297,19 +297,19 @@ bool TForm31::eventFilter(QObject* watched, QEvent* event)
 
 void TForm31::loadToolbarImages()
 {
-    S16->setIcon(ToolbarImage("_09"));
-    S17->setIcon(ToolbarImage("_10"));
-    S11->setIcon(ToolbarImage(state_.sidePanelVisible ? "_1h" : "_1r"));
+    setToolbarIcon(S16, ToolbarImage("_09"));
+    setToolbarIcon(S17, ToolbarImage("_10"));
+    setToolbarIcon(S11, ToolbarImage(state_.sidePanelVisible ? "_1h" : "_1r"));
     for (const auto& [button, image] : {std::pair{"S3", "_02"}, std::pair{"S19", "_03"}, std::pair{"S18", "_04"}})
         if (auto* b = findChild<QToolButton*>(button))
-            b->setIcon(ToolbarImage(image));
+            setToolbarIcon(b, ToolbarImage(image));
 }
 
 void TForm31::S4C()
 {
     state_.sidePanelVisible = !state_.sidePanelVisible;
     P6->setVisible(state_.sidePanelVisible);
-    S11->setIcon(ToolbarImage(state_.sidePanelVisible ? "_1h" : "_1r"));
+    setToolbarIcon(S11, ToolbarImage(state_.sidePanelVisible ? "_1h" : "_1r"));
     setChecked("S4C", state_.sidePanelVisible);
 }
 

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QWheelEvent>
 
 namespace {
@@ -197,6 +198,18 @@ TEST_F(WindowTest, NightModeTurnsTheChartRedAndBack)
         }
     EXPECT_GT(coloured, 100);
     EXPECT_EQ(QApplication::palette().color(QPalette::Window).green(), 0);
+    // The toolbar's pictures too: the zoom button's blue magnifier turns red.
+    const QImage icon = child<QToolButton>("S16")->icon().pixmap(20, 20).toImage();
+    int reds = 0;
+    for (int y = 0; y < icon.height(); ++y)
+        for (int x = 0; x < icon.width(); ++x) {
+            ASSERT_EQ(qGreen(icon.pixel(x, y)), 0);
+            ASSERT_EQ(qBlue(icon.pixel(x, y)), 0);
+            reds += qRed(icon.pixel(x, y)) > 0;
+        }
+    EXPECT_GT(reds, 10);
     action("NightModeC")->trigger();
+    EXPECT_GT(qBlue(child<QToolButton>("S16")->icon().pixmap(20, 20).toImage().pixel(7, 7)) +
+                  qGreen(child<QToolButton>("S16")->icon().pixmap(20, 20).toImage().pixel(7, 7)), 0);
     EXPECT_EQ(form->paintChart(400, 300, 1.0), day);
 }
