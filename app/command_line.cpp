@@ -4,11 +4,14 @@
 #include "chart/drawn_label_list.h"
 #include "core/chart_instant.h"
 #include "core/chart_year.h"
+#include "core/observer.h"
+#include "core/places.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QRegularExpression>
+#include <QTimeZone>
 
 #include <cmath>
 #include <iostream>
@@ -27,6 +30,8 @@ struct Options {
     QCommandLineOption year{"year", "", "J"};
     QCommandLineOption show{"show", "", "LISTE"};
     QCommandLineOption paper{"paper", ""};
+    QCommandLineOption place{"ort", "", "B,L"};
+    QCommandLineOption zone{"zone", "", "ZONE"};
 };
 
 // A finite decimal number with a point, whatever the locale; false for anything else.
@@ -65,6 +70,7 @@ const std::vector<std::pair<const char*, const char*>>& LayerKeys()
         {"pluto", "Pluto"},
         {"ceres", "Ceres"},
         {"weiss", "alle Sterne weiß"},
+        {"horizont", "Horizont, Himmelsrichtungen und Zenit (mit --ort)"},
     };
     return keys;
 }
@@ -83,12 +89,17 @@ QString StartOptionsHelp()
         "  --date JJJJ-MM-TT   Datum der Karte, Jahr 1 bis 9999 (Vorgabe heute)\n"
         "  --time HH:MM        Uhrzeit für Sonne, Mond und Planeten (Vorgabe jetzt)\n"
         "  --centre RA,DEC     Mitte der Karte: Rektaszension in Stunden, Deklination in Grad,\n"
-        "                      als Dezimalzahlen mit Punkt, z. B. 5.5,-5\n"
+        "                      als Dezimalzahlen mit Punkt, z. B. 5.5,-5; zenit: der Zenit (mit --ort)\n"
         "  --zoom Z            Vergrößerung, 0.5 bis 11.6375 (Vorgabe 1.25)\n"
         "  --mag M             schwächste gezeigte Größenklasse, ab 0 (Vorgabe 6)\n"
         "  --year J            alle Katalogörter auf das Jahr J präzessieren, -20000 bis 20000\n"
         "  --show LISTE        gezeigte Ebenen, durch Kommas getrennt (siehe unten)\n"
         "  --paper             papierfreundlich: weißer Himmel, schwarze Sterne und Linien\n"
+        "  --ort B,L           Beobachtungsort: Breite und Länge in Grad, Nord und Ost positiv, z. B.\n"
+        "                      52.52,13.40, oder ein Ort der Liste, z. B. Berlin; die Uhrzeit gilt\n"
+        "                      dann als Zeit der Zeitzone des Ortes\n"
+        "  --zone ZONE         Zeitzone des Ortes, z. B. Europe/Berlin (Vorgabe: die des Ortes der\n"
+        "                      Liste, sonst die des Rechners)\n"
         "  -h, --help          diese Hilfe\n"
         "\n"
         "Ebenen für --show:\n";
@@ -105,7 +116,7 @@ StartCommand ParseStartOptions(const QStringList& arguments, StartOptions& optio
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOptions({o.help, o.render, o.size, o.scale, o.date, o.time, o.centre, o.zoom, o.mag, o.year, o.show,
-                       o.paper});
+                       o.paper, o.place, o.zone});
     if (!parser.parse(arguments)) {
         const QString error = parser.errorText();
         // Qt's own words name the option; say it in German.
@@ -127,7 +138,7 @@ StartCommand ParseStartOptions(const QStringList& arguments, StartOptions& optio
         return StartCommand::Error;
     }
     for (const QCommandLineOption* option : {&o.render, &o.size, &o.scale, &o.date, &o.time, &o.centre, &o.zoom,
-                                             &o.mag, &o.year, &o.show}) {
+                                             &o.mag, &o.year, &o.show, &o.place, &o.zone}) {
         if (parser.values(*option).size() > 1) {
             message = QString("--%1 ist mehrfach angegeben.").arg(option->names().first());
             return StartCommand::Error;
@@ -176,7 +187,46 @@ StartCommand ParseStartOptions(const QStringList& arguments, StartOptions& optio
         }
         read.time = t;
     }
-    if (parser.isSet(o.centre)) {
+    if (parser.isSet(o.place)) {
+        const QString value = parser.value(o.place).trimmed();
+        const QStringList parts = value.split(',');
+        double lat = 0, lon = 0;
+        const int placeIndex = PlaceIndexByName(value.toStdString());
+        if (placeIndex >= 0) {
+            read.observer = PlaceLocation(placeIndex);
+        } else if (parts.size() == 2 && readNumber(parts[0], lat) && readNumber(parts[1], lon) && lat >= -90
+                   && lat <= 90 && lon >= -180 && lon <= 180) {
+            ObserverLocation location;
+            location.located = true;
+            location.latitude = lat;
+            location.longitude = lon;
+            read.observer = location;
+        } else {
+            message = rangeError("ort", parser.value(o.place),
+                                 "Breite (-90 bis 90) und Länge (-180 bis 180, Ost positiv) in Grad, z. B. "
+                                 "52.52,13.40, oder ein Ort der Liste, z. B. Berlin");
+            return StartCommand::Error;
+        }
+    }
+    if (parser.isSet(o.zone)) {
+        const QByteArray id = parser.value(o.zone).trimmed().toLatin1();
+        if (!read.observer) {
+            message = "--zone gilt nur zusammen mit --ort.";
+            return StartCommand::Error;
+        }
+        if (!QTimeZone::isTimeZoneIdAvailable(id)) {
+            message = rangeError("zone", parser.value(o.zone), "eine Zeitzone wie Europe/Berlin");
+            return StartCommand::Error;
+        }
+        read.observer->zone = QTimeZone(id);
+    }
+    if (parser.isSet(o.centre) && parser.value(o.centre).trimmed().compare("zenit", Qt::CaseInsensitive) == 0) {
+        if (!read.observer) {
+            message = "--centre zenit braucht einen Beobachtungsort (--ort).";
+            return StartCommand::Error;
+        }
+        read.centreOnZenith = true;
+    } else if (parser.isSet(o.centre)) {
         const QStringList parts = parser.value(o.centre).split(',');
         double ra = 0, dec = 0;
         if (parts.size() != 2 || !readNumber(parts[0], ra) || !readNumber(parts[1], dec) || ra < 0 || ra > 24
@@ -228,6 +278,10 @@ StartCommand ParseStartOptions(const QStringList& arguments, StartOptions& optio
                 }());
                 return StartCommand::Error;
             }
+            if (key == "horizont" && !read.observer) {
+                message = "--show horizont braucht einen Beobachtungsort (--ort).";
+                return StartCommand::Error;
+            }
             keys << key;
         }
         read.show = keys;
@@ -256,6 +310,12 @@ void ApplyStartOptions(const StartOptions& options, ChartState& state)
         state.chartYear = *options.year;
         state.precessionOn = true;
     }
+    if (options.observer && options.observer->located) {
+        state.observer.located = true;
+        state.observer.latitude = options.observer->latitude;
+        state.observer.longitude = options.observer->longitude;
+        state.observer.trueTime = true;
+    }
     if (!options.show)
         return;
     const ChartState start;
@@ -265,6 +325,7 @@ void ApplyStartOptions(const StartOptions& options, ChartState& state)
     state.showEcliptic = state.showZodiac = state.showEquinox = false;
     state.constellationNameMode = 0;
     state.objectClassShown = {};
+    state.observer.showHorizon = false;
     for (const QString& key : *options.show) {
         if (key == "sternnamen") state.starLabelMode = 1;
         else if (key == "bezeichnungen") state.starLabelMode = 2;
@@ -285,6 +346,7 @@ void ApplyStartOptions(const StartOptions& options, ChartState& state)
         else if (key == "pluto") state.objectClassShown[9] = true;
         else if (key == "ceres") state.objectClassShown[10] = true;
         else if (key == "weiss") state.colouredStars = false;
+        else if (key == "horizont") state.observer.showHorizon = state.observer.located;
     }
 }
 
@@ -311,7 +373,12 @@ int RenderChartFile(const StartOptions& options)
     ViewGeometry geometry;
     ChartScene scene(state, stars, lists, drawn, geometry);
     const QTime time = options.time.value_or(QTime::currentTime());
-    scene.chartInstant = [&state, time] { return ChartInstantAt(state, time.hour(), time.minute()); };
+    const int offset = options.observer
+        ? UtcOffsetMinutesAt(options.observer->zone, QDate(state.dateYear, state.dateMonth, state.dateDay), time)
+        : 0;
+    scene.chartInstant = [&state, time, offset] { return ChartInstantAt(state, time.hour(), time.minute(), offset); };
+    if (options.centreOnZenith)
+        ZenithInChart(state, scene.chartInstant(), state.centreRa, state.centreDec);
 
     ExportOptions export_;
     export_.width = options.width;

@@ -1,8 +1,10 @@
 #pragma once
 // The command line: start values for the window, or a chart rendered into a file without one.
 //   sternkarte [--render FILE] [--size WxH] [--scale S] [--date YYYY-MM-DD] [--time HH:MM]
-//              [--centre RA,DEC] [--zoom Z] [--mag M] [--year Y] [--show LIST] [--paper]
+//              [--centre RA,DEC|zenit] [--zoom Z] [--mag M] [--year Y] [--show LIST] [--paper]
+//              [--ort LAT,LON|PLACE] [--zone ZONE]
 
+#include "app/observer_location.h"
 #include "core/chart_state.h"
 
 #include <QDate>
@@ -26,6 +28,8 @@ struct StartOptions {
     std::optional<int> year;           // --year: the chart year, precession on
     std::optional<QStringList> show;   // --show: layer keys
     bool paper = false;
+    std::optional<ObserverLocation> observer; // --ort (with --zone): a confirmed location, true time on
+    bool centreOnZenith = false;       // --centre zenit
 };
 
 enum class StartCommand { Run, Help, Error };
@@ -40,8 +44,10 @@ QString StartOptionsHelp();
 // The layer keys of --show with what each shows, in the order the help lists them.
 const std::vector<std::pair<const char*, const char*>>& LayerKeys();
 
-// Puts the options' start values into a chart state: centre, zoom, faintest star, date, year
-// and the layers of --show (all other layers off). Leaves everything else as it is.
+// Puts the options' start values into a chart state: centre, zoom, faintest star, date, year,
+// the observer of --ort (located, true time on) and the layers of --show (all other layers
+// off). Leaves everything else as it is; the zenith of --centre zenit needs the instant and is
+// the caller's.
 void ApplyStartOptions(const StartOptions& options, ChartState& state);
 
 // Renders the chart the options describe into options.renderFile, without a window. Gives the

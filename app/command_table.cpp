@@ -49,6 +49,8 @@ const std::vector<Command>& CommandTable()
         {"S27C", &F::S27C, "Sternkarte", "nach oben", "S27", "Karte nach oben bewegen", keys({Qt::Key_Up}), CheckMark::None},
         separator("Sternkarte"),
         {"StartViewC", &F::StartViewC, "Sternkarte", "Startansicht", nullptr, nullptr, keys({Qt::Key_Home}), CheckMark::None},
+        {"ZenithC", &F::ZenithC, "Sternkarte", "Zenit in die Mitte", nullptr, nullptr, keys({Qt::Key_Z}), CheckMark::None},
+        {"FollowZenithC", &F::FollowZenithC, "Sternkarte", "Zenit folgen", nullptr, nullptr, {}, CheckMark::Off},
 
         {"S4C", &F::S4C, "Einstellungen", "Planetenliste", "S11", nullptr, {}, CheckMark::Off},
         {"S31C", &F::S31C, "Einstellungen", "Planeten", "S31", "Planeten", {}, CheckMark::Off},
@@ -73,6 +75,10 @@ const std::vector<Command>& CommandTable()
         separator("Einstellungen"),
         {"FollowPointerC", &F::FollowPointerC, "Einstellungen", "Karte folgt dem Zeiger", nullptr, nullptr, {}, CheckMark::Off},
         {"NightModeC", &F::NightModeC, "Einstellungen", "Nachtmodus", nullptr, nullptr, {}, CheckMark::Off},
+        separator("Einstellungen"),
+        {"ObserverC", &F::ObserverC, "Einstellungen", "Beobachtungsort …", nullptr, nullptr, {}, CheckMark::None},
+        {"TrueTimeC", &F::TrueTimeC, "Einstellungen", "Weltzeit aus Zeitzone", nullptr, nullptr, {}, CheckMark::Off},
+        {"HorizonC", &F::HorizonC, "Einstellungen", "Horizont", nullptr, nullptr, {}, CheckMark::Off},
 
         {"KeyListC", &F::KeyListC, "Hilfe", "Tastenkürzel", nullptr, nullptr, {}, CheckMark::None},
         {"AboutC", &F::AboutC, "Hilfe", "Über Sternkarte", nullptr, nullptr, {}, CheckMark::None},

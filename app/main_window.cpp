@@ -93,9 +93,10 @@ TForm31::TForm31(const std::vector<EmbeddedStream>& streams, QWidget* parent)
 
     buildMenus();
     buildToolbar(P4);
-    buildSidePanel(P6);
+    buildSidePanelPages(P6);
     P6->setVisible(false);
     buildStatusLine();
+    setUpObserver();
     loadToolbarImages();
 
     showInfoBox_ = [this](const QString& text, const QPoint& topLeft) {
@@ -238,10 +239,7 @@ ChartScene TForm31::scene()
 {
     ChartScene scene(state_, stars_, lists_, *labels_, geometry_);
     scene.skyCache = skyCache_.get();
-    scene.chartInstant = [this] {
-        const QTime now = clockTime();
-        return ChartInstantAt(state_, now.hour(), now.minute());
-    };
+    scene.chartInstant = [this] { return chartInstantNow(); };
     return scene;
 }
 
@@ -264,7 +262,10 @@ QImage TForm31::paintChart(int width, int height, qreal devicePixelRatio)
 
 QString TForm31::statusLineText() const
 {
-    return QString::fromStdString(StatusLineText(state_, pointerOnSky_, pointerRaHours_, pointerDecDegrees_));
+    QString text = QString::fromStdString(StatusLineText(state_, pointerOnSky_, pointerRaHours_, pointerDecDegrees_));
+    if (pointerOnSky_ && state_.observer.located)
+        text += pointerHorizonText();
+    return text;
 }
 
 void TForm31::updateStatusLine()
@@ -290,6 +291,10 @@ void TForm31::applyStartOptions(const StartOptions& options)
         C1->setChecked(true);
         C1C();
     }
+    if (options.observer)
+        setObserver(*options.observer);
+    if (options.centreOnZenith)
+        ZenithC();
 }
 
 QImage TForm31::frameForPaintBox(int width, int height, qreal devicePixelRatio)

@@ -5,6 +5,7 @@
 // window_layout.cpp (menus, toolbar, side panel), view_commands.cpp, pointer_commands.cpp,
 // time_commands.cpp (time and year animation) and object_list_commands.cpp.
 
+#include "app/observer_location.h"
 #include "catalogue/catalogues.h"
 #include "chart/chart_view.h"
 #include "chart/painter.h"
@@ -36,6 +37,7 @@ class QListWidgetItem;
 class QMenu;
 class QPushButton;
 class QTimer;
+class QToolBox;
 class QToolButton;
 class ChartCanvas;
 class DrawnLabelList;
@@ -179,6 +181,31 @@ public:
     ChartScene exportScene();
     QSize chartSize() const;
 
+    // The observer: "Beobachtungsort …" (the dialog), "Weltzeit aus Zeitzone", "Horizont",
+    // "Zenit in die Mitte", "Zenit folgen". Without a confirmed location the last four do nothing.
+    void ObserverC();
+    void TrueTimeC();
+    void HorizonC();
+    void ZenithC();
+    void FollowZenithC();
+    // Confirms a location (or, unlocated, goes back to a chart without one) and repaints.
+    void setObserver(const ObserverLocation& location);
+    const ObserverLocation& observer() const { return observer_; }
+    // The place suggested for the computer's time zone, not used until it is confirmed.
+    const ObserverLocation& suggestedObserver() const { return suggestion_; }
+    // Asks for a location, starting from the one given; replaceable so tests need no dialog.
+    // False: cancelled.
+    using ObserverAsker = std::function<bool(ObserverLocation& location)>;
+    void setObserverAsker(ObserverAsker asker) { askObserver_ = std::move(asker); }
+    // Minutes the location's zone is ahead of UT at the clock time on the chart date, while the
+    // true time is on; 0 otherwise (the clock's time is then taken as UT).
+    int utcOffsetMinutes(QTime clock) const;
+    // The chart instant now, as the next paint takes it.
+    double chartInstantNow() const;
+    // Opens the side panel on its page "Heute Nacht"; its text, as shown.
+    void showTonightPage();
+    QString tonightText() const;
+
     // Start values from the command line, taken before the window is first shown: a date given
     // there survives the first activation; a time given there stands in for the clock.
     void applyStartOptions(const StartOptions& options);
@@ -194,6 +221,11 @@ private:
     void buildToolbar(QWidget* strip);
     void buildSidePanel(QWidget* panel);
     void buildStatusLine();
+    void buildSidePanelPages(QWidget* panel);
+    void setUpObserver();
+    void syncObserverActions();
+    void updateTonightPage();
+    QString pointerHorizonText() const;
     QToolButton* addToolButton(QWidget* strip, const char* name);
     QAction* addMenuAction(QMenu* menu, const Command& command);
     void setChecked(const char* actionName, bool checked);
@@ -268,6 +300,13 @@ private:
     QTimer* Timer2 = nullptr;
     QLineEdit* searchField_ = nullptr;
     QLabel* statusLine_ = nullptr;
+
+    ObserverLocation observer_;   // the confirmed location (its zone), or unlocated
+    ObserverLocation suggestion_; // the place of the computer's zone
+    ObserverAsker askObserver_;
+    QToolBox* sidePages_ = nullptr;
+    QLabel* tonightText_ = nullptr;
+    QPushButton* takeSuggestion_ = nullptr;
 };
 
 // Where the star information box opens for a press at `press` (screen coordinates): 20 pixels

@@ -31,7 +31,7 @@ void TForm31::LB1C()
     double raHours = 0.0, decDegrees = 0.0;
     if (LB1->row(item) <= 8) {
         const QTime now = clockTime();
-        const double jd = ClockInstantAt(state_, now.hour(), now.minute());
+        const double jd = ClockInstantAt(state_, now.hour(), now.minute(), utcOffsetMinutes(now));
         BodyCoordinates(entry.empty() ? entry : entry.substr(1), jd, raHours, decDegrees);
     } else if (!StarCoordinates(entry, lists_.starNames, lists_.starPositionText, raHours, decDegrees)) {
         return;

@@ -92,13 +92,15 @@ void TForm31::Timer1Timer()
     if (!state_.animating)
         return;
     const QTime now = clockTime();
-    const double jd = AdvanceAnimation(state_, now.hour(), now.minute());
+    const int offset = utcOffsetMinutes(now);
+    const double jd = AdvanceAnimation(state_, now.hour(), now.minute(), offset);
     QImage frame = paintChart(PB1->width(), PB1->height(), PB1->devicePixelRatioF());
     if (stampAscent_ == 0) { // the font is looked up once: that costs more than the stamp
         stampFont_ = ChartFont("Verdana", 8);
         stampAscent_ = QFontMetrics(stampFont_).ascent();
     }
-    DrawDateStamp(frame, DateStampText(jd), stampFont_, stampAscent_, nightMode_);
+    // The stamp shows the date of the clock that made the instant (the zone's, with true time).
+    DrawDateStamp(frame, DateStampText(offset == 0 ? jd : jd + offset / 1440.0), stampFont_, stampAscent_, nightMode_);
     animationFrame_ = std::move(frame);
     animationFrameWaiting_ = true;
     PB1->repaint();

@@ -11,6 +11,7 @@
 #include "chart/figure_line_layer.h"
 #include "chart/frame_layer.h"
 #include "chart/grid_layer.h"
+#include "chart/horizon_layer.h"
 #include "chart/moon_pluto_ceres_layer.h"
 #include "chart/planet_layer.h"
 #include "chart/sky_catalogue.h"
@@ -77,6 +78,12 @@ void malen(ChartCanvas& canvas, const ChartScene& scene)
     // 10. Coordinate grid (dotted pen, left dotted).
     if (state.showGrid) {
         DrawGridLayer(canvas, view);
+    }
+
+    // The observer's horizon, cardinal points and zenith, for the same instant as the bodies
+    // (a layer of its own: every canvas setting it changes is given back).
+    if (state.observer.located && state.observer.showHorizon) {
+        DrawHorizonLayer(canvas, view, state, jd);
     }
 
     // 11. Vernal equinox, last of all.

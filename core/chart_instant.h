@@ -5,8 +5,10 @@
 #include "core/chart_state.h"
 
 // Julian Date of the chart date at hour:minute of the clock (seconds never count), plus the
-// animation's timeOffset in days. The clock's local time is taken as Universal Time.
-double ChartInstantAt(const ChartState& state, int hour, int minute);
+// animation's timeOffset in days. The clock's local time is taken as Universal Time, less
+// utcOffsetMinutes (the zone's offset from UT at that date and time, east positive) where the
+// caller knows the observer's zone; 0 leaves the clock's time as Universal Time.
+double ChartInstantAt(const ChartState& state, int hour, int minute, int utcOffsetMinutes = 0);
 
 // The same without the animation offset: the object list computes its bodies for the clock time.
-double ClockInstantAt(const ChartState& state, int hour, int minute);
+double ClockInstantAt(const ChartState& state, int hour, int minute, int utcOffsetMinutes = 0);

@@ -2,6 +2,8 @@
 // The one program-wide record of the chart: what the commands change and the painter reads.
 // A plain struct with no Qt, so the painter and the tests can use it directly.
 
+#include "core/observer.h"
+
 #include <array>
 #include <cstdint>
 
@@ -47,4 +49,7 @@ struct ChartState {
     bool yearAnimationDown = false;
 
     bool sidePanelVisible = false;
+
+    // The observer's location and what the chart makes of it; unused until a location is set.
+    ObserverSettings observer;
 };

@@ -54,3 +54,8 @@ std::string StatusLineText(const ChartState& state, bool pointerOnSky, double po
         text += "    Zeiger: α " + FormatHours(pointerRaHours) + "  δ " + FormatDegrees(pointerDecDegrees);
     return text;
 }
+
+std::string PointerHorizonText(double altitudeDegrees, double azimuthDegrees)
+{
+    return "  Höhe " + FormatDegrees(altitudeDegrees) + "  Azimut " + FormatDegrees(azimuthDegrees);
+}

@@ -11,3 +11,7 @@
 // The pointer's coordinates are added only while it is over the sky disc.
 std::string StatusLineText(const ChartState& state, bool pointerOnSky, double pointerRaHours,
                            double pointerDecDegrees);
+
+// What the status line adds for a located observer while the pointer is over the sky: the
+// altitude and the azimuth (from north through east) of the point under it, in degrees.
+std::string PointerHorizonText(double altitudeDegrees, double azimuthDegrees);

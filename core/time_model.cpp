@@ -5,6 +5,7 @@
 #include "astro/xastro.h"
 #include "core/calendar.h"
 #include "core/chart_instant.h"
+#include "core/observer.h"
 
 #include <array>
 #include <charconv>
@@ -60,11 +61,14 @@ bool StepSlower(ChartState& state)
     return true;
 }
 
-double AdvanceAnimation(ChartState& state, int hour, int minute)
+double AdvanceAnimation(ChartState& state, int hour, int minute, int utcOffsetMinutes)
 {
     state.timeOffset += state.timeDirection * state.timeStep;
-    const double jd = ChartInstantAt(state, hour, minute);
-    FollowCentre(state.followTarget, jd, state.centreRa, state.centreDec);
+    const double jd = ChartInstantAt(state, hour, minute, utcOffsetMinutes);
+    if (state.observer.located && state.observer.followZenith)
+        ZenithInChart(state, jd, state.centreRa, state.centreDec);
+    else
+        FollowCentre(state.followTarget, jd, state.centreRa, state.centreDec);
     return jd;
 }
 

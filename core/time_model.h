@@ -18,9 +18,11 @@ bool StepFaster(ChartState& state);
 bool StepSlower(ChartState& state);
 
 // One tick of the time animation without its picture: timeOffset moves by timeDirection *
-// timeStep, the chart instant is taken at the clock's hour:minute, and the centre goes where
-// followTarget says for that instant. Returns the instant (the date stamp shows its date).
-double AdvanceAnimation(ChartState& state, int hour, int minute);
+// timeStep, the chart instant is taken at the clock's hour:minute (less utcOffsetMinutes, see
+// ChartInstantAt), and the centre goes where followTarget says for that instant, or to the
+// zenith while a located observer follows it. Returns the instant (the date stamp shows its
+// date).
+double AdvanceAnimation(ChartState& state, int hour, int minute, int utcOffsetMinutes = 0);
 
 // The date stamp of an animation frame: a blank, day.month.year without leading zeros, a blank
 // (" 1.3.1900 "). Instants before JD 0 give dates of the proleptic Julian calendar, with

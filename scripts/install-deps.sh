@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
   zlib1g-dev
   fonts-dejavu-core
+  tzdata
 )
 case "${1:-test}" in
   run) ;;

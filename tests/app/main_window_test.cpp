@@ -66,14 +66,14 @@ TEST_F(WindowTest, HasItsMenusInOrderWithCaptionsShortcutsAndCheckMarks)
                            "Geschwindigkeit verringern", "-", "Beenden"}));
     EXPECT_EQ(menuTexts(menus[1]->menu()),
               QStringList({"Speichern", "Kopieren", "Drucken", "-", "Ausschnitt verkleinern", "Ausschnitt vergrößern", "nach links", "nach rechts",
-                           "nach unten", "nach oben", "-", "Startansicht"}));
+                           "nach unten", "nach oben", "-", "Startansicht", "Zenit in die Mitte", "Zenit folgen"}));
     EXPECT_EQ(menuTexts(menus[2]->menu()),
               QStringList({"Planetenliste", "Planeten", "Ekliptik", "-", "farbige Sterne [x]", "Sternnamen",
                            "Sternbezeichnung", "Sterninformationen anzeigen [x]", "-", "Sternbildnamen",
                            "Sternbildlinien", "Sternbildgrenzen", "Frühlingspunkt", "Tierkreiszeichen",
                            "Koordinatennetz", "-", "schwächere Sterne", "hellere Sterne",
                            "Sterne größer zeichnen", "Sterne kleiner zeichnen", "-", "Karte folgt dem Zeiger",
-                           "Nachtmodus"}));
+                           "Nachtmodus", "-", "Beobachtungsort …", "Weltzeit aus Zeitzone", "Horizont"}));
     EXPECT_EQ(menuTexts(menus[3]->menu()), QStringList({"Tastenkürzel", "Über Sternkarte"}));
     EXPECT_EQ(action("S20C")->shortcut(), QKeySequence(Qt::Key_F2));
     EXPECT_EQ(action("S1C")->shortcut(), QKeySequence(Qt::Key_Escape));

@@ -1,0 +1,216 @@
+// The observer: the location and its dialog, the true time, the horizon, the zenith commands,
+// the pointer's altitude and azimuth, and the side panel's page "Heute Nacht". The logic lives
+// in core/observer and core/tonight.
+#include "app/main_window.h"
+
+#include "app/observer_dialog.h"
+#include "app/tonight_page.h"
+#include "core/chart_instant.h"
+#include "core/observer.h"
+#include "core/status_line.h"
+
+#include <QAction>
+#include <QDateEdit>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolBox>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kSidePanelWidth = 129;   // the page of the bodies
+constexpr int kTonightPanelWidth = 270; // the page "Heute Nacht" needs room for its table
+} // namespace
+
+void TForm31::buildSidePanelPages(QWidget* panel)
+{
+    auto* outer = new QVBoxLayout(panel);
+    outer->setContentsMargins(0, 0, 0, 0);
+    sidePages_ = new QToolBox(panel);
+    sidePages_->setObjectName("Seiten");
+    // Narrow tabs: the panel's 129 pixels hold "Himmelskörper" unshortened.
+    sidePages_->setStyleSheet("QToolBox::tab { padding: 1px 2px; }");
+    outer->addWidget(sidePages_);
+
+    auto* bodies = new QWidget(sidePages_);
+    bodies->setObjectName("SeiteHimmelskoerper");
+    buildSidePanel(bodies);
+    sidePages_->addItem(bodies, "Himmelskörper");
+
+    auto* tonight = new QWidget(sidePages_);
+    tonight->setObjectName("SeiteHeuteNacht");
+    auto* column = new QVBoxLayout(tonight);
+    column->setContentsMargins(4, 4, 4, 4);
+    auto* scroll = new QScrollArea(tonight);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    tonightText_ = new QLabel(scroll);
+    tonightText_->setObjectName("HeuteNacht");
+    tonightText_->setTextFormat(Qt::RichText);
+    tonightText_->setWordWrap(true);
+    tonightText_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    scroll->setWidget(tonightText_);
+    column->addWidget(scroll, 1);
+    takeSuggestion_ = new QPushButton(tonight);
+    takeSuggestion_->setObjectName("VorschlagUebernehmen");
+    connect(takeSuggestion_, &QPushButton::clicked, this, [this] {
+        ObserverLocation confirmed = suggestion_;
+        confirmed.located = true;
+        setObserver(confirmed);
+    });
+    column->addWidget(takeSuggestion_);
+    auto* choose = new QPushButton("Beobachtungsort …", tonight);
+    choose->setObjectName("OrtWaehlen");
+    connect(choose, &QPushButton::clicked, this, [this] { ObserverC(); });
+    column->addWidget(choose);
+    sidePages_->addItem(tonight, "Heute Nacht");
+
+    connect(sidePages_, &QToolBox::currentChanged, this,
+            [this](int page) { P6->setFixedWidth(page == 1 ? kTonightPanelWidth : kSidePanelWidth); });
+    // The page follows the chart date; DE1C has stored it by the time this runs.
+    connect(DE1, &QDateEdit::dateChanged, this, [this] { updateTonightPage(); });
+}
+
+void TForm31::setUpObserver()
+{
+    askObserver_ = [this](ObserverLocation& location) {
+        ObserverDialog dialog(location, this);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        location = dialog.location();
+        return true;
+    };
+    suggestion_ = SuggestedLocation(QTimeZone::systemTimeZoneId());
+    observer_.zone = QTimeZone::systemTimeZone();
+    syncObserverActions();
+    updateTonightPage();
+}
+
+void TForm31::updateTonightPage()
+{
+    if (tonightText_ == nullptr || sidePages_ == nullptr)
+        return;
+    const bool showsSuggestion = !observer_.located && !suggestion_.name.isEmpty();
+    takeSuggestion_->setVisible(showsSuggestion);
+    takeSuggestion_->setText(showsSuggestion ? suggestion_.name + " übernehmen" : QString());
+    if (!observer_.located) {
+        QString text = "<p><b>Heute Nacht</b></p><p>Kein Beobachtungsort gewählt.</p>";
+        if (showsSuggestion)
+            text += QString("<p>Vorschlag nach der Zeitzone des Rechners: <b>%1</b>.</p>").arg(suggestion_.name.toHtmlEscaped());
+        text += "<p>Mit einem Ort zeigt diese Seite Sonnenuntergang, Dämmerung und Sonnenaufgang, den Mond und "
+                "die Planeten der Nacht.</p>";
+        tonightText_->setText(text);
+        return;
+    }
+    // A night takes a few milliseconds: it is computed for every new date or place, shown or not.
+    tonightText_->setText(
+        TonightPageText(observer_, QDate(state_.dateYear, state_.dateMonth, state_.dateDay)));
+}
+
+QString TForm31::tonightText() const
+{
+    return tonightText_ != nullptr ? tonightText_->text() : QString();
+}
+
+void TForm31::showTonightPage()
+{
+    if (!state_.sidePanelVisible)
+        S4C();
+    sidePages_->setCurrentIndex(1);
+}
+
+void TForm31::ObserverC()
+{
+    ObserverLocation choice = observer_.located ? observer_ : suggestion_;
+    if (!observer_.located && suggestion_.name.isEmpty())
+        choice.zone = QTimeZone::systemTimeZone();
+    if (!askObserver_(choice))
+        return;
+    setObserver(choice);
+}
+
+void TForm31::setObserver(const ObserverLocation& location)
+{
+    const bool wasLocated = state_.observer.located;
+    observer_ = location;
+    ObserverSettings& o = state_.observer;
+    o.located = location.located;
+    o.latitude = location.latitude;
+    o.longitude = location.longitude;
+    if (!location.located) {
+        o = ObserverSettings();
+    } else if (!wasLocated) {
+        o.trueTime = true; // a confirmed location brings the zone's time with it
+    }
+    syncObserverActions();
+    updateTonightPage();
+    PB1P();
+}
+
+void TForm31::syncObserverActions()
+{
+    const ObserverSettings& o = state_.observer;
+    for (const char* name : {"TrueTimeC", "HorizonC", "ZenithC", "FollowZenithC"})
+        if (QAction* action = menuAction(name))
+            action->setEnabled(o.located);
+    setChecked("TrueTimeC", o.located && o.trueTime);
+    setChecked("HorizonC", o.located && o.showHorizon);
+    setChecked("FollowZenithC", o.located && o.followZenith);
+    if (QAction* action = menuAction("ObserverC"))
+        action->setText(o.located ? QString("Beobachtungsort: %1 …").arg(LocationLabel(observer_))
+                                  : QString("Beobachtungsort …"));
+}
+
+void TForm31::TrueTimeC()
+{
+    if (!state_.observer.located)
+        return;
+    state_.observer.trueTime = !state_.observer.trueTime;
+    syncObserverActions();
+    PB1P();
+}
+
+void TForm31::HorizonC()
+{
+    if (!state_.observer.located)
+        return;
+    state_.observer.showHorizon = !state_.observer.showHorizon;
+    syncObserverActions();
+    PB1P();
+}
+
+void TForm31::ZenithC()
+{
+    if (!state_.observer.located)
+        return;
+    ZenithInChart(state_, chartInstantNow(), state_.centreRa, state_.centreDec);
+    PB1P();
+}
+
+void TForm31::FollowZenithC()
+{
+    if (!state_.observer.located)
+        return;
+    state_.observer.followZenith = !state_.observer.followZenith;
+    syncObserverActions();
+}
+
+int TForm31::utcOffsetMinutes(QTime clock) const
+{
+    if (!state_.observer.located || !state_.observer.trueTime)
+        return 0;
+    return UtcOffsetMinutesAt(observer_.zone, QDate(state_.dateYear, state_.dateMonth, state_.dateDay), clock);
+}
+
+double TForm31::chartInstantNow() const
+{
+    const QTime now = clockTime();
+    return ChartInstantAt(state_, now.hour(), now.minute(), utcOffsetMinutes(now));
+}
+
+QString TForm31::pointerHorizonText() const
+{
+    double altitude = 0.0, azimuth = 0.0;
+    ChartPointHorizontal(state_, chartInstantNow(), pointerRaHours_ * 15.0, pointerDecDegrees_, altitude, azimuth);
+    return QString::fromStdString(PointerHorizonText(altitude, azimuth));
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The observer's location as the window keeps it (a place of the list or typed coordinates, and
+// its time zone), and the zone time: the offset that turns the clock's time into Universal Time,
+// and Universal Time back into the zone's time.
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QTime>
+#include <QTimeZone>
+
+struct ObserverLocation {
+    bool located = false;
+    QString name;            // the place's name; empty for typed coordinates
+    double latitude = 0.0;   // degrees, north positive
+    double longitude = 0.0;  // degrees, east positive
+    QTimeZone zone = QTimeZone::systemTimeZone();
+};
+
+// The place of the list at that index as a location (located), or an unlocated one for an index
+// outside the list.
+ObserverLocation PlaceLocation(int placeIndex);
+
+// The place the program suggests for the computer's time zone (unlocated when none fits).
+ObserverLocation SuggestedLocation(const QByteArray& systemZoneId);
+
+// How the location is named on the window: the place's name, or its coordinates.
+QString LocationLabel(const ObserverLocation& location);
+
+// Minutes by which the zone's time is ahead of UT for the wall-clock time `time` on `date`,
+// daylight saving included. A time that occurs twice (the hour the clocks go back) counts as
+// its first occurrence, still in summer time; a time the clocks skip counts with the offset
+// before the change. An invalid zone gives 0.
+int UtcOffsetMinutesAt(const QTimeZone& zone, QDate date, QTime time);
+
+// The instant jd (Julian Date, UT) as date and time of the zone.
+QDateTime ZoneDateTime(double jd, const QTimeZone& zone);
+
+// Julian Date (UT) of 12:00 zone time on that date: the start of that date's night.
+double LocalNoonJulianDate(QDate date, const QTimeZone& zone);

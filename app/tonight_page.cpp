@@ -1,0 +1,87 @@
+#include "app/tonight_page.h"
+
+#include <cmath>
+
+namespace {
+const char* const kPlanetNames[7] = {"Merkur", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptun"};
+
+QString row(const QString& label, const QString& value)
+{
+    return QString("<tr><td>%1</td><td align=\"right\">&nbsp;%2</td></tr>").arg(label, value);
+}
+} // namespace
+
+QString ZoneTimeText(const std::optional<double>& jd, const QTimeZone& zone)
+{
+    if (!jd)
+        return QString::fromUtf8("—");
+    return ZoneDateTime(*jd + 30.0 / 86400.0, zone).toString("HH:mm");
+}
+
+QString TonightPageText(const ObserverLocation& location, QDate date)
+{
+    const NightEvents night = NightAt(LocalNoonJulianDate(date, location.zone), location.latitude, location.longitude);
+    return TonightPageText(night, location, date);
+}
+
+QString TonightPageText(const NightEvents& night, const ObserverLocation& location, QDate date)
+{
+    const QTimeZone& zone = location.zone;
+    auto time = [&zone](const std::optional<double>& jd) { return ZoneTimeText(jd, zone); };
+
+    QString text = QString("<p><b>%1</b><br>Nacht vom %2 zum %3<br>Zeiten in %4</p>")
+                       .arg(LocationLabel(location).toHtmlEscaped(), date.toString("d.M."),
+                            date.addDays(1).toString("d.M.yyyy"), QString::fromLatin1(zone.id()));
+
+    text += "<p><b>Sonne</b><table width=\"100%\" cellspacing=\"0\">";
+    if (night.sun.alwaysUp)
+        text += "<tr><td colspan=\"2\">Die Sonne geht nicht unter.</td></tr>";
+    else if (night.sun.alwaysDown)
+        text += "<tr><td colspan=\"2\">Die Sonne geht nicht auf.</td></tr>";
+    const QString indent = "&nbsp;&nbsp;&nbsp;";
+    text += row("Untergang", time(night.sunset));
+    text += "<tr><td colspan=\"2\">Ende der Dämmerung:</td></tr>";
+    text += row(indent + "bürgerlich (−6°)", time(night.civilDusk));
+    text += row(indent + "nautisch (−12°)", time(night.nauticalDusk));
+    text += row(indent + "astronomisch (−18°)", time(night.astronomicalDusk));
+    text += "<tr><td colspan=\"2\">Beginn der Dämmerung:</td></tr>";
+    text += row(indent + "astronomisch", time(night.astronomicalDawn));
+    text += row(indent + "nautisch", time(night.nauticalDawn));
+    text += row(indent + "bürgerlich", time(night.civilDawn));
+    text += row("Aufgang", time(night.sunrise));
+    text += "</table></p>";
+
+    text += QString("<p><b>Mond</b>, zu %1&nbsp;% beleuchtet<table width=\"100%\" cellspacing=\"0\">")
+                .arg(std::lround(night.moonIlluminated * 100.0));
+    if (night.moon.alwaysUp)
+        text += "<tr><td colspan=\"2\">Der Mond bleibt über dem Horizont.</td></tr>";
+    else if (night.moon.alwaysDown)
+        text += "<tr><td colspan=\"2\">Der Mond bleibt unter dem Horizont.</td></tr>";
+    text += row("Aufgang", time(night.moon.rise));
+    text += row("Höchststand", time(night.moon.transit));
+    text += row("Untergang", time(night.moon.set));
+    text += "</table></p>";
+
+    text += "<p><b>Planeten</b><table width=\"100%\" cellspacing=\"0\">"
+            "<tr><td></td><td align=\"right\">Aufg.</td><td align=\"right\">Kulm.</td><td align=\"right\">Unterg.</td>"
+            "<td align=\"right\">dunkel</td></tr>";
+    for (int p = 0; p < 7; ++p) {
+        const BodyEvents& e = night.planets[static_cast<std::size_t>(p)];
+        const QString rise = e.alwaysUp ? QString("immer") : e.alwaysDown ? QString("nie") : time(e.rise);
+        text += QString("<tr><td>%1</td><td align=\"right\">&nbsp;%2</td><td align=\"right\">&nbsp;%3</td>"
+                        "<td align=\"right\">&nbsp;%4</td><td align=\"right\">&nbsp;%5</td></tr>")
+                    .arg(kPlanetNames[p], rise, time(e.transit), e.alwaysUp || e.alwaysDown ? QString() : time(e.set),
+                         night.planetVisible[static_cast<std::size_t>(p)] ? QString("ja") : QString("–"));
+    }
+    text += "</table>";
+    text += night.hasDarkness ? QString("„dunkel“: mindestens 5° hoch, während die Sonne mehr als 12° unter dem "
+                                        "Horizont steht.")
+                              : QString("Die Sonne sinkt in dieser Nacht nicht 12° unter den Horizont: keine "
+                                        "dunkle Nacht.");
+    text += "</p>";
+
+    text += "<p><small>Zeiten aus den Modellen des Programms (Sonne, Mond, Planeten, mittlere Sternzeit; "
+            "Refraktion 34′, Halbmesser von Sonne und Mond, Parallaxe des Mondes). Sie stimmen auf einige "
+            "Minuten.</small></p>";
+    return text;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The side panel's page "Heute Nacht": sunset, twilight and sunrise, the Moon and the planets
+// for the night that begins on the chart date at the observer's location, in the zone's time.
+
+#include "app/observer_location.h"
+#include "core/tonight.h"
+
+#include <QDate>
+#include <QString>
+
+// The page's text (rich text) for the night computed from the program's models.
+QString TonightPageText(const ObserverLocation& location, QDate date);
+
+// The same for a night already computed.
+QString TonightPageText(const NightEvents& night, const ObserverLocation& location, QDate date);
+
+// An instant as the page writes it: the zone's time to the nearest minute, "HH:mm"; "—" for none.
+QString ZoneTimeText(const std::optional<double>& jd, const QTimeZone& zone);

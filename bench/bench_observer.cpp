@@ -1,0 +1,77 @@
+// The observer's cost: one night of "Heute Nacht" (every body's rise, culmination and set and
+// the twilights), and the horizon layer on the chart's surface beside the grid layer, a layer
+// of like size on the same surface.
+//
+//   bench_observer --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
+#include "chart/chart_view.h"
+#include "chart/grid_layer.h"
+#include "chart/horizon_layer.h"
+#include "chart/qt_chart_canvas.h"
+#include "core/calendar.h"
+#include "core/observer.h"
+#include "core/tonight.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+
+namespace {
+constexpr int kWidth = 986;
+constexpr int kHeight = 694;
+const double kNight = JulianDayFromDate(2024, 12, 21) + 11.0 / 24.0;
+
+ChartState BerlinAtTheZenith()
+{
+    ChartState state;
+    state.observer.located = true;
+    state.observer.latitude = 52.52;
+    state.observer.longitude = 13.40;
+    state.observer.showHorizon = true;
+    state.zoom = 0.5;
+    ZenithInChart(state, kNight + 0.4, state.centreRa, state.centreDec);
+    return state;
+}
+
+void TonightInBerlin(benchmark::State& s)
+{
+    for (auto _ : s)
+        benchmark::DoNotOptimize(NightAt(kNight, 52.52, 13.40));
+}
+BENCHMARK(TonightInBerlin)->Unit(benchmark::kMillisecond);
+
+void HorizonLayer(benchmark::State& s)
+{
+    const ChartState state = BerlinAtTheZenith();
+    QtChartCanvas canvas(kWidth, kHeight);
+    ChartView view;
+    view.build(state, kWidth, kHeight);
+    for (auto _ : s)
+        DrawHorizonLayer(canvas, view, state, kNight + 0.4);
+}
+BENCHMARK(HorizonLayer)->Unit(benchmark::kMicrosecond);
+
+void GridLayer(benchmark::State& s)
+{
+    const ChartState state = BerlinAtTheZenith();
+    QtChartCanvas canvas(kWidth, kHeight);
+    ChartView view;
+    view.build(state, kWidth, kHeight);
+    for (auto _ : s)
+        DrawGridLayer(canvas, view);
+}
+BENCHMARK(GridLayer)->Unit(benchmark::kMicrosecond);
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,111 @@
+#include "core/observer.h"
+
+#include "astro/precession.h"
+#include "core/chart_state.h"
+
+#include <cmath>
+
+namespace {
+constexpr double kDeg = 0.017453292519943295769;
+constexpr double kJ2000 = 2451545.0;
+
+// x reduced to 0 <= x < 360 (a value that rounds up to 360 becomes 0).
+double oneTurn(double x)
+{
+    double r = std::fmod(x, 360.0);
+    if (r < 0.0)
+        r += 360.0;
+    return r >= 360.0 ? 0.0 : r;
+}
+
+void toVector(double raDegrees, double decDegrees, double& x, double& y, double& z)
+{
+    const double cd = std::cos(decDegrees * kDeg);
+    x = cd * std::cos(raDegrees * kDeg);
+    y = cd * std::sin(raDegrees * kDeg);
+    z = std::sin(decDegrees * kDeg);
+}
+
+void fromVector(double x, double y, double z, double& raDegrees, double& decDegrees)
+{
+    raDegrees = oneTurn(std::atan2(y, x) / kDeg);
+    decDegrees = std::atan2(z, std::hypot(x, y)) / kDeg;
+}
+} // namespace
+
+double LocalMeanSiderealTime(double jdUt, double eastLongitudeDegrees)
+{
+    const double d = jdUt - kJ2000;
+    const double t = d / 36525.0;
+    // 360.98564736629 deg per day as 360 deg per day, of which only the day's fraction counts,
+    // plus the 0.98564736629 deg the sidereal day gains: large d keep their precision.
+    const double turns = 360.0 * std::fmod(d, 1.0) + 0.98564736629 * d;
+    const double gmst = 280.46061837 + turns + 0.000387933 * t * t - t * t * t / 38710000.0;
+    return oneTurn(gmst + eastLongitudeDegrees);
+}
+
+void HorizontalPosition(double lstDegrees, double latitudeDegrees, double raDegrees, double decDegrees,
+                        double& altitudeDegrees, double& azimuthDegrees)
+{
+    const double h = (lstDegrees - raDegrees) * kDeg; // hour angle
+    const double phi = latitudeDegrees * kDeg;
+    const double delta = decDegrees * kDeg;
+    // The point in the horizon frame: north, east, up.
+    const double north = std::sin(delta) * std::cos(phi) - std::cos(delta) * std::sin(phi) * std::cos(h);
+    const double east = -std::cos(delta) * std::sin(h);
+    const double up = std::sin(delta) * std::sin(phi) + std::cos(delta) * std::cos(phi) * std::cos(h);
+    altitudeDegrees = std::atan2(up, std::hypot(north, east)) / kDeg;
+    azimuthDegrees = oneTurn(std::atan2(east, north) / kDeg);
+}
+
+void EquatorialPosition(double lstDegrees, double latitudeDegrees, double altitudeDegrees, double azimuthDegrees,
+                        double& raDegrees, double& decDegrees)
+{
+    const double phi = latitudeDegrees * kDeg;
+    const double a = altitudeDegrees * kDeg;
+    const double az = azimuthDegrees * kDeg;
+    const double north = std::cos(a) * std::cos(az);
+    const double east = std::cos(a) * std::sin(az);
+    const double up = std::sin(a);
+    // Back to the frame of the hour angle: p toward the meridian on the equator, q toward
+    // hour angle +90 deg (west), s toward the pole.
+    const double p = up * std::cos(phi) - north * std::sin(phi);
+    const double q = -east;
+    const double s = north * std::cos(phi) + up * std::sin(phi);
+    const double hourAngle = std::atan2(q, p) / kDeg;
+    raDegrees = oneTurn(lstDegrees - hourAngle);
+    decDegrees = std::atan2(s, std::hypot(p, q)) / kDeg;
+}
+
+double ChartEquinoxCenturies(const ChartState& state)
+{
+    return state.precessionOn ? (static_cast<double>(state.chartYear) - 2000.0) / 100.0 : 0.04;
+}
+
+RotationMatrix DateToChartMatrix(const ChartState& state, double jdUt)
+{
+    return EquatorialPrecessionMatrix((jdUt - kJ2000) / 36525.0, ChartEquinoxCenturies(state));
+}
+
+void ZenithInChart(const ChartState& state, double jdUt, double& raDegrees, double& decDegrees)
+{
+    double x, y, z;
+    toVector(LocalMeanSiderealTime(jdUt, state.observer.longitude), state.observer.latitude, x, y, z);
+    ApplyMatrix(DateToChartMatrix(state, jdUt), x, y, z);
+    fromVector(x, y, z, raDegrees, decDegrees);
+}
+
+void ChartPointHorizontal(const ChartState& state, double jdUt, double raDegrees, double decDegrees,
+                          double& altitudeDegrees, double& azimuthDegrees)
+{
+    // The chart's point carried back to the equinox of the instant: the transposed rotation.
+    const RotationMatrix m = DateToChartMatrix(state, jdUt);
+    const RotationMatrix back{m.a11, m.a21, m.a31, m.a12, m.a22, m.a32, m.a13, m.a23, m.a33};
+    double x, y, z;
+    toVector(raDegrees, decDegrees, x, y, z);
+    ApplyMatrix(back, x, y, z);
+    double ra, dec;
+    fromVector(x, y, z, ra, dec);
+    HorizontalPosition(LocalMeanSiderealTime(jdUt, state.observer.longitude), state.observer.latitude, ra, dec,
+                       altitudeDegrees, azimuthDegrees);
+}

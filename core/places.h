@@ -1,0 +1,25 @@
+#pragma once
+// The places the observer can choose from: the capitals and large cities of Germany, Austria
+// and Switzerland and some more around the world, each with its latitude, longitude and IANA
+// time zone. No Qt; names UTF-8.
+
+#include <string>
+#include <vector>
+
+struct Place {
+    const char* name;     // German name
+    double latitude;      // degrees, north positive (city centre, two decimals)
+    double longitude;     // degrees, east positive
+    const char* zone;     // IANA time zone
+};
+
+// The list in the order the dialog shows it. The first place of each zone is the one the
+// program suggests for that zone.
+const std::vector<Place>& Places();
+
+// Index of the suggested place for the computer's time zone (the first place of the list in
+// that zone), or -1 when no place of the list lies in it.
+int SuggestedPlaceIndex(const std::string& zoneId);
+
+// Index of the place of that name (exact, or ignoring the case of ASCII letters), or -1.
+int PlaceIndexByName(const std::string& name);

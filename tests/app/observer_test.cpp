@@ -1,0 +1,363 @@
+// The observer on the real window: the zone's offset around the daylight-saving changes, the
+// location and its dialog, the true time and its switch, the horizon, the zenith commands, the
+// pointer's altitude and azimuth, the page "Heute Nacht", the command line; and without a
+// location, the window exactly as before.
+#include "tests/support/window_fixture.h"
+
+#include "app/command_line.h"
+#include "app/observer_dialog.h"
+#include "app/observer_location.h"
+#include "app/tonight_page.h"
+#include "core/calendar.h"
+#include "core/chart_instant.h"
+#include "core/observer.h"
+#include "core/status_line.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QToolBox>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+TEST(ZoneTime, OffsetAroundBothDaylightSavingChangesAndInZonesWithout)
+{
+    struct Case {
+        const char* zone;
+        QDate date;
+        QTime time;
+        int minutes;
+    };
+    const Case cases[] = {
+        // Berlin, 2025: summer time from 30 March 2:00 CET (1:00 UT) to 26 October 3:00 CEST.
+        {"Europe/Berlin", QDate(2025, 3, 30), QTime(1, 59), 60},
+        {"Europe/Berlin", QDate(2025, 3, 30), QTime(2, 30), 60},  // skipped: read as before the change
+        {"Europe/Berlin", QDate(2025, 3, 30), QTime(3, 0), 120},
+        {"Europe/Berlin", QDate(2025, 7, 1), QTime(22, 0), 120},
+        {"Europe/Berlin", QDate(2025, 10, 26), QTime(1, 59), 120},
+        {"Europe/Berlin", QDate(2025, 10, 26), QTime(2, 30), 120}, // twice: the first, still summer time
+        {"Europe/Berlin", QDate(2025, 10, 26), QTime(3, 0), 60},
+        {"Europe/Berlin", QDate(2024, 12, 21), QTime(22, 0), 60},
+        // Southern summer in Sydney; no daylight saving in Tokyo or in UT itself.
+        {"Australia/Sydney", QDate(2025, 1, 15), QTime(21, 0), 660},
+        {"Australia/Sydney", QDate(2025, 7, 15), QTime(21, 0), 600},
+        {"Asia/Tokyo", QDate(2025, 1, 15), QTime(21, 0), 540},
+        {"Asia/Tokyo", QDate(2025, 7, 15), QTime(21, 0), 540},
+        {"UTC", QDate(2025, 7, 15), QTime(21, 0), 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(UtcOffsetMinutesAt(QTimeZone(c.zone), c.date, c.time), c.minutes)
+            << c.zone << " " << c.date.toString(Qt::ISODate).toStdString() << " " << c.time.toString().toStdString();
+    EXPECT_EQ(UtcOffsetMinutesAt(QTimeZone(), QDate(2025, 7, 15), QTime(21, 0)), 0);
+
+    // Back from UT to the zone's clock, across the change.
+    const QTimeZone berlin("Europe/Berlin");
+    EXPECT_EQ(ZoneDateTime(JulianDayFromDate(2025, 3, 30) + 0.5 / 24, berlin).toString("d.M. HH:mm"), "30.3. 01:30");
+    EXPECT_EQ(ZoneDateTime(JulianDayFromDate(2025, 3, 30) + 1.5 / 24, berlin).toString("d.M. HH:mm"), "30.3. 03:30");
+    EXPECT_NEAR(LocalNoonJulianDate(QDate(2024, 12, 21), berlin), JulianDayFromDate(2024, 12, 21) + 11.0 / 24, 1e-9);
+}
+
+TEST(AngleField, ReadsTheProgramsAngleFormatsAndRefusesTextWithoutANumber)
+{
+    EXPECT_NEAR(*ReadAngleField("52°31'12\""), 52.52, 1e-9);
+    EXPECT_NEAR(*ReadAngleField(" 52 31 12 "), 52.52, 1e-9);
+    EXPECT_NEAR(*ReadAngleField("-33.87"), -33.87, 1e-12);
+    EXPECT_NEAR(*ReadAngleField("-0°30'"), -0.5, 1e-12);
+    EXPECT_FALSE(ReadAngleField(""));
+    EXPECT_FALSE(ReadAngleField("Nord"));
+    // A comma separates degrees and minutes, as everywhere in the program; the dialog shows
+    // what it read.
+    EXPECT_NEAR(*ReadAngleField("52,5"), 52 + 5 / 60.0, 1e-12);
+}
+
+class ObserverTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        form->setClockSource([] { return QTime(22, 0, 30); });
+        QDateEdit* date = child<QDateEdit>("DE1");
+        date->setDate(QDate(2024, 12, 21));
+    }
+    void locateInBerlin()
+    {
+        ObserverLocation berlin = SuggestedLocation("Europe/Berlin");
+        berlin.located = true;
+        form->setObserver(berlin);
+    }
+    double day() const { return JulianDayFromDate(2024, 12, 21); }
+};
+
+TEST_F(ObserverTest, WithoutALocationTheClockIsUniversalTimeAndTheObserversCommandsAreOff)
+{
+    EXPECT_FALSE(state().observer.located);
+    EXPECT_EQ(form->chartInstantNow(), ChartInstantAt(state(), 22, 0));
+    for (const char* name : {"TrueTimeC", "HorizonC", "ZenithC", "FollowZenithC"}) {
+        EXPECT_FALSE(action(name)->isEnabled()) << name;
+        EXPECT_FALSE(action(name)->isChecked()) << name;
+    }
+    EXPECT_TRUE(action("ObserverC")->isEnabled());
+
+    // Z, the handlers called directly, and the pointer: nothing moves, the status line is the
+    // one of a chart without an observer.
+    const ChartState before = state();
+    QTest::keyClick(child<QWidget>("PB1"), Qt::Key_Z);
+    form->ZenithC();
+    form->HorizonC();
+    form->TrueTimeC();
+    form->FollowZenithC();
+    EXPECT_EQ(state().centreRa, before.centreRa);
+    EXPECT_EQ(state().centreDec, before.centreDec);
+    EXPECT_FALSE(state().observer.showHorizon || state().observer.trueTime || state().observer.followZenith);
+    form->PB1PointerAt(child<QWidget>("PB1")->width() / 2, child<QWidget>("PB1")->height() / 2);
+    EXPECT_FALSE(form->statusLineText().contains("Höhe"));
+    EXPECT_TRUE(form->statusLineText().contains("Zeiger:"));
+}
+
+TEST_F(ObserverTest, ALocationBringsTheZonesTimeWhichItsCheckMarkSwitchesOff)
+{
+    locateInBerlin();
+    EXPECT_TRUE(state().observer.located && state().observer.trueTime);
+    EXPECT_TRUE(action("TrueTimeC")->isChecked());
+    EXPECT_TRUE(action("ZenithC")->isEnabled());
+    EXPECT_EQ(action("ObserverC")->text(), "Beobachtungsort: Berlin …");
+    // 22:00 CET is 21:00 UT: the Moon and the planets stand where they stand at 21:00 UT.
+    EXPECT_NEAR(form->chartInstantNow(), day() + 21.0 / 24, 1e-9);
+
+    action("TrueTimeC")->trigger();
+    EXPECT_FALSE(state().observer.trueTime);
+    EXPECT_FALSE(action("TrueTimeC")->isChecked());
+    EXPECT_EQ(form->chartInstantNow(), ChartInstantAt(state(), 22, 0));
+    action("TrueTimeC")->trigger();
+    EXPECT_NEAR(form->chartInstantNow(), day() + 21.0 / 24, 1e-9);
+
+    // Back to no location: everything as before.
+    form->setObserver(ObserverLocation());
+    EXPECT_FALSE(state().observer.located || state().observer.trueTime);
+    EXPECT_EQ(form->chartInstantNow(), ChartInstantAt(state(), 22, 0));
+    EXPECT_FALSE(action("ZenithC")->isEnabled());
+    EXPECT_EQ(action("ObserverC")->text(), "Beobachtungsort …");
+}
+
+TEST_F(ObserverTest, ZenithToTheCentreHorizonAndThePointersAltitude)
+{
+    locateInBerlin();
+    const int paints = form->repaintCount();
+    QTest::keyClick(child<QWidget>("PB1"), Qt::Key_Z);
+    double ra = 0, dec = 0;
+    ZenithInChart(state(), day() + 21.0 / 24, ra, dec);
+    EXPECT_NEAR(state().centreRa, ra, 1e-9);
+    EXPECT_NEAR(state().centreDec, dec, 1e-9);
+    EXPECT_GT(form->repaintCount(), paints);
+
+    action("HorizonC")->trigger();
+    EXPECT_TRUE(state().observer.showHorizon);
+    EXPECT_TRUE(action("HorizonC")->isChecked());
+
+    // The pointer on the centre points at the zenith; at the top of the sky disc, due north
+    // on the horizon (the chart shows north up).
+    QWidget* chart = child<QWidget>("PB1");
+    const QRegularExpression horizontal("Höhe (-?)(\\d+)°(\\d+)'(\\d+)\"  Azimut (\\d+)°(\\d+)'(\\d+)\"");
+    auto read = [&](double& alt, double& az) {
+        const QRegularExpressionMatch m = horizontal.match(form->statusLineText());
+        ASSERT_TRUE(m.hasMatch()) << form->statusLineText().toStdString();
+        alt = (m.captured(1).isEmpty() ? 1 : -1) * (m.captured(2).toDouble() + m.captured(3).toDouble() / 60 + m.captured(4).toDouble() / 3600);
+        az = m.captured(5).toDouble() + m.captured(6).toDouble() / 60 + m.captured(7).toDouble() / 3600;
+    };
+    double alt = 0, az = 0;
+    form->PB1PointerAt(chart->width() / 2, chart->height() / 2);
+    read(alt, az);
+    EXPECT_GT(alt, 89.8);
+    state().zoom = 0.5; // the whole sky disc on the chart
+    const int radius = std::min(chart->width(), chart->height()) / 2;
+    form->PB1PointerAt(chart->width() / 2, chart->height() / 2 - radius + 1);
+    read(alt, az);
+    EXPECT_NEAR(alt, 0.0, 8.0);
+    // North up is the chart's north (the equinox 2004.0), 20 years of precession from the pole
+    // of date: at the horizon that is a few tenths of a degree of azimuth.
+    EXPECT_TRUE(az < 0.3 || az > 359.7) << az;
+}
+
+TEST_F(ObserverTest, FollowZenithKeepsTheZenithAtTheCentreWhileTimeRuns)
+{
+    locateInBerlin();
+    action("FollowZenithC")->trigger();
+    EXPECT_TRUE(state().observer.followZenith);
+    form->S20C();
+    form->Timer1Timer();
+    form->Timer1Timer();
+    double ra = 0, dec = 0;
+    ZenithInChart(state(), day() + 21.0 / 24 + state().timeOffset, ra, dec);
+    EXPECT_NEAR(state().centreRa, ra, 1e-9);
+    EXPECT_NEAR(state().centreDec, dec, 1e-9);
+    form->S20C();
+}
+
+TEST_F(ObserverTest, TheDialogConfirmsOrCancelsOrGoesBackToNoLocation)
+{
+    ObserverLocation asked;
+    bool answer = false;
+    ObserverLocation given;
+    form->setObserverAsker([&](ObserverLocation& location) {
+        asked = location;
+        location = given;
+        return answer;
+    });
+    given.located = true;
+    given.latitude = -33.87;
+    given.longitude = 151.21;
+    given.zone = QTimeZone("Australia/Sydney");
+    form->ObserverC(); // cancelled
+    EXPECT_FALSE(state().observer.located);
+
+    answer = true;
+    form->ObserverC();
+    EXPECT_TRUE(state().observer.located);
+    EXPECT_EQ(state().observer.latitude, -33.87);
+    EXPECT_EQ(form->observer().zone.id(), "Australia/Sydney");
+    EXPECT_EQ(action("ObserverC")->text(), "Beobachtungsort: 33°52'12\" S, 151°12'36\" O …");
+    form->ObserverC(); // the dialog opens on the location in force
+    EXPECT_EQ(asked.latitude, -33.87);
+
+    given = ObserverLocation(); // "Ohne Ort"
+    form->ObserverC();
+    EXPECT_FALSE(state().observer.located);
+}
+
+TEST(ObserverDialogTest, PlacesFillTheFieldsTypedCoordinatesAreCheckedAndOhneOrtClears)
+{
+    ObserverDialog dialog(SuggestedLocation("Europe/Berlin"));
+    auto* latitude = dialog.findChild<QLineEdit*>("Breite");
+    auto* longitude = dialog.findChild<QLineEdit*>("Laenge");
+    auto* zone = dialog.findChild<QComboBox*>("Zeitzone");
+    auto* confirm = dialog.findChild<QPushButton*>("Uebernehmen");
+    EXPECT_EQ(latitude->text(), "52°31'12\"");
+    EXPECT_EQ(zone->currentText(), "Europe/Berlin");
+    EXPECT_EQ(dialog.location().name, "Berlin");
+    EXPECT_EQ(dialog.location().latitude, 52.52);
+
+    QListWidget* places = dialog.findChild<QListWidget*>("Orte");
+    places->setCurrentItem(places->findItems("Wien", Qt::MatchExactly).first());
+    EXPECT_EQ(zone->currentText(), "Europe/Vienna");
+    EXPECT_EQ(dialog.location().name, "Wien");
+    EXPECT_EQ(dialog.location().longitude, 16.37);
+
+    latitude->selectAll();
+    QTest::keyClicks(latitude, "95");
+    EXPECT_FALSE(confirm->isEnabled());
+    EXPECT_FALSE(dialog.location().located);
+    latitude->selectAll();
+    QTest::keyClicks(latitude, "-33°52'");
+    longitude->selectAll();
+    QTest::keyClicks(longitude, "151 12");
+    EXPECT_TRUE(confirm->isEnabled());
+    const ObserverLocation typed = dialog.location();
+    EXPECT_TRUE(typed.located);
+    EXPECT_TRUE(typed.name.isEmpty());
+    EXPECT_NEAR(typed.latitude, -33.866667, 1e-6);
+    EXPECT_NEAR(typed.longitude, 151.2, 1e-9);
+
+    dialog.findChild<QPushButton*>("OhneOrt")->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog.location().located);
+}
+
+TEST_F(ObserverTest, TonightPageShowsTheNightForTheChartDateAndTheLocation)
+{
+    form->showTonightPage();
+    EXPECT_EQ(child<QWidget>("P6")->width(), 270);
+    EXPECT_TRUE(form->tonightText().contains("Kein Beobachtungsort gewählt."));
+
+    locateInBerlin();
+    // Sunset on 21 December 2024 at 15:54:41 CET, sunrise the same morning at 8:14:38, as the
+    // Stiftung Planetarium Berlin computed them (see tests/core/tonight_test.cpp); the page
+    // gives the minute, the first in the night of the 21st, the second in the night before.
+    // The Sun's row of that name (the first such row on the page), in minutes of the day.
+    auto minutes = [](const QString& page, const char* event) {
+        const QRegularExpression row(QString(">%1</td><td align=\"right\">&nbsp;(\\d\\d):(\\d\\d)<").arg(event));
+        const QRegularExpressionMatch m = row.match(page);
+        return m.hasMatch() ? m.captured(1).toInt() * 60 + m.captured(2).toInt() : -1;
+    };
+    const QString text = form->tonightText();
+    EXPECT_TRUE(text.contains("Nacht vom 21.12. zum 22.12.2024")) << text.toStdString();
+    EXPECT_NEAR(minutes(text, "Untergang"), 15 * 60 + 54 + 41 / 60.0, 1.5) << text.toStdString();
+    EXPECT_TRUE(text.contains("einige Minuten"));
+    for (const char* planet : {"Merkur", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptun"})
+        EXPECT_TRUE(text.contains(planet)) << planet;
+    child<QDateEdit>("DE1")->setDate(QDate(2024, 12, 20));
+    EXPECT_NEAR(minutes(form->tonightText(), "Aufgang"), 8 * 60 + 14 + 38 / 60.0, 1.5);
+
+    // A new chart date brings a new night.
+    child<QDateEdit>("DE1")->setDate(QDate(2024, 6, 21));
+    EXPECT_TRUE(form->tonightText().contains("Nacht vom 21.6. zum 22.6.2024"));
+
+    form->findChild<QToolBox*>("Seiten")->setCurrentIndex(0);
+    EXPECT_EQ(child<QWidget>("P6")->width(), 129);
+}
+
+TEST(StartOptionsForTheObserver, OrtZoneHorizonAndZenithOnTheCommandLine)
+{
+    StartOptions o;
+    QString message;
+    ASSERT_EQ(ParseStartOptions({"s", "--ort", "Berlin", "--show", "horizont,netz", "--centre", "zenit"}, o, message),
+              StartCommand::Run)
+        << message.toStdString();
+    ASSERT_TRUE(o.observer.has_value());
+    EXPECT_EQ(o.observer->name, "Berlin");
+    EXPECT_EQ(o.observer->zone.id(), "Europe/Berlin");
+    EXPECT_TRUE(o.centreOnZenith);
+    ChartState state;
+    ApplyStartOptions(o, state);
+    EXPECT_TRUE(state.observer.located && state.observer.trueTime && state.observer.showHorizon && state.showGrid);
+
+    ASSERT_EQ(ParseStartOptions({"s", "--ort", "-33.87,151.21", "--zone", "Australia/Sydney"}, o, message),
+              StartCommand::Run);
+    EXPECT_EQ(o.observer->latitude, -33.87);
+    EXPECT_EQ(o.observer->zone.id(), "Australia/Sydney");
+
+    const std::pair<QStringList, const char*> bad[] = {
+        {{"s", "--ort", "91,0"}, "--ort"},
+        {{"s", "--ort", "52,200"}, "--ort"},
+        {{"s", "--ort", "Atlantis"}, "--ort"},
+        {{"s", "--ort", "Berlin", "--zone", "Mond/Krater"}, "--zone"},
+        {{"s", "--zone", "Europe/Berlin"}, "--ort"},
+        {{"s", "--show", "horizont"}, "--ort"},
+        {{"s", "--centre", "zenit"}, "--ort"},
+    };
+    for (const auto& [arguments, mentioned] : bad) {
+        message.clear();
+        EXPECT_EQ(ParseStartOptions(arguments, o, message), StartCommand::Error) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(message.contains(QString::fromUtf8(mentioned))) << message.toStdString();
+    }
+    EXPECT_TRUE(StartOptionsHelp().contains("--ort"));
+    EXPECT_TRUE(StartOptionsHelp().contains("horizont"));
+}
+
+TEST(StartOptionsForTheObserver, TheWindowStartsLocatedOnTheZenith)
+{
+    StartOptions o;
+    QString message;
+    ASSERT_EQ(ParseStartOptions({"s", "--ort", "Berlin", "--date", "2024-12-21", "--time", "22:00", "--centre", "zenit",
+                                 "--show", "horizont"},
+                                o, message),
+              StartCommand::Run);
+    TForm31 form;
+    form.applyStartOptions(o);
+    form.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(form.chartState().observer.showHorizon);
+    EXPECT_TRUE(form.menuAction("HorizonC")->isChecked());
+    double ra = 0, dec = 0;
+    ZenithInChart(form.chartState(), JulianDayFromDate(2024, 12, 21) + 21.0 / 24, ra, dec);
+    EXPECT_NEAR(form.chartState().centreRa, ra, 1e-9);
+    EXPECT_NEAR(form.chartState().centreDec, dec, 1e-9);
+}
+} // namespace

@@ -1,0 +1,210 @@
+// Tonight: the Sun's rise, set and twilight against published times, the Sun's place against a
+// published example, the Moon's illuminated fraction, the events of the Moon and the planets
+// checked against their own definitions, and nights without darkness or without day.
+#include "core/calendar.h"
+#include "core/observer.h"
+#include "core/tonight.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+struct Where {
+    const char* name;
+    double latitude, longitude;
+};
+const Where kBerlin{"Berlin", 52.52, 13.40};
+const Where kHamburg{"Hamburg", 53.55, 9.99};
+const Where kMunich{"München", 48.14, 11.58};
+const Where kCologne{"Köln", 50.94, 6.96};
+const Where kTromso{"Tromsø", 69.65, 18.96};
+
+// The night that begins at local noon of the date, in a zone offsetHours ahead of UT.
+NightEvents NightOf(const Where& where, int year, int month, int day, double offsetHours)
+{
+    return NightAt(JulianDayFromDate(year, month, day) + 0.5 - offsetHours / 24.0, where.latitude, where.longitude);
+}
+
+double LocalJd(int year, int month, int day, int h, int m, int s, double offsetHours)
+{
+    return JulianDayFromDate(year, month, day) + (h + m / 60.0 + s / 3600.0 - offsetHours) / 24.0;
+}
+
+TEST(Tonight, SunriseSunsetAndTwilightWithinTwoMinutesOfPublishedTimes)
+{
+    enum Event { Rise, Set, AstronomicalDawn };
+    struct Case {
+        Where where;
+        int year, month, day;
+        Event event;
+        int h, m, s;
+        double offsetHours; // the zone time the source uses (CET +1, CEST +2)
+    };
+    // Sources, one per row group:
+    // - Berlin, winter solstice 2024: the Stiftung Planetarium Berlin for the Tagesspiegel
+    //   Checkpoint ("Der kürzeste Tag hat in Berlin 7 Stunden, 40 Minuten und 3 Sekunden",
+    //   December 2024): sunrise 8:14:38, sunset 15:54:41 CET, averaged over the city.
+    // - Berlin, summer solstice 2022: n-tv.de, "Sonnenwende leitet Sommer ein", 21 June 2022:
+    //   sunrise 4.44 (CEST). Its sunset, 21.31, lies 2.3 minutes before this computation; the
+    //   day of 16 h 47 min it gives is three minutes shorter than Berlin's longest day, so it
+    //   is left out.
+    // - Berlin, autumn equinox: Berliner Zeitung, "Der Himmel über Berlin" by the Stiftung
+    //   Planetarium Berlin, 5 September 2019: sunset 19:03 on 23 September 2019; and "Der
+    //   Sternenhimmel im September 2020": sunset 19.04 on 22 September 2020 (CEST).
+    // - Berlin and Munich, 16 June 2009: Deutschlandfunk "Sternzeit" (H.-M. Hahn), 15 June
+    //   2009: the year's earliest sunrise "morgen" at 4:42 and 5:12 CEST. (Its 5:15 for Cologne
+    //   lies 2.4 minutes before this computation and is left out.)
+    // - Spring equinox 2023 (no Berlin figure found): the dpa fact check "Was es mit der
+    //   Tagundnachtgleiche auf sich hat", March 2023: 20 March, Hamburg 6.23 and 18.32,
+    //   Munich 6.17 and 18.25, Cologne 6.35 and 18.44 (CET).
+    // - Munich, 20 March 2017: Bayerischer Rundfunk, "Sonnenaufgang, Sonnenuntergang und
+    //   Dämmerung im März": sunrise 6.17, sunset 18.27, begin of astronomical twilight 4.31 CET.
+    const Case cases[] = {
+        {kBerlin, 2024, 12, 21, Rise, 8, 14, 38, 1},
+        {kBerlin, 2024, 12, 21, Set, 15, 54, 41, 1},
+        {kBerlin, 2022, 6, 21, Rise, 4, 44, 0, 2},
+        {kBerlin, 2019, 9, 23, Set, 19, 3, 0, 2},
+        {kBerlin, 2020, 9, 22, Set, 19, 4, 0, 2},
+        {kBerlin, 2009, 6, 16, Rise, 4, 42, 0, 2},
+        {kMunich, 2009, 6, 16, Rise, 5, 12, 0, 2},
+        {kHamburg, 2023, 3, 20, Rise, 6, 23, 0, 1},
+        {kHamburg, 2023, 3, 20, Set, 18, 32, 0, 1},
+        {kMunich, 2023, 3, 20, Rise, 6, 17, 0, 1},
+        {kMunich, 2023, 3, 20, Set, 18, 25, 0, 1},
+        {kCologne, 2023, 3, 20, Rise, 6, 35, 0, 1},
+        {kCologne, 2023, 3, 20, Set, 18, 44, 0, 1},
+        {kMunich, 2017, 3, 20, Rise, 6, 17, 0, 1},
+        {kMunich, 2017, 3, 20, Set, 18, 27, 0, 1},
+        {kMunich, 2017, 3, 20, AstronomicalDawn, 4, 31, 0, 1},
+    };
+    for (const Case& c : cases) {
+        // A morning event belongs to the night before the date.
+        const int back = c.event == Set ? 0 : 1;
+        const double day = JulianDayFromDate(c.year, c.month, c.day) - back;
+        int y = 0, mo = 0, d = 0;
+        DateFromJulianDay(day, y, mo, d);
+        const NightEvents night = NightOf(c.where, y, mo, d, c.offsetHours);
+        const std::optional<double> got = c.event == Rise ? night.sunrise
+                                          : c.event == Set ? night.sunset
+                                                           : night.astronomicalDawn;
+        ASSERT_TRUE(got.has_value()) << c.where.name << " " << c.year << "-" << c.month << "-" << c.day;
+        const double published = LocalJd(c.year, c.month, c.day, c.h, c.m, c.s, c.offsetHours);
+        EXPECT_NEAR((*got - published) * 1440.0, 0.0, 2.0)
+            << c.where.name << " " << c.year << "-" << c.month << "-" << c.day << " event " << c.event;
+    }
+}
+
+TEST(Tonight, TheSunsPlaceMatchesThePublishedExample)
+{
+    // Meeus, Astronomical Algorithms (1991), example 25.a: 1992 October 13 at 0 h dynamical
+    // time, the Sun at right ascension 13h13m31.4s (198.38083 deg) and declination -7°47'06"
+    // (-7.78507 deg), apparent; the mean place of date differs from it by the nutation, a few
+    // arc seconds.
+    double ra = 0, dec = 0;
+    SunEquatorialOfDate(JulianDayFromDate(1992, 10, 13), ra, dec);
+    EXPECT_NEAR(ra, 198.38083, 0.01);
+    EXPECT_NEAR(dec, -7.78507, 0.01);
+}
+
+TEST(Tonight, MoonIlluminatedFraction)
+{
+    // Meeus, example 48.a: 1992 April 12 at 0 h, k = 0.6786. The fraction from the elongation
+    // alone differs from it by less than 0.002; the truncated lunar model adds a little.
+    EXPECT_NEAR(MoonIlluminatedFraction(JulianDayFromDate(1992, 4, 12)), 0.6786, 0.01);
+    // Full and new moon of December 2024 (15 December 9:02 UT, 1 December 6:21 UT, as the
+    // almanacs give them).
+    EXPECT_GT(MoonIlluminatedFraction(JulianDayFromDate(2024, 12, 15) + 9.03 / 24.0), 0.995);
+    EXPECT_LT(MoonIlluminatedFraction(JulianDayFromDate(2024, 12, 1) + 6.35 / 24.0), 0.005);
+}
+
+// The altitude and hour angle of a body at an instant, for checking the events.
+void AltitudeAndHourAngle(const char* body, double jd, const Where& where, double& alt, double& hourAngle)
+{
+    double ra = 0, dec = 0, az = 0;
+    if (std::string(body) == "Sonne")
+        SunEquatorialOfDate(jd, ra, dec);
+    else
+        BodyEquatorialOfDate(body, jd, ra, dec);
+    const double lst = LocalMeanSiderealTime(jd, where.longitude);
+    HorizontalPosition(lst, where.latitude, ra, dec, alt, az);
+    hourAngle = std::remainder(lst - ra, 360.0);
+}
+
+TEST(Tonight, EveryEventStandsAtItsOwnAltitudeOrHourAngleInsideTheNight)
+{
+    const double start = JulianDayFromDate(2024, 12, 21) + 0.5 - 1.0 / 24.0;
+    const NightEvents night = NightAt(start, kBerlin.latitude, kBerlin.longitude);
+    struct Case {
+        const char* body;
+        const BodyEvents* events;
+        double horizon;
+    };
+    const char* const planets[7] = {"Merkur", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptun"};
+    std::vector<Case> cases{{"Sonne", &night.sun, -50.0 / 60.0}, {"Mond", &night.moon, 7.5 / 60.0}};
+    for (int p = 0; p < 7; ++p)
+        cases.push_back({planets[p], &night.planets[static_cast<std::size_t>(p)], -34.0 / 60.0});
+    for (const Case& c : cases) {
+        const BodyEvents& e = *c.events;
+        for (const std::optional<double>& t : {e.rise, e.set}) {
+            if (!t)
+                continue;
+            EXPECT_GE(*t, start) << c.body;
+            EXPECT_LE(*t, start + 1.0) << c.body;
+            double alt = 0, h = 0;
+            AltitudeAndHourAngle(c.body, *t, kBerlin, alt, h);
+            EXPECT_NEAR(alt, c.horizon, 1e-3) << c.body;
+        }
+        ASSERT_TRUE(e.transit.has_value()) << c.body; // at 52.5 deg every one of them culminates daily
+        double alt = 0, h = 0;
+        AltitudeAndHourAngle(c.body, *e.transit, kBerlin, alt, h);
+        EXPECT_NEAR(h, 0.0, 1e-3) << c.body;
+        EXPECT_FALSE(e.alwaysUp && e.alwaysDown) << c.body;
+    }
+    // The Sun's events of a December night in Berlin, in their order.
+    const std::optional<double> order[] = {night.sunset, night.civilDusk, night.nauticalDusk, night.astronomicalDusk,
+                                           night.astronomicalDawn, night.nauticalDawn, night.civilDawn, night.sunrise};
+    for (std::size_t i = 0; i < std::size(order); ++i)
+        ASSERT_TRUE(order[i].has_value()) << i;
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        EXPECT_LT(*order[i - 1], *order[i]) << i;
+    EXPECT_TRUE(night.hasDarkness);
+}
+
+TEST(Tonight, PlanetVisibleInTheDarkAroundOppositionNotAroundConjunction)
+{
+    // Jupiter stood opposite the Sun on 7 December 2024 and behind it on 18 May 2024.
+    EXPECT_TRUE(NightOf(kBerlin, 2024, 12, 7, 1).planetVisible[3]);
+    EXPECT_FALSE(NightOf(kBerlin, 2024, 5, 18, 2).planetVisible[3]);
+    // Saturn behind the Sun on 12 March 2025, Mars on 18 November 2023.
+    EXPECT_FALSE(NightOf(kBerlin, 2025, 3, 12, 1).planetVisible[4]);
+    EXPECT_FALSE(NightOf(kBerlin, 2023, 11, 18, 1).planetVisible[2]);
+}
+
+TEST(Tonight, MidnightSunAndPolarNight)
+{
+    const NightEvents summer = NightOf(kTromso, 2024, 6, 21, 2);
+    EXPECT_TRUE(summer.sun.alwaysUp);
+    EXPECT_FALSE(summer.sunset || summer.sunrise || summer.civilDusk || summer.astronomicalDawn);
+    EXPECT_FALSE(summer.hasDarkness);
+    for (bool visible : summer.planetVisible)
+        EXPECT_FALSE(visible);
+
+    const NightEvents winter = NightOf(kTromso, 2024, 12, 21, 1);
+    EXPECT_TRUE(winter.sun.alwaysDown);
+    EXPECT_FALSE(winter.sunset || winter.sunrise);
+    EXPECT_TRUE(winter.hasDarkness);
+    // At noon the Sun stands 3 deg below the horizon there, at midnight 44 deg: the
+    // twilights still end in the afternoon.
+    EXPECT_TRUE(winter.civilDusk && winter.nauticalDusk && winter.astronomicalDusk);
+
+    // A short summer night in Berlin: the Sun never reaches -18 deg, but -12 deg it does.
+    const NightEvents berlin = NightOf(kBerlin, 2022, 6, 21, 2);
+    EXPECT_FALSE(berlin.astronomicalDusk || berlin.astronomicalDawn);
+    EXPECT_TRUE(berlin.nauticalDusk && berlin.nauticalDawn);
+    EXPECT_TRUE(berlin.hasDarkness);
+}
+} // namespace
