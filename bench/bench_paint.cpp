@@ -16,6 +16,7 @@
 //   ApplyChartYear        a new year: the star table read again and precessed, every layer repainted
 //   YearAnimationTick     one tick of the real window's year animation (Timer2Timer) with every
 //                         layer on: the field steps, the year is applied, the paint box repaints
+//   NightColours          night mode's recolouring of the every-layer picture with all names
 //   Big*                  2560 x 1440 chart pixels at a device pixel ratio of 2
 // After the table the medians are printed with their ratio to the floor.
 
@@ -23,6 +24,7 @@
 #include "catalogue/catalogues.h"
 #include "chart/chart_canvas.h"
 #include "chart/drawn_label_list.h"
+#include "chart/night_mode.h"
 #include "chart/painter.h"
 #include "chart/qt_chart_canvas.h"
 #include "chart/sky_catalogue.h"
@@ -300,6 +302,25 @@ void BM_YearAnimationTick(benchmark::State& bench)
     bench.counters["paint box width"] = form.viewGeometry().centreX * 2;
 }
 BENCHMARK(BM_YearAnimationTick)->Unit(benchmark::kMicrosecond);
+
+// Night mode's recolouring of a finished picture (every layer and name on), on a fresh copy each
+// time as the window does it; the copy alone is BM_CopyImage.
+void BM_NightColours(benchmark::State& bench)
+{
+    ChartState state;
+    EveryLayerOn(state, true);
+    const StarTable stars = StarsFor(state);
+    DrawnLabelList drawn;
+    ViewGeometry geometry;
+    const ChartScene scene(state, stars, Loaded().lists, drawn, geometry);
+    const QImage chart = PaintChartImage(scene, kWidth, kHeight, 1.0);
+    for (auto _ : bench) {
+        QImage night = chart.copy();
+        ApplyNightColours(night);
+        benchmark::DoNotOptimize(night.constBits());
+    }
+}
+BENCHMARK(BM_NightColours)->Unit(benchmark::kMicrosecond);
 
 void BM_BigFloor(benchmark::State& bench)
 {

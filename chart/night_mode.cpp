@@ -2,8 +2,6 @@
 
 #include <QImage>
 
-#include <array>
-
 namespace {
 // Luma in thousandths of each channel, summed, then taken to the nearest whole level.
 unsigned luma(unsigned r, unsigned g, unsigned b)
@@ -21,22 +19,23 @@ void ApplyNightColours(QImage& image)
 {
     if (image.format() != QImage::Format_ARGB32 && image.format() != QImage::Format_ARGB32_Premultiplied)
         image.convertTo(QImage::Format_ARGB32_Premultiplied);
-    // The luma of each channel value, so each pixel costs three lookups and two additions.
-    static const auto weights = [] {
-        std::array<std::array<unsigned, 256>, 3> w{};
-        for (unsigned v = 0; v < 256; ++v) {
-            w[0][v] = 299 * v;
-            w[1][v] = 587 * v;
-            w[2][v] = 114 * v;
-        }
-        return w;
-    }();
-    for (int y = 0; y < image.height(); ++y) {
+    // Most of a chart is black, which stays black, and the rest comes in runs of one colour
+    // (lines, text, filled symbols): a pixel costs a test, and a new colour its luma.
+    const int width = image.width();
+    const int height = image.height();
+    QRgb lastIn = 0;
+    QRgb lastOut = 0;
+    for (int y = 0; y < height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             const QRgb p = line[x];
-            const unsigned level = (weights[0][qRed(p)] + weights[1][qGreen(p)] + weights[2][qBlue(p)] + 500) / 1000;
-            line[x] = (p & 0xFF000000u) | (level << 16);
+            if ((p & 0x00FFFFFFu) == 0)
+                continue;
+            if (p != lastIn) {
+                lastIn = p;
+                lastOut = (p & 0xFF000000u) | (luma(qRed(p), qGreen(p), qBlue(p)) << 16);
+            }
+            line[x] = lastOut;
         }
     }
 }
