@@ -42,6 +42,19 @@ bool readNumber(const QString& text, double& value)
     return ok && std::isfinite(value);
 }
 
+// A number from low to high.
+bool readNumberIn(const QString& text, double low, double high, double& value)
+{
+    return readNumber(text, value) && value >= low && value <= high;
+}
+
+// Two numbers separated by a comma, each within its range.
+bool readNumberPair(const QString& text, double lowA, double highA, double& a, double lowB, double highB, double& b)
+{
+    const QStringList parts = text.split(',');
+    return parts.size() == 2 && readNumberIn(parts[0], lowA, highA, a) && readNumberIn(parts[1], lowB, highB, b);
+}
+
 QString rangeError(const QString& option, const QString& value, const QString& wanted)
 {
     return QString("--%1 %2: %3").arg(option, value, wanted);
@@ -165,7 +178,7 @@ StartCommand ParseStartOptions(const QStringList& arguments, StartOptions& optio
     }
     if (parser.isSet(o.scale)) {
         double s = 0;
-        if (!readNumber(parser.value(o.scale), s) || s < 0.25 || s > 8) {
+        if (!readNumberIn(parser.value(o.scale), 0.25, 8, s)) {
             message = rangeError("scale", parser.value(o.scale), "eine Zahl von 0.25 bis 8");
             return StartCommand::Error;
         }
@@ -189,13 +202,11 @@ StartCommand ParseStartOptions(const QStringList& arguments, StartOptions& optio
     }
     if (parser.isSet(o.place)) {
         const QString value = parser.value(o.place).trimmed();
-        const QStringList parts = value.split(',');
         double lat = 0, lon = 0;
         const int placeIndex = PlaceIndexByName(value.toStdString());
         if (placeIndex >= 0) {
             read.observer = PlaceLocation(placeIndex);
-        } else if (parts.size() == 2 && readNumber(parts[0], lat) && readNumber(parts[1], lon) && lat >= -90
-                   && lat <= 90 && lon >= -180 && lon <= 180) {
+        } else if (readNumberPair(value, -90, 90, lat, -180, 180, lon)) {
             ObserverLocation location;
             location.located = true;
             location.latitude = lat;
@@ -227,10 +238,8 @@ StartCommand ParseStartOptions(const QStringList& arguments, StartOptions& optio
         }
         read.centreOnZenith = true;
     } else if (parser.isSet(o.centre)) {
-        const QStringList parts = parser.value(o.centre).split(',');
         double ra = 0, dec = 0;
-        if (parts.size() != 2 || !readNumber(parts[0], ra) || !readNumber(parts[1], dec) || ra < 0 || ra > 24
-            || dec < -90 || dec > 90) {
+        if (!readNumberPair(parser.value(o.centre), 0, 24, ra, -90, 90, dec)) {
             message = rangeError("centre", parser.value(o.centre),
                                  "Rektaszension in Stunden (0 bis 24) und Deklination in Grad (-90 bis 90), z. B. 5.5,-5");
             return StartCommand::Error;
@@ -240,7 +249,7 @@ StartCommand ParseStartOptions(const QStringList& arguments, StartOptions& optio
     }
     if (parser.isSet(o.zoom)) {
         double z = 0;
-        if (!readNumber(parser.value(o.zoom), z) || z < 0.5 || z > 11.6375) {
+        if (!readNumberIn(parser.value(o.zoom), 0.5, 11.6375, z)) {
             message = rangeError("zoom", parser.value(o.zoom), "eine Zahl von 0.5 bis 11.6375");
             return StartCommand::Error;
         }
@@ -248,7 +257,7 @@ StartCommand ParseStartOptions(const QStringList& arguments, StartOptions& optio
     }
     if (parser.isSet(o.mag)) {
         double m = 0;
-        if (!readNumber(parser.value(o.mag), m) || m < 0 || m > 30) {
+        if (!readNumberIn(parser.value(o.mag), 0, 30, m)) {
             message = rangeError("mag", parser.value(o.mag), "eine Größenklasse von 0 bis 30");
             return StartCommand::Error;
         }

@@ -5,6 +5,7 @@
 #include "app/paint_box.h"
 #include "chart/chart_fonts.h"
 #include "chart/night_mode.h"
+#include "chart/qt_colour.h"
 #include "core/time_model.h"
 
 #include <QCheckBox>
@@ -31,7 +32,7 @@ void DrawDateStamp(QImage& frame, const std::string& text, const QFont& font, in
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setFont(font);
     const Rgb yellow = night ? NightColour(colours::yellow) : colours::yellow;
-    painter.setPen(QColor(yellow.r, yellow.g, yellow.b));
+    painter.setPen(ToQColor(yellow));
     painter.drawText(QPoint(10, 10 + ascent), ChartGlyphText("Verdana", text));
 }
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 struct Rgb {
     std::uint8_t r = 0, g = 0, b = 0;
@@ -24,6 +25,16 @@ constexpr Rgb yellow{255, 255, 0};
 constexpr Rgb lime{0, 255, 0};
 constexpr Rgb grey{128, 128, 128};
 } // namespace colours
+
+// Orders the corners of a box (x1, y1)-(x2, y2); false when the box covers no pixel.
+inline bool NormaliseBox(int& x1, int& y1, int& x2, int& y2)
+{
+    if (x1 > x2)
+        std::swap(x1, x2);
+    if (y1 > y2)
+        std::swap(y1, y2);
+    return x2 - x1 >= 1 && y2 - y1 >= 1;
+}
 
 enum class PenStyle { Solid, Dotted };
 enum class FillStyle { Solid, Clear };

@@ -2,6 +2,7 @@
 
 #include "chart/chart_fonts.h"
 #include "chart/painter.h"
+#include "chart/qt_colour.h"
 #include "chart/symbols.h"
 
 #include <QColor>
@@ -22,11 +23,6 @@ constexpr unsigned kBlack = 0xFF000000u;
 unsigned Argb(Rgb c)
 {
     return 0xFF000000u | (unsigned(c.r) << 16) | (unsigned(c.g) << 8) | unsigned(c.b);
-}
-
-QColor ToQColor(Rgb c)
-{
-    return QColor(c.r, c.g, c.b);
 }
 
 // A dotted pen draws 3 pixels, leaves 3 out, and starts afresh with every line.
@@ -297,21 +293,9 @@ void QtChartCanvas::drawLine(int x1, int y1, int x2, int y2)
         rasterLine(x1, y1, x2, y2);
 }
 
-namespace {
-// Orders the corners of a box; false when the box covers no pixel.
-bool normaliseBox(int& x1, int& y1, int& x2, int& y2)
-{
-    if (x1 > x2)
-        std::swap(x1, x2);
-    if (y1 > y2)
-        std::swap(y1, y2);
-    return x2 - x1 >= 1 && y2 - y1 >= 1;
-}
-} // namespace
-
 void QtChartCanvas::rectangle(int x1, int y1, int x2, int y2)
 {
-    if (!normaliseBox(x1, y1, x2, y2))
+    if (!NormaliseBox(x1, y1, x2, y2))
         return;
     // A solid interior that covers the whole surface is the first thing of most paints: it
     // replaces the black start rather than painting over it.
@@ -342,7 +326,7 @@ void QtChartCanvas::rectangle(int x1, int y1, int x2, int y2)
 
 void QtChartCanvas::ellipse(int x1, int y1, int x2, int y2)
 {
-    if (!normaliseBox(x1, y1, x2, y2))
+    if (!NormaliseBox(x1, y1, x2, y2))
         return;
     prepare();
     if (bits_ == nullptr)

@@ -1,6 +1,7 @@
 #include "chart/vector_canvas.h"
 
 #include "chart/chart_fonts.h"
+#include "chart/qt_colour.h"
 #include "chart/symbols.h"
 
 #include <QFontMetricsF>
@@ -10,23 +11,6 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
-
-namespace {
-QColor toQColor(Rgb c)
-{
-    return QColor(c.r, c.g, c.b);
-}
-
-// Orders the corners of a box; false when the box covers no pixel.
-bool normaliseBox(int& x1, int& y1, int& x2, int& y2)
-{
-    if (x1 > x2)
-        std::swap(x1, x2);
-    if (y1 > y2)
-        std::swap(y1, y2);
-    return x2 - x1 >= 1 && y2 - y1 >= 1;
-}
-} // namespace
 
 VectorChartCanvas::VectorChartCanvas(QPainter& painter, int width, int height, ColourMap colourMap)
     : painter_(painter), width_(std::max(0, width)), height_(std::max(0, height)), colourMap_(std::move(colourMap))
@@ -39,7 +23,7 @@ VectorChartCanvas::VectorChartCanvas(QPainter& painter, int width, int height, C
 void VectorChartCanvas::usePen(Rgb colour, PenStyle style)
 {
     // One chart pixel wide, square ends; a dotted pen draws 3 pixels and leaves 3 out.
-    QPen pen(toQColor(mapped(colour)), 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    QPen pen(ToQColor(mapped(colour)), 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     if (style == PenStyle::Dotted)
         pen.setDashPattern({3.0, 3.0});
     painter_.setPen(pen);
@@ -48,7 +32,7 @@ void VectorChartCanvas::usePen(Rgb colour, PenStyle style)
 void VectorChartCanvas::useBrush()
 {
     if (state_.fillStyle == FillStyle::Solid)
-        painter_.setBrush(toQColor(mapped(state_.fillColour)));
+        painter_.setBrush(ToQColor(mapped(state_.fillColour)));
     else
         painter_.setBrush(Qt::NoBrush);
 }
@@ -69,7 +53,7 @@ void VectorChartCanvas::drawLine(int x1, int y1, int x2, int y2)
 
 void VectorChartCanvas::rectangle(int x1, int y1, int x2, int y2)
 {
-    if (!normaliseBox(x1, y1, x2, y2))
+    if (!NormaliseBox(x1, y1, x2, y2))
         return;
     usePen(state_.penColour, PenStyle::Solid);
     useBrush();
@@ -78,7 +62,7 @@ void VectorChartCanvas::rectangle(int x1, int y1, int x2, int y2)
 
 void VectorChartCanvas::ellipse(int x1, int y1, int x2, int y2)
 {
-    if (!normaliseBox(x1, y1, x2, y2))
+    if (!NormaliseBox(x1, y1, x2, y2))
         return;
     usePen(state_.penColour, state_.penStyle);
     useBrush();
@@ -87,7 +71,7 @@ void VectorChartCanvas::ellipse(int x1, int y1, int x2, int y2)
 
 void VectorChartCanvas::setPixel(int x, int y, Rgb colour)
 {
-    painter_.fillRect(QRectF(x, y, 1, 1), toQColor(mapped(colour)));
+    painter_.fillRect(QRectF(x, y, 1, 1), ToQColor(mapped(colour)));
 }
 
 void VectorChartCanvas::textOut(int x, int y, const std::string& text)
@@ -99,9 +83,9 @@ void VectorChartCanvas::textOut(int x, int y, const std::string& text)
     const QString glyphs = ChartGlyphText(state_.fontName, text);
     if (state_.fillStyle == FillStyle::Solid)
         painter_.fillRect(QRectF(x, y, metrics.horizontalAdvance(glyphs), metrics.height()),
-                          toQColor(mapped(state_.fillColour)));
+                          ToQColor(mapped(state_.fillColour)));
     painter_.setFont(font);
-    painter_.setPen(toQColor(mapped(state_.fontColour)));
+    painter_.setPen(ToQColor(mapped(state_.fontColour)));
     painter_.drawText(QPointF(x, y + metrics.ascent()), glyphs);
 }
 
@@ -124,7 +108,7 @@ void VectorChartCanvas::drawSymbol(int x, int y, int resourceNumber)
                 continue;
             const Rgb colour{static_cast<std::uint8_t>(qRed(p)), static_cast<std::uint8_t>(qGreen(p)),
                              static_cast<std::uint8_t>(qBlue(p))};
-            painter_.fillRect(QRectF(x + column, y + row, 1, 1), toQColor(mapped(colour)));
+            painter_.fillRect(QRectF(x + column, y + row, 1, 1), ToQColor(mapped(colour)));
         }
     }
 }
