@@ -1,5 +1,6 @@
 #include "app/chart_export.h"
 
+#include "chart/chart_fonts.h"
 #include "chart/drawn_label_list.h"
 #include "chart/qt_chart_canvas.h"
 #include "chart/vector_canvas.h"
@@ -59,21 +60,21 @@ QString failure(const QString& path, const QString& reason)
 
 QImage RenderChartImage(const ChartScene& scene, const ExportOptions& options)
 {
-    ExportScene own(scene, options.paper);
     const double scale = options.scale > 0 ? options.scale : 1.0;
     if (!options.paper) {
+        ExportScene own(scene, false);
         QtChartCanvas canvas(options.width, options.height, scale);
         malen(canvas, own.scene);
-        QImage image = canvas.image();
-        return image;
+        return canvas.image();
     }
+    // Paper is drawn as vectors onto white pixels.
     QImage image(static_cast<int>(std::ceil(options.width * scale)), static_cast<int>(std::ceil(options.height * scale)),
                  QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     image.setDevicePixelRatio(scale);
     QPainter painter(&image);
-    VectorChartCanvas canvas(painter, options.width, options.height, PaperColour);
-    malen(canvas, own.scene);
+    PaintChartVectors(painter, scene, options);
+    painter.end();
     return image;
 }
 
@@ -148,7 +149,7 @@ void PrintChart(QPagedPaintDevice& page, const ChartScene& scene, const ExportOp
     if (!painter.isActive())
         return;
     const QRectF area(0, 0, page.width(), page.height());
-    QFont font("DejaVu Sans");
+    QFont font(ChartFontFamily());
     font.setPointSizeF(10);
     painter.setFont(font);
     painter.setPen(Qt::black);

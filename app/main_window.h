@@ -224,6 +224,7 @@ private:
     void buildSidePanelPages(QWidget* panel);
     void setUpObserver();
     void syncObserverActions();
+    void toggleObserverSwitch(bool ObserverSettings::*flag, bool repaint);
     void updateTonightPage();
     QString pointerHorizonText() const;
     QToolButton* addToolButton(QWidget* strip, const char* name);

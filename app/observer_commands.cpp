@@ -161,22 +161,25 @@ void TForm31::syncObserverActions()
                                   : QString("Beobachtungsort …"));
 }
 
-void TForm31::TrueTimeC()
+// Flips one of the observer's switches; they mean something only with a location.
+void TForm31::toggleObserverSwitch(bool ObserverSettings::*flag, bool repaint)
 {
     if (!state_.observer.located)
         return;
-    state_.observer.trueTime = !state_.observer.trueTime;
+    state_.observer.*flag = !(state_.observer.*flag);
     syncObserverActions();
-    PB1P();
+    if (repaint)
+        PB1P();
+}
+
+void TForm31::TrueTimeC()
+{
+    toggleObserverSwitch(&ObserverSettings::trueTime, true);
 }
 
 void TForm31::HorizonC()
 {
-    if (!state_.observer.located)
-        return;
-    state_.observer.showHorizon = !state_.observer.showHorizon;
-    syncObserverActions();
-    PB1P();
+    toggleObserverSwitch(&ObserverSettings::showHorizon, true);
 }
 
 void TForm31::ZenithC()
@@ -189,10 +192,7 @@ void TForm31::ZenithC()
 
 void TForm31::FollowZenithC()
 {
-    if (!state_.observer.located)
-        return;
-    state_.observer.followZenith = !state_.observer.followZenith;
-    syncObserverActions();
+    toggleObserverSwitch(&ObserverSettings::followZenith, false);
 }
 
 int TForm31::utcOffsetMinutes(QTime clock) const
