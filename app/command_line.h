@@ -49,7 +49,3 @@ const std::vector<std::pair<const char*, const char*>>& LayerKeys();
 // off). Leaves everything else as it is; the zenith of --centre zenit needs the instant and is
 // the caller's.
 void ApplyStartOptions(const StartOptions& options, ChartState& state);
-
-// Renders the chart the options describe into options.renderFile, without a window. Gives the
-// exit status: 0 when written, 1 when a catalogue or the file failed (the message on stderr).
-int RenderChartFile(const StartOptions& options);

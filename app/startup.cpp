@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/command_line.h"
+#include "app/headless_render.h"
 #include "app/main_window.h"
 
 #include <QApplication>

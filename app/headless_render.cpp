@@ -1,0 +1,52 @@
+#include "app/headless_render.h"
+
+#include "app/chart_export.h"
+#include "chart/drawn_label_list.h"
+#include "core/chart_instant.h"
+#include "core/chart_year.h"
+#include "core/observer.h"
+
+#include <iostream>
+
+int RenderChartFile(const StartOptions& options)
+{
+    CatalogueLists lists;
+    try {
+        LoadStartupCatalogues(lists);
+    } catch (const CatalogueError& error) {
+        std::cerr << "sternkarte: " << error.what() << '\n';
+        return 1;
+    }
+    ChartState state;
+    state.showStarInfo = false;
+    const QDate today = QDate::currentDate();
+    state.dateYear = static_cast<std::uint16_t>(today.year());
+    state.dateMonth = static_cast<std::uint16_t>(today.month());
+    state.dateDay = static_cast<std::uint16_t>(today.day());
+    ApplyStartOptions(options, state);
+
+    StarTable stars;
+    BuildChartStarTable(lists.starPositionText, state.precessionOn, state.chartYear, stars);
+    DrawnLabelList drawn;
+    ViewGeometry geometry;
+    ChartScene scene(state, stars, lists, drawn, geometry);
+    const QTime time = options.time.value_or(QTime::currentTime());
+    const int offset = options.observer
+        ? UtcOffsetMinutesAt(options.observer->zone, QDate(state.dateYear, state.dateMonth, state.dateDay), time)
+        : 0;
+    scene.chartInstant = [&state, time, offset] { return ChartInstantAt(state, time.hour(), time.minute(), offset); };
+    if (options.centreOnZenith)
+        ZenithInChart(state, scene.chartInstant(), state.centreRa, state.centreDec);
+
+    ExportOptions export_;
+    export_.width = options.width;
+    export_.height = options.height;
+    export_.scale = options.scale;
+    export_.paper = options.paper;
+    const QString error = ExportChart(scene, options.renderFile, export_);
+    if (!error.isEmpty()) {
+        std::cerr << "sternkarte: " << error.toStdString() << '\n';
+        return 1;
+    }
+    return 0;
+}
