@@ -1,19 +1,22 @@
 #include "app/chart_export.h"
 
+#include "app/file_writer.h"
 #include "chart/chart_fonts.h"
 #include "chart/drawn_label_list.h"
 #include "chart/qt_chart_canvas.h"
 #include "chart/vector_canvas.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 #include <algorithm>
+#include <cmath>
+#include <new>
 
 namespace {
 // A paint of the chart that leaves the window's own paint alone: its own state (the paper
@@ -35,26 +38,95 @@ struct ExportScene {
     }
 };
 
-QString reasonFor(const QFileDevice& file, const QString& path)
-{
-    const QFileInfo info(path);
-    if (info.isDir())
-        return "Das ist ein Ordner.";
-    const QFileInfo folder(info.absolutePath());
-    if (!folder.exists())
-        return QString("Den Ordner „%1“ gibt es nicht.").arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
-    if (!folder.isWritable())
-        return "Im Ordner fehlt die Schreibberechtigung.";
-    if (info.exists() && !info.isWritable())
-        return "Die Datei ist schreibgeschützt.";
-    if (file.error() == QFileDevice::WriteError || file.error() == QFileDevice::ResourceError)
-        return QString("Schreibfehler, vielleicht ist der Datenträger voll (%1).").arg(file.errorString());
-    return file.errorString();
-}
-
 QString failure(const QString& path, const QString& reason)
 {
     return QString("Die Datei „%1“ konnte nicht gespeichert werden. %2").arg(QDir::toNativeSeparators(path), reason);
+}
+
+QSize pictureSize(const ExportOptions& options)
+{
+    const double scale = options.scale > 0 ? options.scale : 1.0;
+    return QSize(static_cast<int>(std::ceil(options.width * scale)), static_cast<int>(std::ceil(options.height * scale)));
+}
+
+QString outOfMemory(const QSize& size)
+{
+    return QString("Für das Bild von %1×%2 Bildpunkten reicht der Arbeitsspeicher nicht.").arg(size.width()).arg(size.height());
+}
+
+// While a file is made in memory, Qt's and libpng's own remarks (in English, on stderr) stay
+// unsaid: the program reports the outcome itself, in German.
+class QuietEncoders {
+public:
+    QuietEncoders() { previous = qInstallMessageHandler(&filter); }
+    ~QuietEncoders() { qInstallMessageHandler(previous); }
+    QuietEncoders(const QuietEncoders&) = delete;
+    QuietEncoders& operator=(const QuietEncoders&) = delete;
+
+private:
+    static void filter(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        const bool encoderRemark = text.startsWith("libpng") || text.startsWith("QImage") || text.startsWith("QPainter");
+        if (encoderRemark && type != QtFatalMsg)
+            return;
+        if (previous)
+            previous(type, context, text);
+    }
+    static inline QtMessageHandler previous = nullptr;
+};
+
+// The file of that format in memory; empty `reason` on success.
+QByteArray encodeChart(const ChartScene& scene, const QString& suffix, const ExportOptions& options, QString& reason)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (suffix == "png") {
+        // The chart is opaque: RGB without alpha, and a light compression, which costs a
+        // fraction of the default's time for a file hardly larger (a dark sky packs well).
+        QImage image = RenderChartImage(scene, options).convertToFormat(QImage::Format_RGB32);
+        if (image.isNull()) {
+            reason = outOfMemory(pictureSize(options));
+            return {};
+        }
+        image.setDevicePixelRatio(1.0);
+        if (!image.save(&buffer, "PNG", 80))
+            reason = "Das Bild ließ sich nicht als PNG verpacken.";
+    } else if (suffix == "svg") {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&buffer);
+        svg.setSize(QSize(options.width, options.height));
+        svg.setViewBox(QRect(0, 0, options.width, options.height));
+        svg.setTitle("Sternkarte");
+        QPainter painter;
+        if (!painter.begin(&svg)) {
+            reason = "Die SVG-Grafik ließ sich nicht anlegen.";
+            return {};
+        }
+        PaintChartVectors(painter, scene, options);
+        if (!painter.end())
+            reason = "Die SVG-Grafik ließ sich nicht fertigstellen.";
+    } else {
+        QPdfWriter pdf(&buffer);
+        pdf.setTitle("Sternkarte");
+        pdf.setCreator("Sternkarte");
+        pdf.setResolution(300);
+        // A page the chart's size at 96 pixels per inch, drawn without margins.
+        pdf.setPageSize(QPageSize(QSizeF(options.width * 25.4 / 96.0, options.height * 25.4 / 96.0), QPageSize::Millimeter));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter painter;
+        if (!painter.begin(&pdf)) {
+            reason = "Das PDF-Dokument ließ sich nicht anlegen.";
+            return {};
+        }
+        const double toDevice = pdf.resolution() / 96.0;
+        painter.scale(toDevice, toDevice);
+        PaintChartVectors(painter, scene, options);
+        if (!painter.end())
+            reason = "Das PDF-Dokument ließ sich nicht fertigstellen.";
+    }
+    buffer.close();
+    return reason.isEmpty() ? bytes : QByteArray();
 }
 } // namespace
 
@@ -65,11 +137,13 @@ QImage RenderChartImage(const ChartScene& scene, const ExportOptions& options)
         ExportScene own(scene, false);
         QtChartCanvas canvas(options.width, options.height, scale);
         malen(canvas, own.scene);
-        return canvas.image();
+        return canvas.image(); // null when the surface got no memory
     }
     // Paper is drawn as vectors onto white pixels.
     QImage image(static_cast<int>(std::ceil(options.width * scale)), static_cast<int>(std::ceil(options.height * scale)),
                  QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return image;
     image.fill(Qt::white);
     image.setDevicePixelRatio(scale);
     QPainter painter(&image);
@@ -86,61 +160,40 @@ void PaintChartVectors(QPainter& painter, const ChartScene& scene, const ExportO
     malen(canvas, own.scene);
 }
 
-QString ExportChart(const ChartScene& scene, const QString& path, const ExportOptions& options)
+QString ExportProblem(const QString& path, const ExportOptions& options)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix != "png" && suffix != "svg" && suffix != "pdf")
         return failure(path, "Das Format ist unbekannt: der Name muss auf .png, .svg oder .pdf enden.");
-    if (QFileInfo(path).isDir())
-        return failure(path, "Das ist ein Ordner.");
-
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failure(path, reasonFor(file, path));
-
-    bool drawn = true;
-    if (suffix == "png") {
-        // The chart is opaque: RGB without alpha, and a light compression, which costs a
-        // fraction of the default's time for a file hardly larger (a dark sky packs well).
-        QImage image = RenderChartImage(scene, options).convertToFormat(QImage::Format_RGB32);
-        image.setDevicePixelRatio(1.0);
-        drawn = image.save(&file, "PNG", 80);
-    } else if (suffix == "svg") {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&file);
-        svg.setSize(QSize(options.width, options.height));
-        svg.setViewBox(QRect(0, 0, options.width, options.height));
-        svg.setTitle("Sternkarte");
-        QPainter painter;
-        drawn = painter.begin(&svg);
-        if (drawn) {
-            PaintChartVectors(painter, scene, options);
-            drawn = painter.end();
-        }
-    } else {
-        QPdfWriter pdf(&file);
-        pdf.setTitle("Sternkarte");
-        pdf.setCreator("Sternkarte");
-        pdf.setResolution(300);
-        // A page the chart's size at 96 pixels per inch, drawn without margins.
-        pdf.setPageSize(QPageSize(QSizeF(options.width * 25.4 / 96.0, options.height * 25.4 / 96.0), QPageSize::Millimeter));
-        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        QPainter painter;
-        drawn = painter.begin(&pdf);
-        if (drawn) {
-            const double toDevice = pdf.resolution() / 96.0;
-            painter.scale(toDevice, toDevice);
-            PaintChartVectors(painter, scene, options);
-            drawn = painter.end();
-        }
-    }
-    if (!drawn || file.error() != QFileDevice::NoError) {
-        file.cancelWriting();
-        return failure(path, reasonFor(file, path));
-    }
-    if (!file.commit())
-        return failure(path, reasonFor(file, path));
+    if (const QString problem = WriteTargetProblem(path); !problem.isEmpty())
+        return failure(path, problem);
+    const QSize size = pictureSize(options);
+    if (suffix == "png" && qint64(size.width()) * size.height() > kMaxPicturePixels)
+        return failure(path, QString("Bild zu groß: %1×%2 Bildpunkte; ein PNG darf höchstens %3 Millionen Bildpunkte "
+                                     "haben, z. B. 10000×10000.")
+                                 .arg(size.width())
+                                 .arg(size.height())
+                                 .arg(kMaxPicturePixels / 1'000'000));
     return {};
+}
+
+QString ExportChart(const ChartScene& scene, const QString& path, const ExportOptions& options)
+{
+    if (const QString problem = ExportProblem(path, options); !problem.isEmpty())
+        return problem;
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    QString reason;
+    QByteArray bytes;
+    try {
+        QuietEncoders quiet;
+        bytes = encodeChart(scene, suffix, options, reason);
+    } catch (const std::bad_alloc&) {
+        reason = suffix == "png" ? outOfMemory(pictureSize(options)) : "Der Arbeitsspeicher reicht nicht.";
+    }
+    if (!reason.isEmpty())
+        return failure(path, reason);
+    reason = WriteFileAtomically(path, bytes);
+    return reason.isEmpty() ? QString() : failure(path, reason);
 }
 
 void PrintChart(QPagedPaintDevice& page, const ChartScene& scene, const ExportOptions& options, const QString& caption)

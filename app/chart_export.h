@@ -18,16 +18,26 @@ struct ExportOptions {
     bool paper = false;   // white sky, black stars and lines, the meaningful colours kept
 };
 
-// The chart of `scene` as an image of width * scale by height * scale pixels.
+// The chart of `scene` as an image of width * scale by height * scale pixels; a null image when
+// the memory for it cannot be had.
 QImage RenderChartImage(const ChartScene& scene, const ExportOptions& options);
 
 // Draws the chart of `scene` with the painter, whose coordinates are chart pixels, as vectors.
 void PaintChartVectors(QPainter& painter, const ChartScene& scene, const ExportOptions& options);
 
+// The most pixels a PNG may have: 100 million (10000 x 10000), 400 MB while it is drawn.
+constexpr qint64 kMaxPicturePixels = 100'000'000;
+
+// Empty when ExportChart can try to write `path` with these options: a known ending, a target
+// that may be written (file_writer.h: nothing yet, a regular file or a link to one) and, for a
+// PNG, at most kMaxPicturePixels pixels. Otherwise the German message ExportChart would give.
+QString ExportProblem(const QString& path, const ExportOptions& options);
+
 // Writes the chart to `path` in the format its ending names (.png, .svg, .pdf; any case).
-// The file is written whole into a temporary file in the same folder and renamed into place at
-// the end, so a failure leaves no half-written file and an older file of that name untouched.
-// Gives the empty text on success, otherwise a German message naming the file and the reason.
+// The whole file is made in memory first, then written by WriteFileAtomically: checked to the
+// last byte and flushed before it replaces the old file, so a failure leaves the old file as
+// it was and no half-written file. Gives the empty text on success, otherwise a German message
+// naming the file and the reason (a full disk, a missing folder, too little memory ...).
 QString ExportChart(const ChartScene& scene, const QString& path, const ExportOptions& options);
 
 // One page: the caption line at the top, the chart below it, scaled to fit the rest of the

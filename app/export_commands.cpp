@@ -50,7 +50,11 @@ void TForm31::CopyC()
     options.width = chartSize().width();
     options.height = chartSize().height();
     options.scale = PB1->devicePixelRatioF();
-    QImage image = RenderChartImage(exportScene(), options);
+    const QImage image = RenderChartImage(exportScene(), options);
+    if (image.isNull()) {
+        showMessage_("Die Karte konnte nicht kopiert werden: der Arbeitsspeicher reicht für das Bild nicht.");
+        return;
+    }
     QGuiApplication::clipboard()->setImage(image);
 }
 

@@ -7,8 +7,20 @@
 #include "core/observer.h"
 
 #include <iostream>
+#include <new>
 
-int RenderChartFile(const StartOptions& options)
+namespace {
+ExportOptions exportOptions(const StartOptions& options)
+{
+    ExportOptions export_;
+    export_.width = options.width;
+    export_.height = options.height;
+    export_.scale = options.scale;
+    export_.paper = options.paper;
+    return export_;
+}
+
+int renderChart(const StartOptions& options)
 {
     CatalogueLists lists;
     try {
@@ -38,15 +50,27 @@ int RenderChartFile(const StartOptions& options)
     if (options.centreOnZenith)
         ZenithInChart(state, scene.chartInstant(), state.centreRa, state.centreDec);
 
-    ExportOptions export_;
-    export_.width = options.width;
-    export_.height = options.height;
-    export_.scale = options.scale;
-    export_.paper = options.paper;
-    const QString error = ExportChart(scene, options.renderFile, export_);
+    const QString error = ExportChart(scene, options.renderFile, exportOptions(options));
     if (!error.isEmpty()) {
         std::cerr << "sternkarte: " << error.toStdString() << '\n';
         return 1;
     }
     return 0;
+}
+} // namespace
+
+int RenderChartFile(const StartOptions& options)
+{
+    // What the arguments ask for but cannot be had is refused before anything is loaded: an
+    // unknown ending, a target that is no regular file, a picture above the pixel limit.
+    if (const QString problem = ExportProblem(options.renderFile, exportOptions(options)); !problem.isEmpty()) {
+        std::cerr << "sternkarte: " << problem.toStdString() << '\n';
+        return 2;
+    }
+    try {
+        return renderChart(options);
+    } catch (const std::bad_alloc&) {
+        std::cerr << "sternkarte: Der Arbeitsspeicher reicht für diese Karte nicht.\n";
+        return 1;
+    }
 }
