@@ -183,7 +183,8 @@ TEST_F(FileWritingTest, ATargetThatIsNoRegularFileIsRefusedAndLeftAlone)
     ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
     QDir(folder.path()).mkdir("Ordner");
     // A device node of our own (the null device's numbers) in the temporary folder: whatever
-    // went wrong, no device of the system is touched. Only root may make one.
+    // went wrong, no device of the system is touched. Only root may make one; elsewhere the two
+    // device rows are left out.
     const bool device = ::mknod(QFile::encodeName(file("geraet.png")).constData(), S_IFCHR | 0600, makedev(1, 3)) == 0;
     struct Target {
         QString name;
@@ -229,8 +230,6 @@ TEST_F(FileWritingTest, ATargetThatIsNoRegularFileIsRefusedAndLeftAlone)
         }
     }
     EXPECT_EQ(filesIn(folder.path()), before);
-    if (!device)
-        GTEST_SKIP() << "no device node could be made here (not root): the device cases were left out";
 }
 
 TEST_F(FileWritingTest, ALinkToARegularFileStaysALinkAndItsFileIsReplacedWithItsPermissions)
