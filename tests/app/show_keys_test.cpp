@@ -12,7 +12,7 @@
 
 namespace {
 
-// The parts of the chart state that --show decides.
+// The fields of the chart state that --show decides.
 struct Layers {
     std::uint8_t starLabelMode = 0;
     bool colouredStars = true;
