@@ -133,7 +133,7 @@ TEST_F(WindowTest, ObjectListStartsWithTheBodiesThenSortedStarNames)
 {
     auto* lb1 = child<QListWidget>("LB1");
     const QStringList bodies{" Jupiter", " Mars", " Merkur", " Mond", " Neptun", " Saturn", " Sonne", " Uranus", " Venus"};
-    ASSERT_GT(lb1->count(), 9 + 200);
+    ASSERT_EQ(lb1->count(), 9 + 236) << "the nine bodies and the catalogue's 236 named stars";
     for (int i = 0; i < 9; ++i)
         EXPECT_EQ(lb1->item(i)->text(), bodies[i]);
     QStringList names;

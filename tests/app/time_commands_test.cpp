@@ -96,7 +96,8 @@ TEST_F(TimeTest, StartStopAndPauseFollowTheStateList)
 
     // Stopped -> running: the year animation stops, the follow box's choice ("Venus" since the
     // start, never chosen by the user) becomes the target, the offset starts at 0.
-    timer2->start();
+    child<QToolButton>("S4")->click(); // a running year animation
+    ASSERT_TRUE(timer2->isActive());
     state().timeOffset = 3.0;
     action("S20C")->trigger();
     EXPECT_TRUE(state().animating);
@@ -121,7 +122,11 @@ TEST_F(TimeTest, StartStopAndPauseFollowTheStateList)
     // Paused (animating, its timer stopped by the year animation) -> stopped.
     action("S20C")->trigger();
     form->Timer1Timer();
-    timer1->stop();
+    child<QToolButton>("S4")->click(); // the year animation starts and pauses the time
+    ASSERT_TRUE(timer2->isActive());
+    ASSERT_FALSE(timer1->isActive());
+    ASSERT_TRUE(state().animating);
+    EXPECT_TRUE(action("S20C")->isChecked()) << "paused, not stopped";
     action("S20C")->trigger();
     EXPECT_FALSE(state().animating);
     EXPECT_EQ(state().timeOffset, 0.0);
@@ -296,17 +301,26 @@ TEST_F(TimeTest, TheDateFieldTakesAWholeTypedDate)
         EXPECT_GT(form->repaintCount(), repaints) << c.typed;
     }
 
-    // No year 0 and no year 10000: the field keeps its last date.
-    for (const char* typed : {"01.01.0000", "xx"}) {
+    // No year 0: a date typed with the year 0000 cannot be read and gives today, like any
+    // unreadable date; letters are not taken at all, so the field keeps its date.
+    struct Refused { const char* typed; QDate date; };
+    const Refused refused[] = {{"01.01.0000", QDate::currentDate()}, {"xx", QDate(1987, 2, 24)}};
+    for (const Refused& r : refused) {
         de1->setDate(QDate(1987, 2, 24));
         QTest::keyClick(de1, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(de1, typed);
+        QTest::keyClicks(de1, r.typed);
         QTest::keyClick(de1, Qt::Key_Return);
-        EXPECT_GE(state().dateYear, 1) << typed;
-        EXPECT_LE(state().dateYear, 9999) << typed;
+        EXPECT_EQ(de1->date(), r.date) << r.typed;
+        EXPECT_EQ(state().dateYear, r.date.year()) << r.typed;
+        EXPECT_EQ(state().dateMonth, r.date.month()) << r.typed;
+        EXPECT_EQ(state().dateDay, r.date.day()) << r.typed;
     }
+    // A date beyond the field's last year is held at its last day, and the chart follows.
     de1->setDate(QDate(12000, 1, 1));
-    EXPECT_LE(de1->date().year(), 9999);
+    EXPECT_EQ(de1->date(), QDate(9999, 12, 31));
+    EXPECT_EQ(state().dateYear, 9999);
+    EXPECT_EQ(state().dateMonth, 12);
+    EXPECT_EQ(state().dateDay, 31);
 
     // A date left unreadable (a year half typed) gives today, on Return or when the field is left.
     struct Partial { const char* typed; bool leave; QDate date; };
