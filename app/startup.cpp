@@ -9,8 +9,65 @@
 #include <QMessageBox>
 #include <QTranslator>
 
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
+
+namespace {
+// The status the program ends with once standard output and standard error have been flushed: a
+// write that failed there (a full disk, a closed pipe) turns a success into status 1.
+int FinishOutput(int status)
+{
+    std::cout.flush();
+    std::cerr.flush();
+    const bool failed = !std::cout || !std::cerr || std::fflush(stdout) != 0 || std::ferror(stdout) != 0
+        || std::fflush(stderr) != 0 || std::ferror(stderr) != 0;
+    return failed && status == 0 ? 1 : status;
+}
+
+constexpr const char* kNoScreenText =
+    "sternkarte: Kein Bildschirm erreichbar; das Fenster kann nicht geöffnet werden.\n"
+    "Ohne Bildschirm schreibt „sternkarte --render DATEI“ die Karte in eine Datei.\n";
+
+// Whether the window has a screen to open on, as far as the environment tells before Qt tries:
+// the X11 and Wayland platforms (Qt's choice when none is named) need DISPLAY or
+// WAYLAND_DISPLAY; a platform named in QT_QPA_PLATFORM that draws elsewhere (offscreen, vnc,
+// eglfs, linuxfb) needs neither.
+bool ScreenMayBeReachable()
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM").trimmed().toLower();
+    const bool hasDisplay = !qgetenv("DISPLAY").isEmpty();
+    const bool hasWayland = !qgetenv("WAYLAND_DISPLAY").isEmpty();
+    if (platform.isEmpty())
+        return hasDisplay || hasWayland;
+    // "wayland;xcb" names a list of platforms tried in turn.
+    for (const QByteArray& name : platform.split(';')) {
+        if (name.startsWith("xcb")) {
+            if (hasDisplay)
+                return true;
+        } else if (name.startsWith("wayland")) {
+            if (hasWayland)
+                return true;
+        } else if (!name.isEmpty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Qt ends the program with an English message and abort() when its platform finds no screen
+// after all (a DISPLAY that names no running server): while the application starts, its
+// remarks are held back and a fatal one ends the program with the German message and status 1.
+void NoScreenMessageHandler(QtMsgType type, const QMessageLogContext&, const QString&)
+{
+    if (type != QtFatalMsg)
+        return;
+    std::fputs(kNoScreenText, stderr);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+} // namespace
 
 void ConfigureApplication(QTranslator& qtTexts)
 {
@@ -40,17 +97,19 @@ int RunSternkarte(const std::vector<EmbeddedStream>& streams, const std::functio
 int SternkarteMain(int argc, char** argv)
 {
     QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
     StartOptions options;
     QString message;
+    if (!ReadArguments(argc, argv, arguments, message)) {
+        std::cerr << "sternkarte: " << message.toStdString() << '\n';
+        return FinishOutput(2);
+    }
     switch (ParseStartOptions(arguments, options, message)) {
     case StartCommand::Help:
         std::cout << StartOptionsHelp().toStdString();
-        return 0;
+        return FinishOutput(0);
     case StartCommand::Error:
         std::cerr << "sternkarte: " << message.toStdString() << "\nHilfe: sternkarte --help\n";
-        return 2;
+        return FinishOutput(2);
     case StartCommand::Run:
         break;
     }
@@ -65,12 +124,18 @@ int SternkarteMain(int argc, char** argv)
         });
         QGuiApplication app(argc, argv);
         QGuiApplication::setApplicationName("Sternkarte");
-        return RenderChartFile(options);
+        return FinishOutput(RenderChartFile(options));
     }
+    if (!ScreenMayBeReachable()) {
+        std::cerr << kNoScreenText;
+        return FinishOutput(1);
+    }
+    const QtMessageHandler previousHandler = qInstallMessageHandler(NoScreenMessageHandler);
     QApplication app(argc, argv);
+    qInstallMessageHandler(previousHandler);
     QTranslator qtTexts;
     ConfigureApplication(qtTexts);
-    return RunSternkarte(
+    return FinishOutput(RunSternkarte(
         EmbeddedStreams(), [](const QString& text) { QMessageBox::critical(nullptr, "Sternkarte", text); },
-        [] { return QApplication::exec(); }, options);
+        [] { return QApplication::exec(); }, options));
 }
