@@ -3,12 +3,19 @@
 #include "app/command_line.h"
 #include "app/main_window.h"
 
+#include "chart/chart_fonts.h"
+
 #include <QApplication>
+#include <QFontDatabase>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -69,6 +76,42 @@ void NoScreenMessageHandler(QtMsgType type, const QMessageLogContext&, const QSt
 }
 } // namespace
 
+void ChooseInterfaceFont(const QStringList& systemFamilies)
+{
+    if (!systemFamilies.isEmpty())
+        return;
+    QFont font(ChartFontFamily());
+    font.setPixelSize(ChartFontPixelSize(9));
+    QApplication::setFont(font);
+}
+
+QRect FittedWindowGeometry(const QSize& wanted, const QSize& minimum, const QRect& available, const QMargins& frame)
+{
+    const QRect inside = available.marginsRemoved(frame);
+    const QSize size = wanted.boundedTo(inside.size()).expandedTo(minimum);
+    QRect geometry(QPoint(0, 0), size);
+    geometry.moveCenter(inside.center());
+    // Too big even at its smallest: the top left stays on the screen, with the menu bar.
+    geometry.moveLeft(std::max(geometry.left(), inside.left()));
+    geometry.moveTop(std::max(geometry.top(), inside.top()));
+    return geometry;
+}
+
+namespace {
+void FitIntoScreen(QWidget& window)
+{
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (!screen || screen->availableGeometry().contains(window.frameGeometry()))
+        return; // it fits: where the window manager puts it is fine
+    const QMargins frame = window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
+    const QRect fitted =
+        FittedWindowGeometry(window.size(), window.minimumSizeHint().expandedTo(window.minimumSize()),
+                             screen->availableGeometry(), frame);
+    window.resize(fitted.size());
+    window.move(fitted.topLeft() - QPoint(frame.left(), frame.top()));
+}
+} // namespace
+
 void ConfigureApplication(QTranslator& qtTexts)
 {
     QApplication::setApplicationName("Sternkarte");
@@ -90,7 +133,10 @@ int RunSternkarte(const std::vector<EmbeddedStream>& streams, const std::functio
         return 1;
     }
     form->applyStartOptions(options);
+    FitIntoScreen(*form);
     form->show();
+    // The window manager's frame is known once the window is shown: fitted again with it.
+    QTimer::singleShot(0, form.get(), [window = form.get()] { FitIntoScreen(*window); });
     return exec();
 }
 
@@ -133,6 +179,7 @@ int SternkarteMain(int argc, char** argv)
     const QtMessageHandler previousHandler = qInstallMessageHandler(NoScreenMessageHandler);
     QApplication app(argc, argv);
     qInstallMessageHandler(previousHandler);
+    ChooseInterfaceFont(QFontDatabase::families());
     QTranslator qtTexts;
     ConfigureApplication(qtTexts);
     return FinishOutput(RunSternkarte(

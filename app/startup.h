@@ -4,7 +4,10 @@
 
 #include "catalogue/catalogues.h"
 
+#include <QMargins>
+#include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -17,9 +20,21 @@ struct StartOptions;
 // append it to the title of every window ("Information — Sternkarte").
 void ConfigureApplication(QTranslator& qtTexts);
 
+// The interface font when the system offers no font family at all (no fonts installed, or
+// fontconfig finds none): menus, buttons and fields then draw with the program's built-in font,
+// as the chart does, instead of empty boxes. `systemFamilies` is what the font database lists
+// before the program registers its own font; with any family there, the font stays Qt's choice.
+void ChooseInterfaceFont(const QStringList& systemFamilies);
+
+// The window's place at start: its wanted size, shrunk to the screen's available area where that
+// is smaller (not below `minimum`), centred there, and never above or left of the area, so that
+// the menu bar stays in reach. `frame` is what the window manager adds around it.
+QRect FittedWindowGeometry(const QSize& wanted, const QSize& minimum, const QRect& available,
+                           const QMargins& frame = QMargins());
+
 // Creates the main window on the catalogues of `streams`, shows it and runs `exec` (the event
 // loop); gives its result. When a catalogue cannot be read, nothing is shown but the German
-// message, through `showFailure`, and the result is 1.
+// message, through `showFailure`, and the result is 1. The window is fitted into its screen.
 int RunSternkarte(const std::vector<EmbeddedStream>& streams, const std::function<void(const QString&)>& showFailure,
                   const std::function<int()>& exec, const StartOptions& options);
 

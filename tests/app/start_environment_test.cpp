@@ -3,10 +3,14 @@
 // calendar on the command line and in the date field.
 #include "app/command_line.h"
 #include "app/date_field.h"
+#include "app/startup.h"
+#include "chart/chart_fonts.h"
 #include "tests/support/window_fixture.h"
 
 #include <QDateEdit>
 #include <QDir>
+#include <QFontMetrics>
+#include <QScreen>
 #include <QLineEdit>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -208,4 +212,51 @@ TEST_F(WindowTest, TheDateFieldShowsAndReadsTheProgramsCalendar)
         EXPECT_TRUE(IsCalendarDate(taken.year, taken.month, taken.day)) << typed;
         EXPECT_NE(field->findChild<QLineEdit*>()->text(), QString::fromUtf8(typed)) << typed;
     }
+}
+
+TEST(WindowAtStart, FitsIntoTheAvailableArea)
+{
+    struct Case { QSize wanted, minimum; QRect available; QMargins frame; QRect fitted; const char* what; };
+    const Case cases[] = {
+        {{1131, 781}, {400, 300}, {0, 0, 1400, 1000}, {}, {134, 109, 1131, 781}, "fits: centred, as wanted"},
+        {{1131, 781}, {400, 300}, {0, 0, 640, 480}, {}, {0, 0, 640, 480}, "a 640x480 screen: shrunk to it"},
+        {{1131, 781}, {400, 300}, {0, 24, 640, 456}, {4, 30, 4, 4}, {4, 54, 632, 422}, "a panel and a frame"},
+        {{1131, 781}, {700, 500}, {0, 0, 640, 480}, {}, {0, 0, 700, 500}, "too big at its smallest: top left kept"},
+        {{1131, 781}, {400, 300}, {1920, 0, 800, 600}, {}, {1920, 0, 800, 600}, "a second screen to the right"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FittedWindowGeometry(c.wanted, c.minimum, c.available, c.frame), c.fitted) << c.what;
+}
+
+TEST(WindowAtStart, TheShownWindowLiesInsideItsScreen)
+{
+    // The offscreen platform's screen is 800x600, smaller than the window's start size.
+    QRect frame, available;
+    const int status = RunSternkarte(
+        EmbeddedStreams(), [](const QString&) {},
+        [&] {
+            QApplication::processEvents(); // the second fit, once the frame is known
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == "Form31" && w->isVisible()) {
+                    frame = w->frameGeometry();
+                    available = w->screen()->availableGeometry();
+                }
+            return 0;
+        },
+        StartOptions{});
+    EXPECT_EQ(status, 0);
+    ASSERT_TRUE(frame.isValid());
+    EXPECT_TRUE(available.contains(frame)) << frame.width() << "x" << frame.height() << " in " << available.width()
+                                           << "x" << available.height();
+}
+
+TEST(InterfaceFont, TheBuiltInFontServesWhenTheSystemHasNone)
+{
+    const QFont before = QApplication::font();
+    ChooseInterfaceFont({"Liberation Sans"});
+    EXPECT_EQ(QApplication::font(), before);
+    ChooseInterfaceFont({});
+    EXPECT_EQ(QApplication::font().family(), ChartFontFamily());
+    EXPECT_TRUE(QFontMetrics(QApplication::font()).inFont(QChar(0x00E4))); // the ä of the German captions
+    QApplication::setFont(before);
 }
