@@ -6,7 +6,7 @@
 #include "chart/chart_fonts.h"
 
 #include <QApplication>
-#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -76,9 +76,15 @@ void NoScreenMessageHandler(QtMsgType type, const QMessageLogContext&, const QSt
 }
 } // namespace
 
-void ChooseInterfaceFont(const QStringList& systemFamilies)
+bool ShowsInterfaceText(const QFont& font)
 {
-    if (!systemFamilies.isEmpty())
+    const QFontMetrics metrics(font);
+    return metrics.inFont(QChar('A')) && metrics.inFont(QChar(0x00E4));
+}
+
+void ChooseInterfaceFont()
+{
+    if (ShowsInterfaceText(QApplication::font()))
         return;
     QFont font(ChartFontFamily());
     font.setPixelSize(ChartFontPixelSize(9));
@@ -179,7 +185,7 @@ int SternkarteMain(int argc, char** argv)
     const QtMessageHandler previousHandler = qInstallMessageHandler(NoScreenMessageHandler);
     QApplication app(argc, argv);
     qInstallMessageHandler(previousHandler);
-    ChooseInterfaceFont(QFontDatabase::families());
+    ChooseInterfaceFont();
     QTranslator qtTexts;
     ConfigureApplication(qtTexts);
     return FinishOutput(RunSternkarte(

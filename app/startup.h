@@ -4,6 +4,7 @@
 
 #include "catalogue/catalogues.h"
 
+#include <QFont>
 #include <QMargins>
 #include <QRect>
 #include <QString>
@@ -20,11 +21,13 @@ struct StartOptions;
 // append it to the title of every window ("Information — Sternkarte").
 void ConfigureApplication(QTranslator& qtTexts);
 
-// The interface font when the system offers no font family at all (no fonts installed, or
-// fontconfig finds none): menus, buttons and fields then draw with the program's built-in font,
-// as the chart does, instead of empty boxes. `systemFamilies` is what the font database lists
-// before the program registers its own font; with any family there, the font stays Qt's choice.
-void ChooseInterfaceFont(const QStringList& systemFamilies);
+// Whether the font shows the interface's letters (A, ä) with glyphs of its own: with no font
+// installed, or none that fontconfig finds, Qt's default font has none and draws empty boxes.
+bool ShowsInterfaceText(const QFont& font);
+
+// Menus, buttons and fields draw with the program's built-in font, as the chart does, when the
+// application's font cannot show the interface's text; otherwise the font stays Qt's choice.
+void ChooseInterfaceFont();
 
 // The window's place at start: its wanted size, shrunk to the screen's available area where that
 // is smaller (not below `minimum`), centred there, and never above or left of the area, so that

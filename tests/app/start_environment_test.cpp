@@ -250,13 +250,44 @@ TEST(WindowAtStart, TheShownWindowLiesInsideItsScreen)
                                            << "x" << available.height();
 }
 
-TEST(InterfaceFont, TheBuiltInFontServesWhenTheSystemHasNone)
+TEST(InterfaceFont, TheInterfaceShowsLettersWhateverFontsTheSystemHas)
 {
     const QFont before = QApplication::font();
-    ChooseInterfaceFont({"Liberation Sans"});
-    EXPECT_EQ(QApplication::font(), before);
-    ChooseInterfaceFont({});
-    EXPECT_EQ(QApplication::font().family(), ChartFontFamily());
-    EXPECT_TRUE(QFontMetrics(QApplication::font()).inFont(QChar(0x00E4))); // the ä of the German captions
+    const bool systemFontWorks = ShowsInterfaceText(before);
+    ChooseInterfaceFont();
+    EXPECT_TRUE(ShowsInterfaceText(QApplication::font())) << QApplication::font().family().toStdString();
+    if (!systemFontWorks) {
+        EXPECT_EQ(QApplication::font().family().toStdString(), ChartFontFamily().toStdString());
+    } else {
+        EXPECT_EQ(QApplication::font(), before); // a system font that works is kept
+    }
     QApplication::setFont(before);
+}
+
+TEST(InterfaceFont, WithNoSystemFontTheBuiltInFontServes)
+{
+    // The test above once more, in a copy of this program that fontconfig gives no font at all.
+    if (qEnvironmentVariableIsSet("STERNKARTE_NO_FONTS_CHILD"))
+        GTEST_SKIP() << "already the copy without fonts";
+    QTemporaryDir folder;
+    QFile config(folder.filePath("fonts.conf"));
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write(QString("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
+                         "<fontconfig><cachedir>%1</cachedir></fontconfig>\n")
+                     .arg(folder.filePath("cache"))
+                     .toUtf8());
+    config.close();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("FONTCONFIG_FILE", config.fileName());
+    environment.insert("STERNKARTE_NO_FONTS_CHILD", "1");
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    QProcess copy;
+    copy.setProgram(QCoreApplication::applicationFilePath());
+    copy.setArguments({"--gtest_filter=InterfaceFont.TheInterfaceShowsLettersWhateverFontsTheSystemHas"});
+    copy.setProcessEnvironment(environment);
+    copy.start();
+    ASSERT_TRUE(copy.waitForFinished(60000));
+    const QString output = QString::fromUtf8(copy.readAllStandardOutput());
+    EXPECT_EQ(copy.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
 }
