@@ -68,7 +68,7 @@ TEST(ProgramOutput, WithoutAScreenTheWindowSaysSoInGermanAndEndsWithOne)
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         none.remove(name);
     QProcessEnvironment deadServer = none; // a DISPLAY naming no running X server
-    deadServer.insert("DISPLAY", ":97");
+    deadServer.insert("DISPLAY", ":7319");
     deadServer.insert("QT_QPA_PLATFORM", "xcb");
     QProcessEnvironment waylandOnly = none;
     waylandOnly.insert("QT_QPA_PLATFORM", "wayland");
