@@ -1,6 +1,8 @@
 #include "app/command_line.h"
 
+#include "app/date_field.h"
 #include "core/places.h"
+#include "core/typed_date.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -54,6 +56,41 @@ QString rangeError(const QString& option, const QString& value, const QString& w
     return QString("--%1 %2: %3").arg(option, value, wanted);
 }
 } // namespace
+
+QString GermanParserError(const QString& errorText)
+{
+    // QCommandLineParser's reasons, one pattern each (Qt 6); the option they name is kept.
+    static const QRegularExpression unknown("^Unknown options?:? '?(.*?)'?\\.?$");
+    static const QRegularExpression missing("^Missing value after '(.*)'\\.?$");
+    static const QRegularExpression unexpected("^Unexpected value after '(.*)'\\.?$");
+    QRegularExpressionMatch m;
+    if ((m = unknown.match(errorText)).hasMatch())
+        return QString("Unbekannte Option: %1").arg(m.captured(1));
+    if ((m = missing.match(errorText)).hasMatch())
+        return QString("Nach %1 fehlt der Wert.").arg(m.captured(1));
+    if ((m = unexpected.match(errorText)).hasMatch())
+        return QString("%1 nimmt keinen Wert an.").arg(m.captured(1));
+    return "Die Argumente sind nicht lesbar.";
+}
+
+bool ReadArguments(int argc, const char* const* argv, QStringList& arguments, QString& message)
+{
+    arguments.clear();
+    for (int i = 0; i < argc; ++i) {
+        const QByteArray bytes(argv[i]);
+        const QString text = QString::fromLocal8Bit(bytes);
+        // Bytes that are no text in the locale's encoding would come back as other bytes: a file
+        // name among them would name another file.
+        if (text.toLocal8Bit() != bytes) {
+            message = QString("Das Argument „%1“ enthält Bytes, die in der Zeichenkodierung der Umgebung "
+                              "kein Text sind; eine Datei dieses Namens kann nicht geschrieben werden.")
+                          .arg(text);
+            return false;
+        }
+        arguments << text;
+    }
+    return true;
+}
 
 const std::vector<std::pair<const char*, const char*>>& LayerKeys()
 {
@@ -126,17 +163,7 @@ StartCommand ParseStartOptions(const QStringList& arguments, StartOptions& optio
     parser.addOptions({o.help, o.render, o.size, o.scale, o.date, o.time, o.centre, o.zoom, o.mag, o.year, o.show,
                        o.paper, o.place, o.zone});
     if (!parser.parse(arguments)) {
-        const QString error = parser.errorText();
-        // Qt's own words name the option; say it in German.
-        static const QRegularExpression unknown("Unknown options?:? '?([^']*)'?\\.");
-        static const QRegularExpression missing("Missing value after '([^']*)'\\.");
-        QRegularExpressionMatch m;
-        if ((m = unknown.match(error)).hasMatch())
-            message = QString("Unbekannte Option: %1").arg(m.captured(1));
-        else if ((m = missing.match(error)).hasMatch())
-            message = QString("Nach %1 fehlt der Wert.").arg(m.captured(1));
-        else
-            message = error;
+        message = GermanParserError(parser.errorText());
         return StartCommand::Error;
     }
     if (parser.isSet(o.help))
@@ -180,12 +207,15 @@ StartCommand ParseStartOptions(const QStringList& arguments, StartOptions& optio
         read.scale = s;
     }
     if (parser.isSet(o.date)) {
-        const QDate d = QDate::fromString(parser.value(o.date).trimmed(), "yyyy-MM-dd");
-        if (!d.isValid() || d.year() < 1 || d.year() > 9999) {
-            message = rangeError("date", parser.value(o.date), "ein Datum JJJJ-MM-TT der Jahre 1 bis 9999");
+        // The program's calendar: Julian up to 4 October 1582, Gregorian from the 15th.
+        CalendarDate d;
+        if (!ReadIsoDate(parser.value(o.date).toStdString(), d)) {
+            message = rangeError("date", parser.value(o.date),
+                                 "ein Datum JJJJ-MM-TT der Jahre 1 bis 9999 (bis 4. Oktober 1582 julianisch, "
+                                 "ab 15. Oktober 1582 gregorianisch)");
             return StartCommand::Error;
         }
-        read.date = d;
+        read.date = DayOfCalendarDate(d);
     }
     if (parser.isSet(o.time)) {
         const QTime t = QTime::fromString(parser.value(o.time).trimmed(), "H:mm");
@@ -220,7 +250,9 @@ StartCommand ParseStartOptions(const QStringList& arguments, StartOptions& optio
             message = "--zone gilt nur zusammen mit --ort.";
             return StartCommand::Error;
         }
-        if (!QTimeZone::isTimeZoneIdAvailable(id)) {
+        // Every id the zone database resolves, its aliases (Etc/UTC, US/Eastern, Asia/Calcutta)
+        // included; the list of available ids names only the canonical ones.
+        if (id.isEmpty() || !QTimeZone(id).isValid()) {
             message = rangeError("zone", parser.value(o.zone), "eine Zeitzone wie Europe/Berlin");
             return StartCommand::Error;
         }
@@ -306,9 +338,10 @@ void ApplyStartOptions(const StartOptions& options, ChartState& state)
     if (options.magLimit)
         state.magLimit = *options.magLimit;
     if (options.date) {
-        state.dateYear = static_cast<std::uint16_t>(options.date->year());
-        state.dateMonth = static_cast<std::uint16_t>(options.date->month());
-        state.dateDay = static_cast<std::uint16_t>(options.date->day());
+        const CalendarDate d = CalendarDateOfDay(*options.date);
+        state.dateYear = static_cast<std::uint16_t>(d.year);
+        state.dateMonth = static_cast<std::uint16_t>(d.month);
+        state.dateDay = static_cast<std::uint16_t>(d.day);
     }
     if (options.year) {
         state.chartYear = *options.year;

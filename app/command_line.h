@@ -19,7 +19,7 @@ struct StartOptions {
     int width = 986;                   // --size, chart pixels of the rendered file
     int height = 694;
     double scale = 1.0;                // --scale, pixels per chart pixel of a PNG
-    std::optional<QDate> date;         // --date, the chart date
+    std::optional<QDate> date;         // --date, the chart date (a day; read in the program's calendar)
     std::optional<QTime> time;         // --time, the clock's hour and minute for the chart instant
     std::optional<double> centreRaHours;
     std::optional<double> centreDecDegrees;
@@ -37,6 +37,14 @@ enum class StartCommand { Run, Help, Error };
 // Reads the arguments (the program's name first, as in argv). On Error `message` says in German
 // what is wrong with which argument.
 StartCommand ParseStartOptions(const QStringList& arguments, StartOptions& options, QString& message);
+
+// The arguments as text; false, with the German reason in `message`, when one of them holds bytes
+// that are no text in the locale's encoding (Qt would put another name in their place).
+bool ReadArguments(int argc, const char* const* argv, QStringList& arguments, QString& message);
+
+// QCommandLineParser's English reason for a command line it cannot read, in German; a reason it
+// does not know becomes a German sentence too, never the English one.
+QString GermanParserError(const QString& errorText);
 
 // The German help text: every option and the layer keys of --show.
 QString StartOptionsHelp();

@@ -29,6 +29,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTime>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -60,7 +62,21 @@ TForm31::TForm31(const std::vector<EmbeddedStream>& streams, QWidget* parent)
     QPalette stripPalette = P4->palette();
     stripPalette.setColor(QPalette::Window, kPanelGrey);
     P4->setPalette(stripPalette);
-    column->addWidget(P4);
+    // On a screen narrower than the strip (640 pixels, or a large scale factor) the strip
+    // scrolls sideways instead of holding the window wider than the screen.
+    auto* stripScroll = new QScrollArea(central);
+    stripScroll->setObjectName("P4Scroll");
+    stripScroll->setFrameShape(QFrame::NoFrame);
+    stripScroll->setWidgetResizable(true);
+    stripScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    stripScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    stripScroll->setWidget(P4);
+    stripScroll->setFixedHeight(P4->height());
+    connect(stripScroll->horizontalScrollBar(), &QScrollBar::rangeChanged, stripScroll, [stripScroll](int, int max) {
+        const int bar = max > 0 ? stripScroll->horizontalScrollBar()->sizeHint().height() : 0;
+        stripScroll->setFixedHeight(stripScroll->widget()->height() + bar);
+    });
+    column->addWidget(stripScroll);
 
     P5 = new QWidget(central);
     P5->setObjectName("P5");

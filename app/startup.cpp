@@ -4,14 +4,120 @@
 #include "app/headless_render.h"
 #include "app/main_window.h"
 
+#include "chart/chart_fonts.h"
+
 #include <QApplication>
+#include <QFontMetrics>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QTranslator>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
+
+namespace {
+// The status the program ends with once standard output and standard error have been flushed: a
+// write that failed there (a full disk, a closed pipe) turns a success into status 1.
+int FinishOutput(int status)
+{
+    std::cout.flush();
+    std::cerr.flush();
+    const bool failed = !std::cout || !std::cerr || std::fflush(stdout) != 0 || std::ferror(stdout) != 0
+        || std::fflush(stderr) != 0 || std::ferror(stderr) != 0;
+    return failed && status == 0 ? 1 : status;
+}
+
+constexpr const char* kNoScreenText =
+    "sternkarte: Kein Bildschirm erreichbar; das Fenster kann nicht geöffnet werden.\n"
+    "Ohne Bildschirm schreibt „sternkarte --render DATEI“ die Karte in eine Datei.\n";
+
+// Whether the window has a screen to open on, as far as the environment tells before Qt tries:
+// the X11 and Wayland platforms (Qt's choice when none is named) need DISPLAY or
+// WAYLAND_DISPLAY; a platform named in QT_QPA_PLATFORM that draws elsewhere (offscreen, vnc,
+// eglfs, linuxfb) needs neither.
+bool ScreenMayBeReachable()
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM").trimmed().toLower();
+    const bool hasDisplay = !qgetenv("DISPLAY").isEmpty();
+    const bool hasWayland = !qgetenv("WAYLAND_DISPLAY").isEmpty();
+    if (platform.isEmpty())
+        return hasDisplay || hasWayland;
+    // "wayland;xcb" names a list of platforms tried in turn.
+    for (const QByteArray& name : platform.split(';')) {
+        if (name.startsWith("xcb")) {
+            if (hasDisplay)
+                return true;
+        } else if (name.startsWith("wayland")) {
+            if (hasWayland)
+                return true;
+        } else if (!name.isEmpty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Qt ends the program with an English message and abort() when its platform finds no screen
+// after all (a DISPLAY that names no running server): while the application starts, its
+// remarks are held back and a fatal one ends the program with the German message and status 1.
+void NoScreenMessageHandler(QtMsgType type, const QMessageLogContext&, const QString&)
+{
+    if (type != QtFatalMsg)
+        return;
+    std::fputs(kNoScreenText, stderr);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+} // namespace
+
+bool ShowsInterfaceText(const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    return metrics.inFont(QChar('A')) && metrics.inFont(QChar(0x00E4));
+}
+
+void ChooseInterfaceFont()
+{
+    if (ShowsInterfaceText(QApplication::font()))
+        return;
+    QFont font(ChartFontFamily());
+    font.setPixelSize(ChartFontPixelSize(9));
+    QApplication::setFont(font);
+}
+
+QRect FittedWindowGeometry(const QSize& wanted, const QSize& minimum, const QRect& available, const QMargins& frame)
+{
+    const QRect inside = available.marginsRemoved(frame);
+    const QSize size = wanted.boundedTo(inside.size()).expandedTo(minimum);
+    QRect geometry(QPoint(0, 0), size);
+    geometry.moveCenter(inside.center());
+    // Too big even at its smallest: the top left stays on the screen, with the menu bar.
+    geometry.moveLeft(std::max(geometry.left(), inside.left()));
+    geometry.moveTop(std::max(geometry.top(), inside.top()));
+    return geometry;
+}
+
+namespace {
+void FitIntoScreen(QWidget& window)
+{
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (!screen || screen->availableGeometry().contains(window.frameGeometry()))
+        return; // it fits: where the window manager puts it is fine
+    const QMargins frame = window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
+    const QRect fitted =
+        FittedWindowGeometry(window.size(), window.minimumSizeHint().expandedTo(window.minimumSize()),
+                             screen->availableGeometry(), frame);
+    window.resize(fitted.size());
+    window.move(fitted.topLeft() - QPoint(frame.left(), frame.top()));
+}
+} // namespace
 
 void ConfigureApplication(QTranslator& qtTexts)
 {
@@ -34,24 +140,29 @@ int RunSternkarte(const std::vector<EmbeddedStream>& streams, const std::functio
         return 1;
     }
     form->applyStartOptions(options);
+    FitIntoScreen(*form);
     form->show();
+    // The window manager's frame is known once the window is shown: fitted again with it.
+    QTimer::singleShot(0, form.get(), [window = form.get()] { FitIntoScreen(*window); });
     return exec();
 }
 
 int SternkarteMain(int argc, char** argv)
 {
     QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
     StartOptions options;
     QString message;
+    if (!ReadArguments(argc, argv, arguments, message)) {
+        std::cerr << "sternkarte: " << message.toStdString() << '\n';
+        return FinishOutput(2);
+    }
     switch (ParseStartOptions(arguments, options, message)) {
     case StartCommand::Help:
         std::cout << StartOptionsHelp().toStdString();
-        return 0;
+        return FinishOutput(0);
     case StartCommand::Error:
         std::cerr << "sternkarte: " << message.toStdString() << "\nHilfe: sternkarte --help\n";
-        return 2;
+        return FinishOutput(2);
     case StartCommand::Run:
         break;
     }
@@ -66,12 +177,19 @@ int SternkarteMain(int argc, char** argv)
         });
         QGuiApplication app(argc, argv);
         QGuiApplication::setApplicationName("Sternkarte");
-        return RenderChartFile(options);
+        return FinishOutput(RenderChartFile(options));
     }
+    if (!ScreenMayBeReachable()) {
+        std::cerr << kNoScreenText;
+        return FinishOutput(1);
+    }
+    const QtMessageHandler previousHandler = qInstallMessageHandler(NoScreenMessageHandler);
     QApplication app(argc, argv);
+    qInstallMessageHandler(previousHandler);
+    ChooseInterfaceFont();
     QTranslator qtTexts;
     ConfigureApplication(qtTexts);
-    return RunSternkarte(
+    return FinishOutput(RunSternkarte(
         EmbeddedStreams(), [](const QString& text) { QMessageBox::critical(nullptr, "Sternkarte", text); },
-        [] { return QApplication::exec(); }, options);
+        [] { return QApplication::exec(); }, options));
 }

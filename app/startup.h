@@ -4,7 +4,11 @@
 
 #include "catalogue/catalogues.h"
 
+#include <QFont>
+#include <QMargins>
+#include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -17,9 +21,23 @@ struct StartOptions;
 // append it to the title of every window ("Information — Sternkarte").
 void ConfigureApplication(QTranslator& qtTexts);
 
+// Whether the font shows the interface's letters (A, ä) with glyphs of its own: with no font
+// installed, or none that fontconfig finds, Qt's default font has none and draws empty boxes.
+bool ShowsInterfaceText(const QFont& font);
+
+// Menus, buttons and fields draw with the program's built-in font, as the chart does, when the
+// application's font cannot show the interface's text; otherwise the font stays Qt's choice.
+void ChooseInterfaceFont();
+
+// The window's place at start: its wanted size, shrunk to the screen's available area where that
+// is smaller (not below `minimum`), centred there, and never above or left of the area, so that
+// the menu bar stays in reach. `frame` is what the window manager adds around it.
+QRect FittedWindowGeometry(const QSize& wanted, const QSize& minimum, const QRect& available,
+                           const QMargins& frame = QMargins());
+
 // Creates the main window on the catalogues of `streams`, shows it and runs `exec` (the event
 // loop); gives its result. When a catalogue cannot be read, nothing is shown but the German
-// message, through `showFailure`, and the result is 1.
+// message, through `showFailure`, and the result is 1. The window is fitted into its screen.
 int RunSternkarte(const std::vector<EmbeddedStream>& streams, const std::function<void(const QString&)>& showFailure,
                   const std::function<int()>& exec, const StartOptions& options);
 

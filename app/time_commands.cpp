@@ -1,5 +1,6 @@
 // The running of time: the time animation with its speed, direction and follow target, the
 // chart date, the chart year and the year animation. The logic lives in core/time_model.
+#include "app/date_field.h"
 #include "app/main_window.h"
 
 #include "app/paint_box.h"
@@ -113,9 +114,10 @@ void TForm31::DE1C()
     QDate date = DE1->date();
     if (!date.isValid())
         date = QDate::currentDate();
-    state_.dateYear = static_cast<std::uint16_t>(date.year());
-    state_.dateMonth = static_cast<std::uint16_t>(date.month());
-    state_.dateDay = static_cast<std::uint16_t>(date.day());
+    const CalendarDate shown = CalendarDateOfDay(date); // the program's calendar, as the field shows it
+    state_.dateYear = static_cast<std::uint16_t>(shown.year);
+    state_.dateMonth = static_cast<std::uint16_t>(shown.month);
+    state_.dateDay = static_cast<std::uint16_t>(shown.day);
     PB1P();
 }
 

@@ -179,7 +179,6 @@ void TForm31::buildToolbar(QWidget* strip)
     DE1->setObjectName("DE1");
     DE1->setCalendarPopup(true);
     DE1->setDisplayFormat(germanShortDateFormat());
-    DE1->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
     DE1->setDate(QDate::currentDate());
     connect(DE1, &QDateEdit::dateChanged, this, [this] { DE1C(); });
     keepKeysInField(DE1);

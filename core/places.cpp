@@ -1,7 +1,6 @@
 #include "core/places.h"
 
-#include <algorithm>
-#include <cctype>
+#include "core/case_fold.h"
 
 const std::vector<Place>& Places()
 {
@@ -127,15 +126,10 @@ int SuggestedPlaceIndex(const std::string& zoneId)
 
 int PlaceIndexByName(const std::string& name)
 {
-    const auto lower = [](std::string s) {
-        std::transform(s.begin(), s.end(), s.begin(),
-                       [](unsigned char c) { return c < 128 ? static_cast<char>(std::tolower(c)) : static_cast<char>(c); });
-        return s;
-    };
-    const std::string wanted = lower(name);
+    const std::string wanted = FoldCase(name);
     const std::vector<Place>& places = Places();
     for (std::size_t i = 0; i < places.size(); ++i)
-        if (lower(places[i].name) == wanted)
+        if (FoldCase(places[i].name) == wanted)
             return static_cast<int>(i);
     return -1;
 }

@@ -21,5 +21,6 @@ const std::vector<Place>& Places();
 // that zone), or -1 when no place of the list lies in it.
 int SuggestedPlaceIndex(const std::string& zoneId);
 
-// Index of the place of that name (exact, or ignoring the case of ASCII letters), or -1.
+// Index of the place of that name, ignoring the case of its letters (ASCII and Latin-1, the
+// umlauts too) whatever the locale, or -1.
 int PlaceIndexByName(const std::string& name);

@@ -1,6 +1,6 @@
 #include "core/search.h"
 
-#include <cctype>
+#include "core/case_fold.h"
 
 namespace {
 constexpr double kRadToDeg = 57.29577951308232;
@@ -27,7 +27,7 @@ std::string FoldForSearch(const std::string& text)
     for (std::size_t i = 0; i < text.size(); ++i) {
         const unsigned char b = static_cast<unsigned char>(text[i]);
         if (b < 0x80) {
-            out += static_cast<char>(std::tolower(b));
+            out += FoldAsciiLetter(static_cast<char>(b));
             continue;
         }
         // A two-byte UTF-8 sequence for U+0080..U+07FF; Latin-1 letters fold to their base.

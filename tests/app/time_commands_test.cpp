@@ -3,6 +3,7 @@
 #include "tests/support/recording_canvas.h"
 #include "tests/support/window_fixture.h"
 
+#include "app/date_field.h"
 #include "app/spin_button.h"
 #include "core/calendar.h"
 #include "core/chart_instant.h"
@@ -285,7 +286,7 @@ TEST_F(TimeTest, TheDateFieldTakesAWholeTypedDate)
         {"1.3.1900", QDate(1900, 3, 1)},
         {"29.10.2004", QDate(2004, 10, 29)},
         {"31.12.9999", QDate(9999, 12, 31)},
-        {"01.01.0001", QDate(1, 1, 1)},
+        {"01.01.0001", DayOfCalendarDate({1, 1, 1})}, // Julian: two days before Qt's Gregorian 1.1.1
     };
     for (const Case& c : cases) {
         de1->setDate(QDate(2026, 12, 16));
@@ -295,9 +296,9 @@ TEST_F(TimeTest, TheDateFieldTakesAWholeTypedDate)
         QTest::keyClicks(de1, c.typed);
         QTest::keyClick(de1, Qt::Key_Return);
         EXPECT_EQ(de1->date(), c.date) << c.typed;
-        EXPECT_EQ(state().dateYear, c.date.year()) << c.typed;
-        EXPECT_EQ(state().dateMonth, c.date.month()) << c.typed;
-        EXPECT_EQ(state().dateDay, c.date.day()) << c.typed;
+        EXPECT_EQ(state().dateYear, CalendarDateOfDay(c.date).year) << c.typed;
+        EXPECT_EQ(state().dateMonth, CalendarDateOfDay(c.date).month) << c.typed;
+        EXPECT_EQ(state().dateDay, CalendarDateOfDay(c.date).day) << c.typed;
         EXPECT_GT(form->repaintCount(), repaints) << c.typed;
     }
 
