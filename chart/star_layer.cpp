@@ -80,6 +80,28 @@ double ReachableDeclinationGap(const ChartView& view)
     return std::asin(farthest / view.radius);
 }
 
+// The same shortcut on the unit vectors, which sees the whole angular distance rather than its
+// declination part: a star lands radius * sin(distance) pixels from the centre pixel (to
+// within rounding), so beyond the surface's farthest pixel once the cosine of its distance,
+// the dot product of its vector with the centre's that the projection itself computes, is
+// below sqrt(1 - (farthest / radius)^2); on the far side (a negative cosine) it is never
+// drawn. Gives the cosine below which a star is passed over, with room for the last bits of
+// the arithmetic; minus infinity where the shortcut does not apply.
+double ReachableCosine(const ChartView& view)
+{
+    constexpr double kSlack = 1e-9;
+    const double none = -std::numeric_limits<double>::infinity();
+    if (!std::isfinite(view.sinCentreDec) || !std::isfinite(view.cosCentreDec) || !std::isfinite(view.sinCentreRa) ||
+        !std::isfinite(view.cosCentreRa) || !(view.radius > 0.0))
+        return none;
+    const double farthest = std::hypot(std::max(view.centreX, view.width() - view.centreX),
+                                       std::max(view.centreY, view.height() - view.centreY)) + 2.0;
+    if (!(farthest < view.radius))
+        return -kSlack;
+    const double q = farthest / view.radius;
+    return std::sqrt(1.0 - q * q) - kSlack;
+}
+
 } // namespace
 
 void DrawStarLayer(ChartCanvas& canvas, const ChartView& view, const ChartState& state, const StarTable& stars,
@@ -97,12 +119,21 @@ void DrawStarLayer(ChartCanvas& canvas, const ChartView& view, const ChartState&
 
     static const std::string noName;
     const double reachableGap = ReachableDeclinationGap(view);
+    const double reachableCosine = ReachableCosine(view);
+    // The centre's unit vector, as the projection turns a star's vector towards it.
+    const double cx = view.cosCentreDec * view.cosCentreRa, cy = view.cosCentreDec * view.sinCentreRa,
+                 cz = view.sinCentreDec;
     for (std::size_t k = 0; k < stars.size(); ++k) {
         const StarRecord& star = stars[k];
         if (star.mag >= state.magLimit)
             continue;
-        if (std::abs(star.dec - view.centreDecRad) > reachableGap && std::abs(star.dec) <= 1.5707963267948966)
+        if (starPoints) {
+            const SkyPoint& v = (*starPoints)[k];
+            if (v.x * cx + v.y * cy + v.z * cz < reachableCosine)
+                continue;
+        } else if (std::abs(star.dec - view.centreDecRad) > reachableGap && std::abs(star.dec) <= 1.5707963267948966) {
             continue;
+        }
         const ProjectedPoint p = starPoints ? view.project((*starPoints)[k]) : view.project(star.ra, star.dec);
         if (!ChartView::isVisible(p) || !view.isInsideSurface(p))
             continue;
