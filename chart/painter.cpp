@@ -46,7 +46,8 @@ void malen(ChartCanvas& canvas, const ChartScene& scene)
     }
 
     // 4. Stars, always; they also refill the list of drawn stars.
-    DrawStarLayer(canvas, view, state, scene.stars, lists.starNames, scene.drawnLabels, &sky.starPoints(scene.stars));
+    const std::vector<SkyPoint>& starPoints = sky.starPoints(scene.stars);
+    DrawStarLayer(canvas, view, state, scene.stars, lists.starNames, scene.drawnLabels, &starPoints, &sky.starSketches());
 
     // 5. Ecliptic (yellow pen).
     if (state.showEcliptic) {

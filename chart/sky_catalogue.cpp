@@ -407,10 +407,17 @@ const std::vector<DeepSkyObject>& SkyCache::deepSky(const CatalogueLists& lists,
 const std::vector<SkyPoint>& SkyCache::starPoints(const StarTable& stars)
 {
     starPoints_.resize(stars.size());
+    starSketches_.resize(stars.size());
     for (std::size_t k = 0; k < stars.size(); ++k) {
         SkyPoint& p = starPoints_[k];
-        if (!SameBits(p.ra, stars[k].ra) || !SameBits(p.dec, stars[k].dec))
+        StarSketch& sketch = starSketches_[k];
+        const float mag = static_cast<float>(stars[k].mag);
+        if (!SameBits(p.ra, stars[k].ra) || !SameBits(p.dec, stars[k].dec)) {
             p = MakeSkyPoint(stars[k].ra, stars[k].dec);
+            sketch = StarSketch{static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z), mag};
+        } else if (!(std::memcmp(&sketch.mag, &mag, sizeof mag) == 0)) {
+            sketch.mag = mag;
+        }
     }
     return starPoints_;
 }

@@ -25,6 +25,13 @@ struct SkyPathPoint {
 };
 using SkyPath = std::vector<SkyPathPoint>;
 
+// A star's unit vector and magnitude as floats (a few parts in 10^7 off the exact values): a
+// quarter of the memory of the exact ones, for a first look at every star of the catalogue.
+struct StarSketch {
+    float x = 1.0f, y = 0.0f, z = 0.0f;
+    float mag = 0.0f;
+};
+
 // A constellation's label point and names (UTF-8).
 struct ConstellationLabel {
     std::string latin;
@@ -109,9 +116,13 @@ public:
 
     // Element k is MakeSkyPoint(stars[k].ra, stars[k].dec).
     const std::vector<SkyPoint>& starPoints(const StarTable& stars);
+    // Of the table last handed to starPoints: element k holds star k's unit vector and
+    // magnitude in single precision, packed for a first quick look at every star.
+    const std::vector<StarSketch>& starSketches() const { return starSketches_; }
 
 private:
     struct Lists;
     std::unique_ptr<Lists> lists_;
     std::vector<SkyPoint> starPoints_;
+    std::vector<StarSketch> starSketches_;
 };

@@ -3,9 +3,11 @@
 #include "catalogue/catalogues.h"
 #include "chart/chart_view.h"
 #include "chart/drawn_label_list.h"
+#include "chart/sky_catalogue.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <utility>
 
@@ -106,10 +108,12 @@ double ReachableCosine(const ChartView& view)
 
 void DrawStarLayer(ChartCanvas& canvas, const ChartView& view, const ChartState& state, const StarTable& stars,
                    const std::vector<std::string>& starNames, DrawnLabelList& drawn,
-                   const std::vector<SkyPoint>* starPoints)
+                   const std::vector<SkyPoint>* starPoints, const std::vector<StarSketch>* sketches)
 {
     if (starPoints != nullptr && starPoints->size() != stars.size())
         starPoints = nullptr;
+    if (starPoints == nullptr || (sketches != nullptr && sketches->size() != stars.size()))
+        sketches = nullptr;
     const int labelMode = state.starLabelMode;
     const bool recording = state.showStarInfo;
     canvas.setFontName(labelMode == 2 ? "Symbol" : "Verdana");
@@ -123,7 +127,34 @@ void DrawStarLayer(ChartCanvas& canvas, const ChartView& view, const ChartState&
     // The centre's unit vector, as the projection turns a star's vector towards it.
     const double cx = view.cosCentreDec * view.cosCentreRa, cy = view.cosCentreDec * view.sinCentreRa,
                  cz = view.sinCentreDec;
-    for (std::size_t k = 0; k < stars.size(); ++k) {
+    // The quick first pass: a star is set aside only when its packed copy is too faint or out of
+    // reach by a margin far beyond the rounding to single precision; the rest, in catalogue
+    // order, go on to the exact tests.
+    std::vector<std::uint32_t> candidates;
+    if (sketches != nullptr) {
+        constexpr double kCosineMargin = 1e-5;
+        const double magMargin = 1e-3 * (1.0 + std::abs(state.magLimit));
+        // No limit in single precision beyond its range (or for no number): nothing set aside.
+        const double faintLimit = state.magLimit + magMargin;
+        const float faint = std::abs(faintLimit) < 1e30 ? static_cast<float>(faintLimit)
+                                                        : std::numeric_limits<float>::quiet_NaN();
+        const float reach = static_cast<float>(std::max(reachableCosine - kCosineMargin, -2.0));
+        const float fx = static_cast<float>(cx), fy = static_cast<float>(cy), fz = static_cast<float>(cz);
+        const StarSketch* sk = sketches->data();
+        candidates.resize(stars.size());
+        std::size_t n = 0;
+        for (std::size_t k = 0; k < stars.size(); ++k) {
+            candidates[n] = static_cast<std::uint32_t>(k);
+            // Both tests always made (no short cut), so the loop has no branch to mispredict.
+            const unsigned tooFaint = sk[k].mag >= faint;
+            const unsigned tooFar = sk[k].x * fx + sk[k].y * fy + sk[k].z * fz < reach;
+            n += 1u - (tooFaint | tooFar);
+        }
+        candidates.resize(n);
+    }
+    const std::size_t count = sketches != nullptr ? candidates.size() : stars.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t k = sketches != nullptr ? candidates[i] : i;
         const StarRecord& star = stars[k];
         if (star.mag >= state.magLimit)
             continue;

@@ -79,8 +79,9 @@ Painted Paint(SceneFixture& f, const View& v, bool culled)
     const SkyPath& figures = sky.figureLines(f.catalogues, f.state);
     DrawFigureLineLayer(canvas, view, figures, culled ? &sky.figureLineRuns(f.catalogues, f.state) : nullptr);
     DrawnLabelList drawn;
-    DrawStarLayer(canvas, view, f.state, f.stars, f.catalogues.starNames, drawn,
-                  culled ? &sky.starPoints(f.stars) : nullptr);
+    const std::vector<SkyPoint>* points = culled ? &sky.starPoints(f.stars) : nullptr;
+    DrawStarLayer(canvas, view, f.state, f.stars, f.catalogues.starNames, drawn, points,
+                  culled ? &sky.starSketches() : nullptr);
     Painted out;
     out.image = canvas.image().copy();
     out.drawn = drawn.entries();
