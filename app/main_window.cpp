@@ -264,14 +264,22 @@ void TForm31::malen(ChartCanvas& canvas)
     ::malen(canvas, scene());
 }
 
-QImage TForm31::paintChart(int width, int height, qreal devicePixelRatio)
+QImage TForm31::paintChart(int width, int height, qreal devicePixelRatio, const std::function<void(QImage&)>& stamp)
 {
     if (!chartSurface_)
         chartSurface_ = std::make_unique<QtChartCanvas>(0, 0);
-    // A copy of the kept picture: night colours change the copy, never the surface.
-    QImage chart = PaintChartImage(*chartSurface_, scene(), width, height, devicePixelRatio);
-    if (nightMode_)
-        ApplyNightColours(chart);
+    // The last animation frame shares the surface's pixels: let go of it, so the surface draws
+    // into its own memory again instead of making a new image.
+    animationFrame_ = QImage();
+    // Night colours and the stamp go onto the surface's own picture before it is handed out, so
+    // the picture is never copied; the next paint clears the surface anyway.
+    const bool night = nightMode_;
+    QImage chart = PaintChartImage(*chartSurface_, scene(), width, height, devicePixelRatio, [&](QImage& picture) {
+        if (night)
+            ApplyNightColours(picture);
+        if (stamp)
+            stamp(picture);
+    });
     updateStatusLine();
     return chart;
 }

@@ -76,12 +76,13 @@ public:
     void PB1P();
     void malen(ChartCanvas& canvas);
     // The chart as the paint box shows it: the whole chart painted off-screen at that size, into
-    // an image kept from paint to paint (let go of the copy before the next paint).
-    QImage paintChart(int width, int height, qreal devicePixelRatio);
+    // an image kept from paint to paint (let go of the copy before the next paint), night
+    // colours applied and then `stamp` drawn on it, both in place.
+    QImage paintChart(int width, int height, qreal devicePixelRatio, const std::function<void(QImage&)>& stamp = {});
     // What the paint box shows: the animation frame a tick has just made, once, or else a
     // fresh paint of the chart.
     QImage frameForPaintBox(int width, int height, qreal devicePixelRatio);
-    // The last frame of the time animation, with its date stamp.
+    // The last frame of the time animation, with its date stamp, until the next paint.
     const QImage& animationFrame() const { return animationFrame_; }
 
     // The clock's time of day, read wherever the chart instant is taken (the seconds never

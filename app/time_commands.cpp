@@ -96,14 +96,17 @@ void TForm31::Timer1Timer()
     const QTime now = clockTime();
     const int offset = utcOffsetMinutes(now);
     const double jd = AdvanceAnimation(state_, now.hour(), now.minute(), offset);
-    QImage frame = paintChart(PB1->width(), PB1->height(), PB1->devicePixelRatioF());
     if (stampAscent_ == 0) { // the font is looked up once: that costs more than the stamp
         stampFont_ = ChartFont("Verdana", 8);
         stampAscent_ = QFontMetrics(stampFont_).ascent();
     }
     // The stamp shows the date of the clock that made the instant (the zone's, with true time).
-    DrawDateStamp(frame, DateStampText(offset == 0 ? jd : jd + offset / 1440.0), stampFont_, stampAscent_, nightMode_);
-    animationFrame_ = std::move(frame);
+    // It is drawn onto the kept surface before the frame is handed out: a painter on a frame
+    // that still shares the surface's pixels would copy the whole picture first.
+    const std::string stamp = DateStampText(offset == 0 ? jd : jd + offset / 1440.0);
+    animationFrame_ = paintChart(PB1->width(), PB1->height(), PB1->devicePixelRatioF(), [&](QImage& frame) {
+        DrawDateStamp(frame, stamp, stampFont_, stampAscent_, nightMode_);
+    });
     animationFrameWaiting_ = true;
     PB1->repaint();
     animationFrameWaiting_ = false; // a hidden paint box takes no frame; the next paint is fresh

@@ -2,6 +2,8 @@
 
 #include "astro/matlib.h"
 
+#include <cmath>
+
 namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kTwoPi = 2.0 * kPi;
@@ -50,8 +52,15 @@ void ApplyChartYearPrecession(const RotationMatrix& matrix, double& x, double& y
                               double& raRadians)
 {
     ApplyMatrix(matrix, x, y, z);
-    double r, decDegrees, raDegrees;
-    CartesianToPolar(x, y, z, r, decDegrees, raDegrees);
+    // CartesianToPolar without the length of the vector, which nothing here needs: the same
+    // operations in the same order for the two angles, so the same bits.
+    const double rhoSquared = x * x + y * y;
+    double raDegrees = Atan2Deg(y, x);
+    if (raDegrees < 0.0) {
+        raDegrees += 360.0;
+        if (raDegrees >= 360.0) raDegrees = 0.0;
+    }
+    const double decDegrees = Atan2Deg(z, std::sqrt(rhoSquared));
     decRadians = decDegrees * kPi / 180.0;
     raRadians = raDegrees * kPi / 180.0;
     if (raRadians >= kTwoPi) raRadians = 0.0;  // rounding of a value just below 360 deg

@@ -71,24 +71,36 @@ void EverythingOn(ChartState& s, bool bodies)
         s.objectClassShown[i] = bodies || i >= 11;
 }
 
-// The window, shown with its side panel, the paint box at 986 x 694, and a fixed clock.
+// The window, shown with its side panel, the paint box at 986 x 694, and a fixed clock. Made
+// once and closed by main while the application still runs (a window left to the static
+// destructors would outlive the application and crash the exit).
+std::unique_ptr<TForm31>& WindowHolder()
+{
+    static std::unique_ptr<TForm31> form;
+    return form;
+}
+
 TForm31& Window()
 {
-    static std::unique_ptr<TForm31> form = [] {
-        auto f = std::make_unique<TForm31>();
-        f->show();
-        f->S4C(); // the side panel open, so the window may be narrow enough
+    std::unique_ptr<TForm31>& form = WindowHolder();
+    if (!form) {
+        form = std::make_unique<TForm31>();
+        form->show();
+        form->S4C(); // the side panel open, so the window may be narrow enough
         QApplication::processEvents();
-        QWidget* pb1 = f->findChild<QWidget*>("PB1");
-        f->resize(f->size() + QSize(kWidth, kHeight) - pb1->size());
+        QWidget* pb1 = form->findChild<QWidget*>("PB1");
+        form->resize(form->size() + QSize(kWidth, kHeight) - pb1->size());
         QApplication::processEvents();
         if (pb1->size() != QSize(kWidth, kHeight))
             std::fprintf(stderr, "paint box is %d x %d\n", pb1->width(), pb1->height());
-        f->setClockSource([] { return QTime(21, 30); });
-        return f;
-    }();
+        form->setClockSource([] { return QTime(21, 30); });
+    }
     return *form;
 }
+
+// Every timed benchmark first runs untimed for a while: the kept surface and the sky positions
+// are made, the memory is touched and the caches are warm before anything counts.
+constexpr double kWarmUp = 0.2;
 
 void BM_AnimationTick(benchmark::State& bench)
 {
@@ -104,7 +116,7 @@ void BM_AnimationTick(benchmark::State& bench)
     form.S20C();
     bench.counters["frames/s"] = benchmark::Counter(static_cast<double>(bench.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_AnimationTick)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_AnimationTick)->Unit(benchmark::kMillisecond)->MinTime(1.0)->MinWarmUpTime(kWarmUp);
 
 void Paint(benchmark::State& bench, bool bodies)
 {
@@ -122,8 +134,8 @@ void Paint(benchmark::State& bench, bool bodies)
 }
 void BM_PaintWithBodies(benchmark::State& bench) { Paint(bench, true); }
 void BM_PaintWithoutBodies(benchmark::State& bench) { Paint(bench, false); }
-BENCHMARK(BM_PaintWithBodies)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_PaintWithoutBodies)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_PaintWithBodies)->Unit(benchmark::kMillisecond)->MinTime(1.0)->MinWarmUpTime(kWarmUp);
+BENCHMARK(BM_PaintWithoutBodies)->Unit(benchmark::kMillisecond)->MinTime(1.0)->MinWarmUpTime(kWarmUp);
 
 // An ordinary repaint (PB1P) of the same chart: the paint and its copy into the paint box. The
 // tick is the repaint with bodies plus the follow and the stamp.
@@ -136,8 +148,8 @@ void Repaint(benchmark::State& bench, bool bodies)
 }
 void BM_RepaintWithBodies(benchmark::State& bench) { Repaint(bench, true); }
 void BM_RepaintWithoutBodies(benchmark::State& bench) { Repaint(bench, false); }
-BENCHMARK(BM_RepaintWithoutBodies)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_RepaintWithBodies)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_RepaintWithoutBodies)->Unit(benchmark::kMillisecond)->MinTime(1.0)->MinWarmUpTime(kWarmUp);
+BENCHMARK(BM_RepaintWithBodies)->Unit(benchmark::kMillisecond)->MinTime(1.0)->MinWarmUpTime(kWarmUp);
 
 void BM_SolarSystemStep(benchmark::State& bench)
 {
@@ -152,7 +164,7 @@ void BM_SolarSystemStep(benchmark::State& bench)
         DrawMoonPlutoCeresLayer(canvas, view, state, jd);
     }
 }
-BENCHMARK(BM_SolarSystemStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SolarSystemStep)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
 
 void BM_FollowCentre(benchmark::State& bench)
 {
@@ -166,7 +178,7 @@ void BM_FollowCentre(benchmark::State& bench)
         jd += 0.25;
     }
 }
-BENCHMARK(BM_FollowCentre)->DenseRange(1, 16)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FollowCentre)->DenseRange(1, 16)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
 
 void ClickEntry(benchmark::State& bench, int row)
 {
@@ -183,13 +195,13 @@ void BM_ObjectListBody(benchmark::State& bench)
     auto* lb1 = Window().findChild<QListWidget*>("LB1");
     ClickEntry(bench, lb1->row(lb1->findItems(" Mond", Qt::MatchExactly).first()));
 }
-BENCHMARK(BM_ObjectListBody)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ObjectListBody)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
 
 void BM_ObjectListLastEntry(benchmark::State& bench)
 {
     ClickEntry(bench, Window().findChild<QListWidget*>("LB1")->count() - 1);
 }
-BENCHMARK(BM_ObjectListLastEntry)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ObjectListLastEntry)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
 
 void BM_ObjectListLastCatalogueStar(benchmark::State& bench)
 {
@@ -198,7 +210,7 @@ void BM_ObjectListLastCatalogueStar(benchmark::State& bench)
     auto* lb1 = form.findChild<QListWidget*>("LB1");
     ClickEntry(bench, lb1->row(lb1->findItems(QString::fromStdString(names.back()), Qt::MatchExactly).first()));
 }
-BENCHMARK(BM_ObjectListLastCatalogueStar)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ObjectListLastCatalogueStar)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
 
 // Prints the table as usual, then the tick against the paint without bodies (medians).
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -236,5 +248,6 @@ private:
 int main(int argc, char** argv)
 {
     RatioReporter reporter;
-    return RunQtBenchmarks<QApplication>(argc, argv, &reporter, [] { Window(); });
+    return RunQtBenchmarks<QApplication>(
+        argc, argv, &reporter, [] { Window(); }, [] { WindowHolder().reset(); });
 }

@@ -17,8 +17,12 @@
 //   YearAnimationTick     one tick of the real window's year animation (Timer2Timer) with every
 //                         layer on: the field steps, the year is applied, the paint box repaints
 //   NightColours          night mode's recolouring of the every-layer picture with all names
+//   Lines/n               2,000 solid and dotted lines alone at a device pixel ratio of n
+//   Fill, BigFill         the floor's fill alone into kept memory: what a paint into a kept
+//                         surface is compared with, like with like
 //   Big*                  2560 x 1440 chart pixels at a device pixel ratio of 2
-// After the table the medians are printed with their ratio to the floor.
+// Every benchmark warms up untimed first. After the table the medians are printed with their
+// ratio to the floor (and, for paints into a kept surface, to the fill of kept memory).
 
 #include "app/main_window.h"
 #include "catalogue/catalogues.h"
@@ -44,6 +48,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -52,6 +57,9 @@ constexpr int kHeight = 694;
 constexpr int kBigWidth = 2560;
 constexpr int kBigHeight = 1440;
 constexpr qreal kBigRatio = 2.0;
+// Every benchmark runs untimed for a while first, so what is timed is the steady state: kept
+// memory touched, sky positions made, caches warm.
+constexpr double kWarmUp = 0.2;
 
 struct Catalogues {
     CatalogueLists lists;
@@ -145,7 +153,18 @@ void BM_Floor(benchmark::State& bench)
         benchmark::DoNotOptimize(image.constBits());
     }
 }
-BENCHMARK(BM_Floor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Floor)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
+
+// The fill alone into memory kept from time to time: the floor of a paint into a kept surface.
+void BM_Fill(benchmark::State& bench)
+{
+    QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : bench) {
+        image.fill(0xFF000000u);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_Fill)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
 
 void BM_CopyImage(benchmark::State& bench)
 {
@@ -156,19 +175,19 @@ void BM_CopyImage(benchmark::State& bench)
         benchmark::DoNotOptimize(copy.constBits());
     }
 }
-BENCHMARK(BM_CopyImage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CopyImage)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
 
 void BM_StartViewFresh(benchmark::State& bench)
 {
     PaintFresh(bench, ChartState{}, kWidth, kHeight, 1.0);
 }
-BENCHMARK(BM_StartViewFresh)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StartViewFresh)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
 
 void BM_StartViewKept(benchmark::State& bench)
 {
     PaintKept(bench, ChartState{}, kWidth, kHeight, 1.0);
 }
-BENCHMARK(BM_StartViewKept)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StartViewKept)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
 
 void BM_StartViewProperNamesKept(benchmark::State& bench)
 {
@@ -176,7 +195,7 @@ void BM_StartViewProperNamesKept(benchmark::State& bench)
     state.starLabelMode = 1;
     PaintKept(bench, state, kWidth, kHeight, 1.0);
 }
-BENCHMARK(BM_StartViewProperNamesKept)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StartViewProperNamesKept)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
 
 void BM_StartViewGreekLettersKept(benchmark::State& bench)
 {
@@ -184,7 +203,7 @@ void BM_StartViewGreekLettersKept(benchmark::State& bench)
     state.starLabelMode = 2;
     PaintKept(bench, state, kWidth, kHeight, 1.0);
 }
-BENCHMARK(BM_StartViewGreekLettersKept)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StartViewGreekLettersKept)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
 
 void BM_EveryLayerNoNamesKept(benchmark::State& bench)
 {
@@ -192,7 +211,7 @@ void BM_EveryLayerNoNamesKept(benchmark::State& bench)
     EveryLayerOn(state, false);
     PaintKept(bench, state, kWidth, kHeight, 1.0);
 }
-BENCHMARK(BM_EveryLayerNoNamesKept)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EveryLayerNoNamesKept)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
 
 void BM_EveryLayerAllNamesKept(benchmark::State& bench)
 {
@@ -200,7 +219,7 @@ void BM_EveryLayerAllNamesKept(benchmark::State& bench)
     EveryLayerOn(state, true);
     PaintKept(bench, state, kWidth, kHeight, 1.0);
 }
-BENCHMARK(BM_EveryLayerAllNamesKept)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EveryLayerAllNamesKept)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
 
 void BM_EveryLayerNoNamesFresh(benchmark::State& bench)
 {
@@ -208,7 +227,7 @@ void BM_EveryLayerNoNamesFresh(benchmark::State& bench)
     EveryLayerOn(state, false);
     PaintFresh(bench, state, kWidth, kHeight, 1.0);
 }
-BENCHMARK(BM_EveryLayerNoNamesFresh)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EveryLayerNoNamesFresh)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
 
 void BM_EveryLayerAllNamesFresh(benchmark::State& bench)
 {
@@ -216,7 +235,7 @@ void BM_EveryLayerAllNamesFresh(benchmark::State& bench)
     EveryLayerOn(state, true);
     PaintFresh(bench, state, kWidth, kHeight, 1.0);
 }
-BENCHMARK(BM_EveryLayerAllNamesFresh)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EveryLayerAllNamesFresh)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
 
 // One layer at a time on the start view with precession on.
 const char* const kLayerNames[] = {"none",    "boundaries", "figures",     "ecliptic",    "zodiac",
@@ -242,7 +261,43 @@ void BM_Layer(benchmark::State& bench)
     bench.SetLabel(kLayerNames[bench.range(0)]);
     PaintKept(bench, state, kWidth, kHeight, 1.0);
 }
-BENCHMARK(BM_Layer)->DenseRange(0, 9)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Layer)->DenseRange(0, 9)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
+
+// Lines alone on a kept surface at a device pixel ratio of 1 or 2 (range 0): 2,000 solid and
+// dotted lines of every slope, from 1 to 700 chart pixels long, some reaching past the edges.
+void BM_Lines(benchmark::State& bench)
+{
+    const qreal ratio = static_cast<qreal>(bench.range(0));
+    struct Line {
+        int x1, y1, x2, y2;
+        bool dotted;
+    };
+    std::vector<Line> lines;
+    unsigned seed = 12345u;
+    const auto next = [&seed](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 8) % static_cast<unsigned>(n));
+    };
+    for (int k = 0; k < 2000; ++k) {
+        const int x1 = next(kWidth + 100) - 50, y1 = next(kHeight + 100) - 50;
+        const int length = 1 + next(700);
+        const int dx = next(2 * length + 1) - length, dy = next(2 * length + 1) - length;
+        lines.push_back({x1, y1, x1 + dx, y1 + dy, k % 4 == 3});
+    }
+    QtChartCanvas surface(0, 0);
+    for (auto _ : bench) {
+        surface.restart(kWidth, kHeight, ratio);
+        surface.setPenColour(colours::blue);
+        for (const Line& l : lines) {
+            surface.setPenStyle(l.dotted ? PenStyle::Dotted : PenStyle::Solid);
+            surface.moveTo(l.x1, l.y1);
+            surface.lineTo(l.x2, l.y2);
+        }
+        const QImage& image = surface.image();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_Lines)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
 
 void BM_PainterWithoutDrawing(benchmark::State& bench)
 {
@@ -260,7 +315,7 @@ void BM_PainterWithoutDrawing(benchmark::State& bench)
         benchmark::DoNotOptimize(drawn.size());
     }
 }
-BENCHMARK(BM_PainterWithoutDrawing)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PainterWithoutDrawing)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
 
 // A new year each time (1600, 1605, ...), so nothing of the last year serves: the star table
 // read from its text and precessed, the sky positions precessed, every layer painted.
@@ -285,7 +340,7 @@ void BM_ApplyChartYear(benchmark::State& bench)
         benchmark::DoNotOptimize(image.constBits());
     }
 }
-BENCHMARK(BM_ApplyChartYear)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ApplyChartYear)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
 
 // The window's own tick, with the paint box of the window's start size (986 x 694 below the
 // toolbar of a 1131 x 781 window with its menu bar, the side panel hidden).
@@ -303,7 +358,7 @@ void BM_YearAnimationTick(benchmark::State& bench)
     bench.SetLabel("last year " + field->text().toStdString());
     bench.counters["paint box width"] = form.viewGeometry().centreX * 2;
 }
-BENCHMARK(BM_YearAnimationTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_YearAnimationTick)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
 
 // Night mode's recolouring of a finished picture (every layer and name on), on a fresh copy each
 // time as the window does it; the copy alone is BM_CopyImage.
@@ -322,7 +377,7 @@ void BM_NightColours(benchmark::State& bench)
         benchmark::DoNotOptimize(night.constBits());
     }
 }
-BENCHMARK(BM_NightColours)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NightColours)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
 
 void BM_BigFloor(benchmark::State& bench)
 {
@@ -333,7 +388,7 @@ void BM_BigFloor(benchmark::State& bench)
         benchmark::DoNotOptimize(image.constBits());
     }
 }
-BENCHMARK(BM_BigFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BigFloor)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
 
 // The floor's fill alone, into memory kept from time to time.
 void BM_BigFill(benchmark::State& bench)
@@ -345,19 +400,19 @@ void BM_BigFill(benchmark::State& bench)
         benchmark::DoNotOptimize(image.constBits());
     }
 }
-BENCHMARK(BM_BigFill)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BigFill)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
 
 void BM_BigStartViewFresh(benchmark::State& bench)
 {
     PaintFresh(bench, ChartState{}, kBigWidth, kBigHeight, kBigRatio);
 }
-BENCHMARK(BM_BigStartViewFresh)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BigStartViewFresh)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
 
 void BM_BigStartViewKept(benchmark::State& bench)
 {
     PaintKept(bench, ChartState{}, kBigWidth, kBigHeight, kBigRatio);
 }
-BENCHMARK(BM_BigStartViewKept)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BigStartViewKept)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
 
 void BM_BigEveryLayerAllNamesKept(benchmark::State& bench)
 {
@@ -365,7 +420,7 @@ void BM_BigEveryLayerAllNamesKept(benchmark::State& bench)
     EveryLayerOn(state, true);
     PaintKept(bench, state, kBigWidth, kBigHeight, kBigRatio);
 }
-BENCHMARK(BM_BigEveryLayerAllNamesKept)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BigEveryLayerAllNamesKept)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
 
 // Prints the table as usual and remembers the medians (or the single results when there are
 // no repetitions), wall-clock and CPU, to compare them with the floor at the end.
@@ -391,13 +446,19 @@ public:
         ConsoleReporter::Finalize();
         const auto floor = medians_.find("BM_Floor");
         const auto bigFloor = medians_.find("BM_BigFloor");
-        std::printf("\nMedians, wall clock (CPU), and their ratio to the floor of their size:\n");
+        const auto fill = medians_.find("BM_Fill");
+        const auto bigFill = medians_.find("BM_BigFill");
+        std::printf("\nMedians, wall clock (CPU), their ratio to the floor of their size (a fresh frame filled) "
+                    "and, for paints into kept memory, to the fill of kept memory (like with like):\n");
         for (const auto& [name, t] : medians_) {
             const bool big = name.rfind("BM_Big", 0) == 0;
             const auto f = big ? bigFloor : floor;
             std::printf("  %-34s %-15s %9.1f us (%9.1f)", name.c_str(), t.label.c_str(), t.real, t.cpu);
             if (f != medians_.end())
-                std::printf("   %6.1f x (%5.1f) floor", t.real / f->second.real, t.cpu / f->second.cpu);
+                std::printf("   %6.2f x (%5.2f) floor", t.real / f->second.real, t.cpu / f->second.cpu);
+            const auto k = big ? bigFill : fill;
+            if (name.find("Kept") != std::string::npos && k != medians_.end())
+                std::printf("   %6.2f x (%5.2f) fill", t.real / k->second.real, t.cpu / k->second.cpu);
             std::printf("\n");
         }
         const auto none = medians_.find("BM_Layer/0");

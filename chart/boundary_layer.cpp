@@ -2,10 +2,10 @@
 
 #include "chart/chart_canvas.h"
 
-void DrawBoundaryLayer(ChartCanvas& canvas, const ChartView& view, const SkyPath& boundaries)
+void DrawBoundaryLayer(ChartCanvas& canvas, const ChartView& view, const SkyPath& boundaries, const SkyPathRuns* runs)
 {
     canvas.setPenColour(colours::blue);
-    TraceSkyPath(canvas, view, boundaries);
+    TraceSkyPath(canvas, view, boundaries, runs);
     canvas.setPenStyle(PenStyle::Solid);
     canvas.setPenColour(colours::black);
 }

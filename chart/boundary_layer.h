@@ -7,4 +7,5 @@
 class ChartCanvas;
 class ChartView;
 
-void DrawBoundaryLayer(ChartCanvas& canvas, const ChartView& view, const SkyPath& boundaries);
+// With the path's runs (SkyCache), lines that cannot reach the surface are passed over.
+void DrawBoundaryLayer(ChartCanvas& canvas, const ChartView& view, const SkyPath& boundaries, const SkyPathRuns* runs = nullptr);

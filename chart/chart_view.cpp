@@ -87,6 +87,13 @@ void PathTracer::addPoint(const SkyPoint& p)
     add(view_->project(p));
 }
 
+void PathTracer::passOver(const SkyPoint& p)
+{
+    const ProjectedPoint q = view_->project(p);
+    canvas_->moveTo(q.x, q.y);
+    penUp_ = false;
+}
+
 void PathTracer::add(const ProjectedPoint& p)
 {
     if (!ChartView::isVisible(p))

@@ -120,6 +120,9 @@ public:
     void breakPath() { penUp_ = true; }
     void addPoint(double raRad, double decRad);
     void addPoint(const SkyPoint& p);
+    // Moves the pen to the point's pixel without drawing, the pen down afterwards: where
+    // addPoint leaves the pen after a line that could not reach the surface.
+    void passOver(const SkyPoint& p);
 
 private:
     void add(const ProjectedPoint& p);

@@ -2,8 +2,8 @@
 
 #include "chart/chart_canvas.h"
 
-void DrawFigureLineLayer(ChartCanvas& canvas, const ChartView& view, const SkyPath& figureLines)
+void DrawFigureLineLayer(ChartCanvas& canvas, const ChartView& view, const SkyPath& figureLines, const SkyPathRuns* runs)
 {
     canvas.setPenColour(colours::red);
-    TraceSkyPath(canvas, view, figureLines);
+    TraceSkyPath(canvas, view, figureLines, runs);
 }

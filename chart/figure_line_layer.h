@@ -7,4 +7,5 @@
 class ChartCanvas;
 class ChartView;
 
-void DrawFigureLineLayer(ChartCanvas& canvas, const ChartView& view, const SkyPath& figureLines);
+// With the path's runs (SkyCache), lines that cannot reach the surface are passed over.
+void DrawFigureLineLayer(ChartCanvas& canvas, const ChartView& view, const SkyPath& figureLines, const SkyPathRuns* runs = nullptr);

@@ -37,16 +37,17 @@ void malen(ChartCanvas& canvas, const ChartScene& scene)
 
     // 2. Constellation boundaries (blue; leave a solid black pen).
     if (state.showBoundaries) {
-        DrawBoundaryLayer(canvas, view, sky.boundaries(lists, state));
+        DrawBoundaryLayer(canvas, view, sky.boundaries(lists, state), &sky.boundaryRuns(lists, state));
     }
 
     // 3. Constellation figure lines (red, left red).
     if (state.showConstellationLines) {
-        DrawFigureLineLayer(canvas, view, sky.figureLines(lists, state));
+        DrawFigureLineLayer(canvas, view, sky.figureLines(lists, state), &sky.figureLineRuns(lists, state));
     }
 
     // 4. Stars, always; they also refill the list of drawn stars.
-    DrawStarLayer(canvas, view, state, scene.stars, lists.starNames, scene.drawnLabels, &sky.starPoints(scene.stars));
+    const std::vector<SkyPoint>& starPoints = sky.starPoints(scene.stars);
+    DrawStarLayer(canvas, view, state, scene.stars, lists.starNames, scene.drawnLabels, &starPoints, &sky.starSketches());
 
     // 5. Ecliptic (yellow pen).
     if (state.showEcliptic) {

@@ -57,6 +57,7 @@ void QtChartCanvas::restart(int width, int height, qreal devicePixelRatio)
     height_ = std::max(0, height);
     dpr_ = ratio;
     unitRatio_ = dpr_ == 1.0;
+    wholeRatio_ = (dpr_ >= 1.0 && dpr_ <= 16.0 && dpr_ == std::floor(dpr_)) ? static_cast<int>(dpr_) : 0;
     const int deviceWidth = static_cast<int>(std::ceil(width_ * dpr_));
     const int deviceHeight = static_cast<int>(std::ceil(height_ * dpr_));
     if (deviceWidth <= 0 || deviceHeight <= 0) {
@@ -97,6 +98,16 @@ const QImage& QtChartCanvas::image()
     painterPenValid_ = painterBrushValid_ = false;
     writable_ = false;
     bits_ = nullptr;
+    return image_;
+}
+
+const QImage& QtChartCanvas::image(const std::function<void(QImage&)>& finish)
+{
+    image();
+    // Nothing drawn has been handed out since restart, so the image is this surface's alone
+    // and changing it detaches nothing.
+    if (finish && !image_.isNull())
+        finish(image_);
     return image_;
 }
 
@@ -478,4 +489,12 @@ const QImage& PaintChartImage(QtChartCanvas& surface, const ChartScene& scene, i
     surface.restart(width, height, devicePixelRatio);
     malen(surface, scene);
     return surface.image();
+}
+
+const QImage& PaintChartImage(QtChartCanvas& surface, const ChartScene& scene, int width, int height,
+                              qreal devicePixelRatio, const std::function<void(QImage&)>& finish)
+{
+    surface.restart(width, height, devicePixelRatio);
+    malen(surface, scene);
+    return surface.image(finish);
 }

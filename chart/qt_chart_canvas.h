@@ -28,6 +28,8 @@
 #include <QPointF>
 #include <QString>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -55,6 +57,10 @@ public:
     // Finishes what is being drawn and gives the picture; it carries the device pixel ratio.
     // Drawing may go on afterwards (a copy taken before then keeps its own pixels).
     const QImage& image();
+    // The same, after `finish` has changed the finished picture in place (night colours, a
+    // date stamp): it works on the surface's own pixels, so nothing is copied; the next
+    // restart clears them as usual.
+    const QImage& image(const std::function<void(QImage&)>& finish);
 
     void rectangle(int x1, int y1, int x2, int y2) override;
     void ellipse(int x1, int y1, int x2, int y2) override;
@@ -102,8 +108,30 @@ private:
             return;
         if (unitRatio_)
             reinterpret_cast<unsigned*>(bits_ + static_cast<qsizetype>(y) * stride_)[x] = argb;
+        else if (wholeRatio_ == 2)
+            plotSquare2(x, y, argb);
+        else if (wholeRatio_ > 0)
+            plotSquare(x, y, argb);
         else
             fillLogical(x, y, x + 1, y + 1, argb);
+    }
+    // At a whole ratio n a chart pixel is the n x n square of device pixels from (n x, n y),
+    // always inside the image (which is exactly n width by n height): what fillLogical fills
+    // for it, without its rounding and clipping.
+    void plotSquare2(int x, int y, unsigned argb)
+    {
+        auto* row = reinterpret_cast<unsigned*>(bits_ + static_cast<qsizetype>(2 * y) * stride_) + 2 * x;
+        row[0] = row[1] = argb;
+        row = reinterpret_cast<unsigned*>(reinterpret_cast<uchar*>(row) + stride_);
+        row[0] = row[1] = argb;
+    }
+    void plotSquare(int x, int y, unsigned argb)
+    {
+        for (int r = 0; r < wholeRatio_; ++r) {
+            auto* row = reinterpret_cast<unsigned*>(bits_ + static_cast<qsizetype>(wholeRatio_ * y + r) * stride_) +
+                        wholeRatio_ * x;
+            std::fill(row, row + wholeRatio_, argb);
+        }
     }
     // Rasterises the line from (x1, y1) towards (x2, y2) without its end pixel in the pen's
     // colour and style.
@@ -115,6 +143,7 @@ private:
     int height_ = 0;
     qreal dpr_ = 1.0;
     bool unitRatio_ = true;
+    int wholeRatio_ = 1; // the ratio when it is a whole number (up to 16), else 0
     QImage image_;
     uchar* bits_ = nullptr;
     qsizetype stride_ = 0;
@@ -146,3 +175,9 @@ QImage PaintChartImage(const ChartScene& scene, int width, int height, qreal dev
 // makes itself a new image.
 const QImage& PaintChartImage(QtChartCanvas& surface, const ChartScene& scene, int width, int height,
                               qreal devicePixelRatio = 1.0);
+
+// The same, with `finish` applied to the finished picture on the surface before it is handed
+// out (QtChartCanvas::image(finish)): what a copy of the picture changed afterwards would
+// show, without the copy.
+const QImage& PaintChartImage(QtChartCanvas& surface, const ChartScene& scene, int width, int height,
+                              qreal devicePixelRatio, const std::function<void(QImage&)>& finish);

@@ -2,7 +2,9 @@
 
 #include "astro/precession.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -76,15 +78,102 @@ std::vector<DeepSkyObject> ReadDeepSkyObjects(const std::vector<std::string>& li
     return objects;
 }
 
-void TraceSkyPath(ChartCanvas& canvas, const ChartView& view, const SkyPath& path)
+SkyPathRuns MakeSkyPathRuns(const SkyPath& path)
+{
+    // Long enough that passing over a run saves most of its projections, short enough that a
+    // run along a boundary stays a small patch of sky.
+    constexpr std::size_t kRunLength = 12;
+    SkyPathRuns runs;
+    runs.reserve(path.size() / kRunLength + 1);
+    for (std::size_t begin = 0; begin < path.size(); begin += kRunLength) {
+        SkyPathRun run;
+        run.begin = begin;
+        run.end = std::min(path.size(), begin + kRunLength);
+        // The points whose lines the run draws: its own, and the one before it unless a break
+        // (or the run's own first item, a break) comes between.
+        const std::size_t first = begin > 0 && !path[begin - 1].breaksPath && !path[begin].breaksPath ? begin - 1 : begin;
+        double sx = 0.0, sy = 0.0, sz = 0.0;
+        int n = 0;
+        for (std::size_t i = first; i < run.end; ++i) {
+            if (path[i].breaksPath)
+                continue;
+            sx += path[i].point.x, sy += path[i].point.y, sz += path[i].point.z;
+            ++n;
+        }
+        if (n > 0) {
+            run.x = sx / n, run.y = sy / n, run.z = sz / n;
+            double reach2 = 0.0;
+            for (std::size_t i = first; i < run.end; ++i) {
+                if (path[i].breaksPath)
+                    continue;
+                const double dx = path[i].point.x - run.x, dy = path[i].point.y - run.y, dz = path[i].point.z - run.z;
+                reach2 = std::max(reach2, dx * dx + dy * dy + dz * dz);
+            }
+            run.reach = std::sqrt(reach2);
+        }
+        runs.push_back(run);
+    }
+    return runs;
+}
+
+namespace {
+
+// True when nothing drawn for the run can land on the surface: every pixel of its lines lies
+// within radius * reach of the centre's pixel, plus the rounding of the end points to pixels
+// and the pixels a line sets beside its exact course (a margin of a few pixels covers both).
+bool RunMissesSurface(const ChartView& view, const SkyPathRun& run)
+{
+    constexpr double kMarginPixels = 4.0;
+    const double cosDecCosDelta = view.cosCentreRa * run.x + view.sinCentreRa * run.y;
+    const double cosDecSinDelta = view.sinCentreRa * run.x - view.cosCentreRa * run.y;
+    const double xf = view.radius * cosDecSinDelta + view.centreX;
+    const double yf = view.radius * (view.sinCentreDec * cosDecCosDelta - view.cosCentreDec * run.z) + view.centreY;
+    const double r = std::abs(view.radius) * run.reach + kMarginPixels;
+    const double dx = std::max({0.0, -xf, xf - (view.width() - 1)});
+    const double dy = std::max({0.0, -yf, yf - (view.height() - 1)});
+    return dx * dx + dy * dy > r * r; // false for anything not a number
+}
+
+// The runs may be used where every projected pixel is a true one: well inside the range where
+// pixel coordinates are held at +-1e6, and a view of numbers.
+bool RunsApply(const ChartView& view)
+{
+    const double extent = std::abs(view.radius) + view.width() + view.height();
+    return extent < 5.0e5 && std::isfinite(view.sinCentreDec) && std::isfinite(view.cosCentreDec) &&
+           std::isfinite(view.sinCentreRa) && std::isfinite(view.cosCentreRa);
+}
+
+} // namespace
+
+void TraceSkyPath(ChartCanvas& canvas, const ChartView& view, const SkyPath& path, const SkyPathRuns* runs)
 {
     PathTracer tracer;
     tracer.start(canvas, view);
-    for (const SkyPathPoint& p : path) {
-        if (p.breaksPath)
+    const auto walk = [&](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i) {
+            if (path[i].breaksPath)
+                tracer.breakPath();
+            else
+                tracer.addPoint(path[i].point);
+        }
+    };
+    if (runs == nullptr || !RunsApply(view) || (!runs->empty() && runs->back().end != path.size())) {
+        walk(0, path.size());
+        return;
+    }
+    for (const SkyPathRun& run : *runs) {
+        if (!RunMissesSurface(view, run)) {
+            walk(run.begin, run.end);
+            continue;
+        }
+        // The pen as the walk would leave it: at the last point, down, unless a break ends the run.
+        std::size_t last = run.end;
+        while (last > run.begin && path[last - 1].breaksPath)
+            --last;
+        if (last > run.begin)
+            tracer.passOver(path[last - 1].point);
+        if (last < run.end)
             tracer.breakPath();
-        else
-            tracer.addPoint(p.point);
     }
 }
 
@@ -201,15 +290,58 @@ public:
             data_ = list.data();
             size_ = list.size();
             precessedValid_ = false;
+            rawRunsValid_ = precessedRunsValid_ = false;
         }
         if (!state.precessionOn)
             return raw_;
         if (!precessedValid_ || year_ != state.chartYear) {
-            precessed_ = PrecessedItems(raw_, inputs_, matrix.forYear(state.chartYear));
+            const RotationMatrix& m = matrix.forYear(state.chartYear);
+            if (precessed_.size() != raw_.size()) {
+                precessed_ = PrecessedItems(raw_, inputs_, m);
+            } else {
+                // A new year of the same list: only the points change, in place (the names,
+                // breaks and memory stay), the same values as a fresh copy.
+                for (std::size_t i = 0; i < precessed_.size(); ++i)
+                    if (SkyPoint* p = PointOf(precessed_[i]))
+                        *p = PrecessFrom(inputs_[i], m);
+            }
             year_ = state.chartYear;
+            yearMatrix_ = m;
             precessedValid_ = true;
+            precessedRunsValid_ = false;
         }
         return precessed_;
+    }
+
+    // The runs of what get() gives (paths only), made when first asked for.
+    const SkyPathRuns& runs(const std::vector<std::string>& list, const ChartState& state, Reader read,
+                            YearMatrix& matrix)
+    {
+        const Items& items = get(list, state, read, matrix);
+        const bool precessed = &items == &precessed_;
+        SkyPathRuns& runs = precessed ? precessedRuns_ : rawRuns_;
+        bool& valid = precessed ? precessedRunsValid_ : rawRunsValid_;
+        if (!valid) {
+            if (precessed) {
+                if (!rawRunsValid_) {
+                    rawRuns_ = MakeSkyPathRuns(raw_);
+                    rawRunsValid_ = true;
+                }
+                // Precession turns the whole sky: the runs of the catalogue's points, their
+                // centres turned the same way, hold the turned points too (a turn keeps
+                // distances; the reach grows by far more than the rounding of the turned
+                // vectors, which start from the angles rather than the read vectors).
+                runs = rawRuns_;
+                for (SkyPathRun& run : runs) {
+                    ApplyMatrix(yearMatrix_, run.x, run.y, run.z);
+                    run.reach += 1e-9;
+                }
+            } else {
+                runs = MakeSkyPathRuns(items);
+            }
+            valid = true;
+        }
+        return runs;
     }
 
 private:
@@ -222,6 +354,11 @@ private:
     bool precessedValid_ = false;
     int year_ = 0;
     Items precessed_;
+    RotationMatrix yearMatrix_{}; // of precessed_
+    bool rawRunsValid_ = false;
+    bool precessedRunsValid_ = false;
+    SkyPathRuns rawRuns_;
+    SkyPathRuns precessedRuns_;
 };
 
 } // namespace
@@ -247,6 +384,16 @@ const SkyPath& SkyCache::figureLines(const CatalogueLists& lists, const ChartSta
     return lists_->figureLines.get(lists.constellationLines, state, ReadSkyPath, lists_->matrix);
 }
 
+const SkyPathRuns& SkyCache::boundaryRuns(const CatalogueLists& lists, const ChartState& state)
+{
+    return lists_->boundaries.runs(lists.constellationBoundaries, state, ReadSkyPath, lists_->matrix);
+}
+
+const SkyPathRuns& SkyCache::figureLineRuns(const CatalogueLists& lists, const ChartState& state)
+{
+    return lists_->figureLines.runs(lists.constellationLines, state, ReadSkyPath, lists_->matrix);
+}
+
 const std::vector<ConstellationLabel>& SkyCache::constellations(const CatalogueLists& lists, const ChartState& state)
 {
     return lists_->constellations.get(lists.constellationList, state, ReadConstellationLabels, lists_->matrix);
@@ -260,10 +407,17 @@ const std::vector<DeepSkyObject>& SkyCache::deepSky(const CatalogueLists& lists,
 const std::vector<SkyPoint>& SkyCache::starPoints(const StarTable& stars)
 {
     starPoints_.resize(stars.size());
+    starSketches_.resize(stars.size());
     for (std::size_t k = 0; k < stars.size(); ++k) {
         SkyPoint& p = starPoints_[k];
-        if (!SameBits(p.ra, stars[k].ra) || !SameBits(p.dec, stars[k].dec))
+        StarSketch& sketch = starSketches_[k];
+        const float mag = static_cast<float>(stars[k].mag);
+        if (!SameBits(p.ra, stars[k].ra) || !SameBits(p.dec, stars[k].dec)) {
             p = MakeSkyPoint(stars[k].ra, stars[k].dec);
+            sketch = StarSketch{static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z), mag};
+        } else if (!(std::memcmp(&sketch.mag, &mag, sizeof mag) == 0)) {
+            sketch.mag = mag;
+        }
     }
     return starPoints_;
 }

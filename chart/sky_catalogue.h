@@ -25,6 +25,13 @@ struct SkyPathPoint {
 };
 using SkyPath = std::vector<SkyPathPoint>;
 
+// A star's unit vector and magnitude as floats (a few parts in 10^7 off the exact values): a
+// quarter of the memory of the exact ones, for a first look at every star of the catalogue.
+struct StarSketch {
+    float x = 1.0f, y = 0.0f, z = 0.0f;
+    float mag = 0.0f;
+};
+
 // A constellation's label point and names (UTF-8).
 struct ConstellationLabel {
     std::string latin;
@@ -65,9 +72,26 @@ SkyPath Precessed(const SkyPath& path, const RotationMatrix& matrix);
 std::vector<ConstellationLabel> Precessed(const std::vector<ConstellationLabel>& labels, const RotationMatrix& matrix);
 std::vector<DeepSkyObject> Precessed(const std::vector<DeepSkyObject>& objects, const RotationMatrix& matrix);
 
+// The bounds of a path in runs of a few points, so that a paint can pass over the runs whose
+// lines cannot reach the surface without projecting their points. A run covers the points
+// [begin, end) and the lines drawn to them, so it also holds the point before `begin` when no
+// break comes between. Every point of a run's vectors lies within `reach` (straight-line
+// distance) of `centre`; since the chart's projection is linear in the vector and shortens
+// distances, every point drawn for the run lies within radius * reach of centre's pixel.
+struct SkyPathRun {
+    std::size_t begin = 0, end = 0;
+    double x = 0.0, y = 0.0, z = 0.0; // centre (not of unit length)
+    double reach = 0.0;
+};
+using SkyPathRuns = std::vector<SkyPathRun>;
+SkyPathRuns MakeSkyPathRuns(const SkyPath& path);
+
 // The line walk of the figure lines and the boundaries: a break sets the pen up, every other
-// point goes to PathTracer::addPoint, with the canvas's current pen.
-void TraceSkyPath(ChartCanvas& canvas, const ChartView& view, const SkyPath& path);
+// point goes to PathTracer::addPoint, with the canvas's current pen. With the runs of the path
+// (MakeSkyPathRuns), a run that lies wholly off the surface is passed over: the pen goes to its
+// last point as the walk would leave it, nothing is drawn and the surface shows what the whole
+// walk draws there, pixel for pixel (the calls for lines that miss the surface are left out).
+void TraceSkyPath(ChartCanvas& canvas, const ChartView& view, const SkyPath& path, const SkyPathRuns* runs = nullptr);
 
 // The sky layers' catalogue positions kept between paints. A list is read when a paint first
 // asks for it, and again only when the list handed in is another one (another object, or
@@ -84,14 +108,21 @@ public:
 
     const SkyPath& boundaries(const CatalogueLists& lists, const ChartState& state);
     const SkyPath& figureLines(const CatalogueLists& lists, const ChartState& state);
+    // The runs (MakeSkyPathRuns) of what boundaries() and figureLines() give for that state.
+    const SkyPathRuns& boundaryRuns(const CatalogueLists& lists, const ChartState& state);
+    const SkyPathRuns& figureLineRuns(const CatalogueLists& lists, const ChartState& state);
     const std::vector<ConstellationLabel>& constellations(const CatalogueLists& lists, const ChartState& state);
     const std::vector<DeepSkyObject>& deepSky(const CatalogueLists& lists, const ChartState& state);
 
     // Element k is MakeSkyPoint(stars[k].ra, stars[k].dec).
     const std::vector<SkyPoint>& starPoints(const StarTable& stars);
+    // Of the table last handed to starPoints: element k holds star k's unit vector and
+    // magnitude in single precision, packed for a first quick look at every star.
+    const std::vector<StarSketch>& starSketches() const { return starSketches_; }
 
 private:
     struct Lists;
     std::unique_ptr<Lists> lists_;
     std::vector<SkyPoint> starPoints_;
+    std::vector<StarSketch> starSketches_;
 };

@@ -3,9 +3,11 @@
 #include "catalogue/catalogues.h"
 #include "chart/chart_view.h"
 #include "chart/drawn_label_list.h"
+#include "chart/sky_catalogue.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <utility>
 
@@ -80,14 +82,38 @@ double ReachableDeclinationGap(const ChartView& view)
     return std::asin(farthest / view.radius);
 }
 
+// The same shortcut on the unit vectors, which sees the whole angular distance rather than its
+// declination part: a star lands radius * sin(distance) pixels from the centre pixel (to
+// within rounding), so beyond the surface's farthest pixel once the cosine of its distance,
+// the dot product of its vector with the centre's that the projection itself computes, is
+// below sqrt(1 - (farthest / radius)^2); on the far side (a negative cosine) it is never
+// drawn. Gives the cosine below which a star is passed over, with room for the last bits of
+// the arithmetic; minus infinity where the shortcut does not apply.
+double ReachableCosine(const ChartView& view)
+{
+    constexpr double kSlack = 1e-9;
+    const double none = -std::numeric_limits<double>::infinity();
+    if (!std::isfinite(view.sinCentreDec) || !std::isfinite(view.cosCentreDec) || !std::isfinite(view.sinCentreRa) ||
+        !std::isfinite(view.cosCentreRa) || !(view.radius > 0.0))
+        return none;
+    const double farthest = std::hypot(std::max(view.centreX, view.width() - view.centreX),
+                                       std::max(view.centreY, view.height() - view.centreY)) + 2.0;
+    if (!(farthest < view.radius))
+        return -kSlack;
+    const double q = farthest / view.radius;
+    return std::sqrt(1.0 - q * q) - kSlack;
+}
+
 } // namespace
 
 void DrawStarLayer(ChartCanvas& canvas, const ChartView& view, const ChartState& state, const StarTable& stars,
                    const std::vector<std::string>& starNames, DrawnLabelList& drawn,
-                   const std::vector<SkyPoint>* starPoints)
+                   const std::vector<SkyPoint>* starPoints, const std::vector<StarSketch>* sketches)
 {
     if (starPoints != nullptr && starPoints->size() != stars.size())
         starPoints = nullptr;
+    if (starPoints == nullptr || (sketches != nullptr && sketches->size() != stars.size()))
+        sketches = nullptr;
     const int labelMode = state.starLabelMode;
     const bool recording = state.showStarInfo;
     canvas.setFontName(labelMode == 2 ? "Symbol" : "Verdana");
@@ -97,12 +123,48 @@ void DrawStarLayer(ChartCanvas& canvas, const ChartView& view, const ChartState&
 
     static const std::string noName;
     const double reachableGap = ReachableDeclinationGap(view);
-    for (std::size_t k = 0; k < stars.size(); ++k) {
+    const double reachableCosine = ReachableCosine(view);
+    // The centre's unit vector, as the projection turns a star's vector towards it.
+    const double cx = view.cosCentreDec * view.cosCentreRa, cy = view.cosCentreDec * view.sinCentreRa,
+                 cz = view.sinCentreDec;
+    // The quick first pass: a star is set aside only when its packed copy is too faint or out of
+    // reach by a margin far beyond the rounding to single precision; the rest, in catalogue
+    // order, go on to the exact tests.
+    std::vector<std::uint32_t> candidates;
+    if (sketches != nullptr) {
+        constexpr double kCosineMargin = 1e-5;
+        const double magMargin = 1e-3 * (1.0 + std::abs(state.magLimit));
+        // No limit in single precision beyond its range (or for no number): nothing set aside.
+        const double faintLimit = state.magLimit + magMargin;
+        const float faint = std::abs(faintLimit) < 1e30 ? static_cast<float>(faintLimit)
+                                                        : std::numeric_limits<float>::quiet_NaN();
+        const float reach = static_cast<float>(std::max(reachableCosine - kCosineMargin, -2.0));
+        const float fx = static_cast<float>(cx), fy = static_cast<float>(cy), fz = static_cast<float>(cz);
+        const StarSketch* sk = sketches->data();
+        candidates.resize(stars.size());
+        std::size_t n = 0;
+        for (std::size_t k = 0; k < stars.size(); ++k) {
+            candidates[n] = static_cast<std::uint32_t>(k);
+            // Both tests always made (no short cut), so the loop has no branch to mispredict.
+            const unsigned tooFaint = sk[k].mag >= faint;
+            const unsigned tooFar = sk[k].x * fx + sk[k].y * fy + sk[k].z * fz < reach;
+            n += 1u - (tooFaint | tooFar);
+        }
+        candidates.resize(n);
+    }
+    const std::size_t count = sketches != nullptr ? candidates.size() : stars.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t k = sketches != nullptr ? candidates[i] : i;
         const StarRecord& star = stars[k];
         if (star.mag >= state.magLimit)
             continue;
-        if (std::abs(star.dec - view.centreDecRad) > reachableGap && std::abs(star.dec) <= 1.5707963267948966)
+        if (starPoints) {
+            const SkyPoint& v = (*starPoints)[k];
+            if (v.x * cx + v.y * cy + v.z * cz < reachableCosine)
+                continue;
+        } else if (std::abs(star.dec - view.centreDecRad) > reachableGap && std::abs(star.dec) <= 1.5707963267948966) {
             continue;
+        }
         const ProjectedPoint p = starPoints ? view.project((*starPoints)[k]) : view.project(star.ra, star.dec);
         if (!ChartView::isVisible(p) || !view.isInsideSurface(p))
             continue;

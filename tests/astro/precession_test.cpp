@@ -4,8 +4,10 @@
 
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
+#include "astro/matlib.h"
 #include "astro/precession.h"
 
 namespace {
@@ -116,3 +118,37 @@ TEST(PrecessToChartYear, ThereAndBackAgain)
 }
 
 }  // namespace
+
+// The turn from the vector back to the angles skips the vector's length, which nothing needs;
+// the angles must stay those of CartesianToPolar to the last bit, in a sweep over the sphere
+// (the poles, 0h and its neighbours, right ascensions just below 24h) and over far years.
+TEST(ApplyChartYearPrecession, AnglesAreThoseOfCartesianToPolarBitForBit)
+{
+    const double pi = 3.14159265358979323846;
+    std::vector<double> decs, ras;
+    for (int i = -90; i <= 90; i += 3)
+        decs.push_back(i * pi / 180.0);
+    decs.insert(decs.end(), {pi / 2, -pi / 2, std::nextafter(pi / 2, 0.0), 1e-300, -0.0});
+    for (int i = 0; i < 360; i += 7)
+        ras.push_back(i * pi / 180.0 + 1e-3 * i);
+    ras.insert(ras.end(), {0.0, -0.0, std::nextafter(2 * pi, 0.0), 1e-17, -1e-17});
+    for (const int year : {-13000, 1, 1600, 2004, 2005, 3000, 20000}) {
+        const RotationMatrix m = ChartYearPrecessionMatrix(year);
+        for (const double dec : decs)
+            for (const double ra : ras) {
+                double x, y, z;
+                ChartYearPrecessionInput(dec, ra, x, y, z);
+                double rx = x, ry = y, rz = z;
+                ApplyMatrix(m, rx, ry, rz);
+                double r, decDeg, raDeg;
+                CartesianToPolar(rx, ry, rz, r, decDeg, raDeg);
+                double wantDec = decDeg * pi / 180.0, wantRa = raDeg * pi / 180.0;
+                if (wantRa >= 2 * pi)
+                    wantRa = 0.0;
+                double gotDec = 0, gotRa = 0;
+                ApplyChartYearPrecession(m, x, y, z, gotDec, gotRa);
+                ASSERT_EQ(std::memcmp(&gotDec, &wantDec, sizeof gotDec), 0) << year << " " << dec << " " << ra;
+                ASSERT_EQ(std::memcmp(&gotRa, &wantRa, sizeof gotRa), 0) << year << " " << dec << " " << ra;
+            }
+    }
+}

@@ -365,6 +365,49 @@ TEST(QtChartCanvas, AtAnyRatioAFullRowOfChartPixelsCoversItsDeviceRowsWithoutGap
     }
 }
 
+// At a whole ratio n a chart pixel is exactly its n x n square of device pixels, so lines and
+// pixels drawn at ratio n must give the ratio-1 picture scaled up n times, device pixel for
+// device pixel: a sweep of solid and dotted lines of every slope and length, many reaching past
+// the edges, single pixels on and off the surface, and one-pixel-wide boxes.
+TEST(QtChartCanvas, AtAWholeRatioLinesAndPixelsAreTheUnitPictureScaledUp)
+{
+    constexpr int kW = 37, kH = 23;
+    const auto draw = [](QtChartCanvas& c) {
+        unsigned seed = 7u;
+        const auto next = [&seed](int n) {
+            seed = seed * 1103515245u + 12345u;
+            return static_cast<int>((seed >> 8) % static_cast<unsigned>(n));
+        };
+        const Rgb palette[] = {kRed, colours::white, colours::blue, colours::yellow};
+        for (int k = 0; k < 400; ++k) {
+            c.setPenColour(palette[k % 4]);
+            c.setPenStyle(k % 3 == 0 ? PenStyle::Dotted : PenStyle::Solid);
+            c.moveTo(next(kW + 30) - 15, next(kH + 30) - 15);
+            c.lineTo(next(kW + 30) - 15, next(kH + 30) - 15);
+        }
+        for (int k = 0; k < 100; ++k)
+            c.setPixel(next(kW + 4) - 2, next(kH + 4) - 2, palette[k % 4]);
+        c.setPenStyle(PenStyle::Solid);
+        c.setFillStyle(FillStyle::Clear);
+        c.rectangle(kW - 1, 0, kW + 3, kH); // one pixel wide on the surface
+        c.rectangle(2, 3, 9, 11);
+    };
+    QtChartCanvas unit(kW, kH, 1.0);
+    draw(unit);
+    const QImage reference = unit.image();
+    for (const int n : {2, 3, 4}) {
+        QtChartCanvas canvas(kW, kH, n);
+        draw(canvas);
+        const QImage& image = canvas.image();
+        ASSERT_EQ(image.size(), QSize(kW * n, kH * n));
+        int differing = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                differing += image.pixel(x, y) != reference.pixel(x / n, y / n);
+        EXPECT_EQ(differing, 0) << "ratio " << n;
+    }
+}
+
 TEST(QtChartCanvas, HighDpiTextAndDiscsUseTheFullResolution)
 {
     QtChartCanvas normal(40, 30);

@@ -1,0 +1,171 @@
+// The big frame: the time animation's tick on the real window with the paint box at 2560 x 1440
+// chart pixels at a device pixel ratio of 2 (a 5120 x 2880 picture, 59 MB), against a plain
+// paint of the same chart at that size, by day and in night mode. The platform's scale factor
+// is set to 2 unless QT_SCALE_FACTOR says otherwise, so the window's ratio is what a screen of
+// that density gives it.
+//
+// - BM_BigTick / BM_BigTickNight: one tick of Timer1 (advance, follow Venus, the paint into the
+//   kept surface, the date stamp, the frame shown in the paint box).
+// - BM_BigPaint / BM_BigPaintNight: the window's paint of the same chart into its kept surface
+//   (paintChart), the picture let go before the next one, as the paint box does.
+// - BM_BigRepaint: the ordinary repaint of the paint box (PB1P): the paint and its copy onto
+//   the window.
+// - BM_BigFill: filling a kept image of that size, the least any paint must do.
+//
+//   bench_frame --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+//
+// After the table the tick is set against the plain paint (medians).
+
+#include "app/main_window.h"
+
+#include "bench/qt_bench_main.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int kWidth = 2560;
+constexpr int kHeight = 1440;
+constexpr double kWarmUp = 0.5;
+
+std::unique_ptr<TForm31>& WindowHolder()
+{
+    static std::unique_ptr<TForm31> form;
+    return form;
+}
+
+// The window with its paint box at 2560 x 1440 and a fixed clock, everything of the start view.
+TForm31& Window()
+{
+    std::unique_ptr<TForm31>& form = WindowHolder();
+    if (!form) {
+        form = std::make_unique<TForm31>();
+        form->show();
+        QApplication::processEvents();
+        QWidget* pb1 = form->findChild<QWidget*>("PB1");
+        form->resize(form->size() + QSize(kWidth, kHeight) - pb1->size());
+        QApplication::processEvents();
+        if (pb1->size() != QSize(kWidth, kHeight))
+            std::fprintf(stderr, "paint box is %d x %d\n", pb1->width(), pb1->height());
+        form->setClockSource([] { return QTime(21, 30); });
+        form->chartState().dateYear = 2024;
+    }
+    return *form;
+}
+
+QWidget& PaintBox()
+{
+    return *Window().findChild<QWidget*>("PB1");
+}
+
+void SetNight(bool night)
+{
+    TForm31& form = Window();
+    if (form.nightMode() != night)
+        form.NightModeC();
+}
+
+void Tick(benchmark::State& bench, bool night)
+{
+    TForm31& form = Window();
+    SetNight(night);
+    form.findChild<QComboBox*>("CB1")->setCurrentIndex(3); // "Venus"
+    form.S20C();
+    for (auto _ : bench)
+        form.Timer1Timer();
+    form.S20C();
+    SetNight(false);
+    bench.counters["ratio"] = PaintBox().devicePixelRatioF();
+}
+void BM_BigTick(benchmark::State& bench) { Tick(bench, false); }
+void BM_BigTickNight(benchmark::State& bench) { Tick(bench, true); }
+BENCHMARK(BM_BigTick)->Unit(benchmark::kMillisecond)->MinTime(2.0)->MinWarmUpTime(kWarmUp);
+BENCHMARK(BM_BigTickNight)->Unit(benchmark::kMillisecond)->MinTime(2.0)->MinWarmUpTime(kWarmUp);
+
+void Paint(benchmark::State& bench, bool night)
+{
+    TForm31& form = Window();
+    SetNight(night);
+    QWidget& pb1 = PaintBox();
+    for (auto _ : bench) {
+        QImage image = form.paintChart(pb1.width(), pb1.height(), pb1.devicePixelRatioF());
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    SetNight(false);
+    bench.counters["ratio"] = pb1.devicePixelRatioF();
+}
+void BM_BigPaint(benchmark::State& bench) { Paint(bench, false); }
+void BM_BigPaintNight(benchmark::State& bench) { Paint(bench, true); }
+BENCHMARK(BM_BigPaint)->Unit(benchmark::kMillisecond)->MinTime(2.0)->MinWarmUpTime(kWarmUp);
+BENCHMARK(BM_BigPaintNight)->Unit(benchmark::kMillisecond)->MinTime(2.0)->MinWarmUpTime(kWarmUp);
+
+void BM_BigRepaint(benchmark::State& bench)
+{
+    TForm31& form = Window();
+    for (auto _ : bench)
+        form.PB1P();
+}
+BENCHMARK(BM_BigRepaint)->Unit(benchmark::kMillisecond)->MinTime(2.0)->MinWarmUpTime(kWarmUp);
+
+void BM_BigFill(benchmark::State& bench)
+{
+    const qreal ratio = PaintBox().devicePixelRatioF();
+    QImage image(static_cast<int>(kWidth * ratio), static_cast<int>(kHeight * ratio),
+                 QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : bench) {
+        image.fill(0xFF000000u);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_BigFill)->Unit(benchmark::kMillisecond)->MinWarmUpTime(kWarmUp);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if ((run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") ||
+                (run.run_type != Run::RT_Aggregate && run.repetitions <= 1))
+                medians_[run.run_name.function_name] = run.GetAdjustedRealTime();
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        const auto show = [this](const char* what, const char* against) {
+            const auto a = medians_.find(what), b = medians_.find(against);
+            if (a != medians_.end() && b != medians_.end())
+                std::printf("  %-16s %8.2f ms = %5.2f x %-16s (%8.2f ms)\n", what, a->second, a->second / b->second,
+                            against, b->second);
+        };
+        std::printf("\nMedians, wall clock:\n");
+        show("BM_BigTick", "BM_BigPaint");
+        show("BM_BigTickNight", "BM_BigPaintNight");
+        show("BM_BigPaintNight", "BM_BigPaint");
+        show("BM_BigPaint", "BM_BigFill");
+        show("BM_BigRepaint", "BM_BigPaint");
+    }
+
+private:
+    std::map<std::string, double> medians_;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // A screen of twice the density, for every window of this run.
+    if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"))
+        qputenv("QT_SCALE_FACTOR", "2");
+    RatioReporter reporter;
+    return RunQtBenchmarks<QApplication>(
+        argc, argv, &reporter, [] { Window(); }, [] { WindowHolder().reset(); });
+}
