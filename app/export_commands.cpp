@@ -60,12 +60,14 @@ void TForm31::CopyC()
 
 QString TForm31::printCaption() const
 {
-    const QDate date(state_.dateYear, state_.dateMonth, state_.dateDay);
+    // The chart date as the date field shows it, in the program's calendar ("29.2.1500").
+    const QString date =
+        QString("%1.%2.%3").arg(state_.dateDay).arg(state_.dateMonth).arg(state_.dateYear, 4, 10, QChar('0'));
     double ra = std::fmod(state_.centreRa, 360.0);
     if (ra < 0)
         ra += 360.0;
     QString caption = QString("Sternkarte  %1  %2 Uhr  Mitte: α %3  δ %4")
-                          .arg(date.toString("d.M.yyyy"), clockTime().toString("HH:mm"),
+                          .arg(date, clockTime().toString("HH:mm"),
                                QString::fromStdString(FormatHours(ra / 15.0)),
                                QString::fromStdString(FormatDegrees(state_.centreDec)));
     if (state_.precessionOn)

@@ -1,6 +1,7 @@
 #include "app/headless_render.h"
 
 #include "app/chart_export.h"
+#include "app/date_field.h"
 #include "chart/drawn_label_list.h"
 #include "core/chart_instant.h"
 #include "core/chart_year.h"
@@ -31,10 +32,10 @@ int renderChart(const StartOptions& options)
     }
     ChartState state;
     state.showStarInfo = false;
-    const QDate today = QDate::currentDate();
-    state.dateYear = static_cast<std::uint16_t>(today.year());
-    state.dateMonth = static_cast<std::uint16_t>(today.month());
-    state.dateDay = static_cast<std::uint16_t>(today.day());
+    const CalendarDate today = CalendarDateOfDay(QDate::currentDate());
+    state.dateYear = static_cast<std::uint16_t>(today.year);
+    state.dateMonth = static_cast<std::uint16_t>(today.month);
+    state.dateDay = static_cast<std::uint16_t>(today.day);
     ApplyStartOptions(options, state);
 
     StarTable stars;
@@ -43,9 +44,8 @@ int renderChart(const StartOptions& options)
     ViewGeometry geometry;
     ChartScene scene(state, stars, lists, drawn, geometry);
     const QTime time = options.time.value_or(QTime::currentTime());
-    const int offset = options.observer
-        ? UtcOffsetMinutesAt(options.observer->zone, QDate(state.dateYear, state.dateMonth, state.dateDay), time)
-        : 0;
+    const QDate day = DayOfCalendarDate({state.dateYear, state.dateMonth, state.dateDay});
+    const int offset = options.observer ? UtcOffsetMinutesAt(options.observer->zone, day, time) : 0;
     scene.chartInstant = [&state, time, offset] { return ChartInstantAt(state, time.hour(), time.minute(), offset); };
     if (options.centreOnZenith)
         ZenithInChart(state, scene.chartInstant(), state.centreRa, state.centreDec);

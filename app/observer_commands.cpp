@@ -3,6 +3,7 @@
 // in core/observer and core/tonight.
 #include "app/main_window.h"
 
+#include "app/date_field.h"
 #include "app/observer_dialog.h"
 #include "app/tonight_page.h"
 #include "core/chart_instant.h"
@@ -104,7 +105,7 @@ void TForm31::updateTonightPage()
     }
     // A night takes a few milliseconds: it is computed for every new date or place, shown or not.
     tonightText_->setText(
-        TonightPageText(observer_, QDate(state_.dateYear, state_.dateMonth, state_.dateDay)));
+        TonightPageText(observer_, DayOfCalendarDate({state_.dateYear, state_.dateMonth, state_.dateDay})));
 }
 
 QString TForm31::tonightText() const
@@ -199,7 +200,8 @@ int TForm31::utcOffsetMinutes(QTime clock) const
 {
     if (!state_.observer.located || !state_.observer.trueTime)
         return 0;
-    return UtcOffsetMinutesAt(observer_.zone, QDate(state_.dateYear, state_.dateMonth, state_.dateDay), clock);
+    return UtcOffsetMinutesAt(observer_.zone, DayOfCalendarDate({state_.dateYear, state_.dateMonth, state_.dateDay}),
+                              clock);
 }
 
 double TForm31::chartInstantNow() const

@@ -1,7 +1,6 @@
 #include "app/observer_location.h"
 
 #include "core/angle_text.h"
-#include "core/calendar.h"
 #include "core/places.h"
 
 #include <cmath>
@@ -63,8 +62,8 @@ QDateTime ZoneDateTime(double jd, const QTimeZone& zone)
     return QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::utc()).toTimeZone(zone.isValid() ? zone : QTimeZone::utc());
 }
 
-double LocalNoonJulianDate(QDate date, const QTimeZone& zone)
+double LocalNoonJulianDate(QDate day, const QTimeZone& zone)
 {
-    return JulianDayFromDate(date.year(), date.month(), date.day()) + 0.5
-        - UtcOffsetMinutesAt(zone, date, QTime(12, 0)) / 1440.0;
+    // A QDate's Julian Day Number is the Julian Date of its noon UT, whatever calendar names it.
+    return static_cast<double>(day.toJulianDay()) - UtcOffsetMinutesAt(zone, day, QTime(12, 0)) / 1440.0;
 }

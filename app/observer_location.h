@@ -27,8 +27,13 @@ ObserverLocation SuggestedLocation(const QByteArray& systemZoneId);
 // How the location is named on the window: the place's name, or its coordinates.
 QString LocationLabel(const ObserverLocation& location);
 
-// Minutes by which the zone's time is ahead of UT for the wall-clock time `time` on `date`,
-// daylight saving included. A time that occurs twice (the hour the clocks go back) counts as
+// Dates here are days: a QDate is one day, named in Qt's proleptic Gregorian calendar, and the
+// chart date in the program's calendar (Julian before 15 October 1582) becomes one through
+// DayOfCalendarDate (app/date_field.h). Never build a QDate from the chart date's year, month
+// and day: before the reform that is another day, or none (29 February 1500).
+
+// Minutes by which the zone's time is ahead of UT for the wall-clock time `time` on that day,
+// daylight saving included (before any zone existed, the offset the zone's data gives then). A time that occurs twice (the hour the clocks go back) counts as
 // its first occurrence, still in summer time; a time the clocks skip counts with the offset
 // before the change. An invalid zone gives 0.
 int UtcOffsetMinutesAt(const QTimeZone& zone, QDate date, QTime time);
@@ -36,5 +41,5 @@ int UtcOffsetMinutesAt(const QTimeZone& zone, QDate date, QTime time);
 // The instant jd (Julian Date, UT) as date and time of the zone.
 QDateTime ZoneDateTime(double jd, const QTimeZone& zone);
 
-// Julian Date (UT) of 12:00 zone time on that date: the start of that date's night.
-double LocalNoonJulianDate(QDate date, const QTimeZone& zone);
+// Julian Date (UT) of 12:00 zone time on that day: the start of that day's night.
+double LocalNoonJulianDate(QDate day, const QTimeZone& zone);

@@ -1,5 +1,7 @@
 #include "app/tonight_page.h"
 
+#include "app/date_field.h"
+
 #include <cmath>
 
 namespace {
@@ -8,6 +10,19 @@ const char* const kPlanetNames[7] = {"Merkur", "Venus", "Mars", "Jupiter", "Satu
 QString row(const QString& label, const QString& value)
 {
     return QString("<tr><td>%1</td><td align=\"right\">&nbsp;%2</td></tr>").arg(label, value);
+}
+
+// The day in the program's calendar, "T.M." and "T.M.JJJJ".
+QString dayAndMonth(QDate day)
+{
+    const CalendarDate d = CalendarDateOfDay(day);
+    return QString("%1.%2.").arg(d.day).arg(d.month);
+}
+
+QString fullDate(QDate day)
+{
+    const CalendarDate d = CalendarDateOfDay(day);
+    return QString("%1.%2.%3").arg(d.day).arg(d.month).arg(d.year, 4, 10, QChar('0'));
 }
 } // namespace
 
@@ -18,20 +33,20 @@ QString ZoneTimeText(const std::optional<double>& jd, const QTimeZone& zone)
     return ZoneDateTime(*jd + 30.0 / 86400.0, zone).toString("HH:mm");
 }
 
-QString TonightPageText(const ObserverLocation& location, QDate date)
+QString TonightPageText(const ObserverLocation& location, QDate day)
 {
-    const NightEvents night = NightAt(LocalNoonJulianDate(date, location.zone), location.latitude, location.longitude);
-    return TonightPageText(night, location, date);
+    const NightEvents night = NightAt(LocalNoonJulianDate(day, location.zone), location.latitude, location.longitude);
+    return TonightPageText(night, location, day);
 }
 
-QString TonightPageText(const NightEvents& night, const ObserverLocation& location, QDate date)
+QString TonightPageText(const NightEvents& night, const ObserverLocation& location, QDate day)
 {
     const QTimeZone& zone = location.zone;
     auto time = [&zone](const std::optional<double>& jd) { return ZoneTimeText(jd, zone); };
 
     QString text = QString("<p><b>%1</b><br>Nacht vom %2 zum %3<br>Zeiten in %4</p>")
-                       .arg(LocationLabel(location).toHtmlEscaped(), date.toString("d.M."),
-                            date.addDays(1).toString("d.M.yyyy"), QString::fromLatin1(zone.id()));
+                       .arg(LocationLabel(location).toHtmlEscaped(), dayAndMonth(day), fullDate(day.addDays(1)),
+                            QString::fromLatin1(zone.id()));
 
     text += "<p><b>Sonne</b><table width=\"100%\" cellspacing=\"0\">";
     if (night.sun.alwaysUp)

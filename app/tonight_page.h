@@ -8,11 +8,13 @@
 #include <QDate>
 #include <QString>
 
-// The page's text (rich text) for the night computed from the program's models.
-QString TonightPageText(const ObserverLocation& location, QDate date);
+// The page's text (rich text) for the night that begins on that day, computed from the
+// program's models. The day is a QDate (see observer_location.h); the page names it and the
+// next in the program's calendar: the night of 4 October 1582 ends on the 15th.
+QString TonightPageText(const ObserverLocation& location, QDate day);
 
 // The same for a night already computed.
-QString TonightPageText(const NightEvents& night, const ObserverLocation& location, QDate date);
+QString TonightPageText(const NightEvents& night, const ObserverLocation& location, QDate day);
 
 // An instant as the page writes it: the zone's time to the nearest minute, "HH:mm"; "—" for none.
 QString ZoneTimeText(const std::optional<double>& jd, const QTimeZone& zone);
