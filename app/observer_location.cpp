@@ -40,13 +40,13 @@ QString LocationLabel(const ObserverLocation& location)
              QString::fromStdString(FormatDegrees(std::fabs(location.longitude))), location.longitude < 0 ? "W" : "O");
 }
 
-int UtcOffsetMinutesAt(const QTimeZone& zone, QDate date, QTime time)
+int UtcOffsetMinutesAt(const QTimeZone& zone, QDate day, QTime time)
 {
-    if (!zone.isValid() || !date.isValid() || !time.isValid())
+    if (!zone.isValid() || !day.isValid() || !time.isValid())
         return 0;
     // The wall-clock reading taken as if it were UT; the zone's offsets a day before and after
     // are the ones on either side of any change near it.
-    const QDateTime wall(date, time, QTimeZone::utc());
+    const QDateTime wall(day, time, QTimeZone::utc());
     const int before = zone.offsetFromUtc(wall.addDays(-1));
     const int after = zone.offsetFromUtc(wall.addDays(1));
     for (const int offset : {before, after})

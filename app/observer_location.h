@@ -33,10 +33,11 @@ QString LocationLabel(const ObserverLocation& location);
 // and day: before the reform that is another day, or none (29 February 1500).
 
 // Minutes by which the zone's time is ahead of UT for the wall-clock time `time` on that day,
-// daylight saving included (before any zone existed, the offset the zone's data gives then). A time that occurs twice (the hour the clocks go back) counts as
-// its first occurrence, still in summer time; a time the clocks skip counts with the offset
-// before the change. An invalid zone gives 0.
-int UtcOffsetMinutesAt(const QTimeZone& zone, QDate date, QTime time);
+// daylight saving included (before the zone's clocks existed, the offset its data give then).
+// A time that occurs twice (the hour the clocks go back) counts as its first occurrence, still
+// in summer time; a time the clocks skip counts with the offset before the change. An invalid
+// zone gives 0.
+int UtcOffsetMinutesAt(const QTimeZone& zone, QDate day, QTime time);
 
 // The instant jd (Julian Date, UT) as date and time of the zone.
 QDateTime ZoneDateTime(double jd, const QTimeZone& zone);
