@@ -27,7 +27,7 @@ int renderChart(const StartOptions& options)
     try {
         LoadStartupCatalogues(lists);
     } catch (const CatalogueError& error) {
-        std::cerr << "sternkarte: " << error.what() << '\n';
+        std::cerr << "sternkarte: " << CatalogueFailureText(error) << '\n';
         return 1;
     }
     ChartState state;

@@ -333,7 +333,5 @@ QImage TForm31::frameForPaintBox(int width, int height, qreal devicePixelRatio)
 
 QString StartupFailureText(const CatalogueError& error)
 {
-    return QString("Der eingebaute Katalog „%1“ konnte nicht gelesen werden.\n"
-                   "Das Programm wird beendet.")
-        .arg(QString::fromStdString(error.catalogue()));
+    return QString::fromStdString(CatalogueFailureText(error)) + "\nDas Programm wird beendet.";
 }

@@ -135,7 +135,7 @@ int RunSternkarte(const std::vector<EmbeddedStream>& streams, const std::functio
     try {
         form = std::make_unique<TForm31>(streams);
     } catch (const CatalogueError& error) {
-        std::cerr << "sternkarte: " << error.what() << '\n';
+        std::cerr << "sternkarte: " << CatalogueFailureText(error) << '\n';
         showFailure(StartupFailureText(error));
         return 1;
     }

@@ -11,6 +11,11 @@ CatalogueError::CatalogueError(const std::string& catalogue, const std::string& 
 {
 }
 
+std::string CatalogueFailureText(const CatalogueError& error)
+{
+    return "Der eingebaute Katalog „" + error.catalogue() + "“ konnte nicht gelesen werden.";
+}
+
 namespace {
 // What zlib said about a stream it could not inflate, in its own words where it gave any.
 std::string zlibFailure(int rc, const char* message)

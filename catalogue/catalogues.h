@@ -20,6 +20,10 @@ private:
     std::string catalogue_;
 };
 
+// What the user reads when a built-in catalogue cannot be read, in German (UTF-8): the catalogue's
+// name, without the technical reason (which what() keeps for tests and debugging).
+std::string CatalogueFailureText(const CatalogueError& error);
+
 // One compressed stream built into the program image (a zlib stream with header).
 struct EmbeddedStream {
     const char* name;             // lower case, e.g. "star4"

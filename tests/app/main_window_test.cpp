@@ -232,4 +232,7 @@ TEST(StartupFailure, NamesTheCatalogueInGerman)
     EXPECT_TRUE(text.contains("„star3“"));
     EXPECT_TRUE(text.contains("Katalog"));
     EXPECT_TRUE(text.contains("beendet"));
+    EXPECT_FALSE(text.contains("damaged")); // the technical reason stays out of the user's text
+    EXPECT_EQ(CatalogueFailureText(CatalogueError("star3", "damaged data")),
+              "Der eingebaute Katalog „star3“ konnte nicht gelesen werden.");
 }
