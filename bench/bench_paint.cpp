@@ -13,6 +13,8 @@
 //   Layer/n               the start view with precession on plus the one layer n (its share is
 //                         the difference to Layer/0, which adds none)
 //   PainterWithoutDrawing every layer and name on a surface that draws nothing
+//   StarLayerByZoom/n     the star layer alone on a surface that draws nothing, at zoom n / 100:
+//                         its cost against the stars drawn
 //   ApplyChartYear        a new year: the star table read again and precessed, every layer repainted
 //   YearAnimationTick     one tick of the real window's year animation (Timer2Timer) with every
 //                         layer on: the field steps, the year is applied, the paint box repaints
@@ -27,11 +29,13 @@
 #include "app/main_window.h"
 #include "catalogue/catalogues.h"
 #include "chart/chart_canvas.h"
+#include "chart/chart_view.h"
 #include "chart/drawn_label_list.h"
 #include "chart/night_mode.h"
 #include "chart/painter.h"
 #include "chart/qt_chart_canvas.h"
 #include "chart/sky_catalogue.h"
+#include "chart/star_layer.h"
 #include "core/chart_year.h"
 
 #include "bench/qt_bench_main.h"
@@ -316,6 +320,29 @@ void BM_PainterWithoutDrawing(benchmark::State& bench)
     }
 }
 BENCHMARK(BM_PainterWithoutDrawing)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
+
+// The star layer alone, with kept positions, onto a canvas that draws nothing, at the start
+// zoom and closer in (argument: zoom in hundredths): its cost should follow the stars drawn,
+// not the size of the catalogue.
+void BM_StarLayerByZoom(benchmark::State& bench)
+{
+    ChartState state;
+    state.zoom = static_cast<double>(bench.range(0)) / 100.0;
+    state.showStarInfo = true;
+    const StarTable stars = StarsFor(state);
+    DrawnLabelList drawn;
+    SkyCache sky;
+    NullCanvas canvas;
+    ChartView view;
+    view.build(state, kWidth, kHeight);
+    for (auto _ : bench) {
+        const std::vector<SkyPoint>& points = sky.starPoints(stars);
+        DrawStarLayer(canvas, view, state, stars, Loaded().lists.starNames, drawn, &points, &sky.starSketches());
+        benchmark::DoNotOptimize(drawn.size());
+    }
+    bench.counters["stars drawn"] = static_cast<double>(drawn.size());
+}
+BENCHMARK(BM_StarLayerByZoom)->Arg(125)->Arg(400)->Arg(1163)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
 
 // A new year each time (1600, 1605, ...), so nothing of the last year serves: the star table
 // read from its text and precessed, the sky positions precessed, every layer painted.

@@ -14,7 +14,9 @@
 #include "core/chart_state.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,35 @@ using SkyPath = std::vector<SkyPathPoint>;
 struct StarSketch {
     float x = 1.0f, y = 0.0f, z = 0.0f;
     float mag = 0.0f;
+};
+
+// The packed copies of a star table filed by where the stars stand: the sky cut into
+// declination bands of 5 degrees from the south pole up, each band into 72 cells of 5 degrees
+// of right ascension from 0h. A paint looks only at the cells that can hold a star near enough
+// to the chart centre. Within a cell the stars keep catalogue order. A star with no place on
+// the sky (a position that is no number) goes to one extra cell after the others, which every
+// look includes.
+struct StarSketches {
+    static constexpr int kBands = 36;
+    static constexpr int kCellsPerBand = 72;
+    static constexpr int kCells = kBands * kCellsPerBand + 1; // the last one for the unplaced
+
+    std::vector<StarSketch> sketches;     // cell after cell
+    std::vector<std::uint32_t> stars;     // element i: the star (index in the table) of sketches[i]
+    std::vector<std::uint32_t> cellStart; // kCells + 1 entries: cell c holds [cellStart[c], cellStart[c + 1])
+
+    // The number of stars filed.
+    std::size_t size() const { return stars.size(); }
+
+    // Refills the cells from the table and its unit vectors (element k for star k).
+    void build(const StarTable& table, const std::vector<SkyPoint>& points);
+
+    // Replaces `ranges` by ranges [begin, end) of `sketches` that together hold every star
+    // within `radius` radians of the direction (ra, dec) in radians (and more): the cells of
+    // the bands the cap meets, within the right ascensions it spans, plus the unplaced stars.
+    // A radius of 90 degrees or more, or no number, gives everything.
+    void rangesNear(double ra, double dec, double radius,
+                    std::vector<std::pair<std::uint32_t, std::uint32_t>>& ranges) const;
 };
 
 // A constellation's label point and names (UTF-8).
@@ -98,7 +129,9 @@ void TraceSkyPath(ChartCanvas& canvas, const ChartView& view, const SkyPath& pat
 // another size); the catalogue lists of the program never change after start-up. Positions are
 // precessed when the state's precessionOn is set, once per chart year. (Lines changed in place,
 // the list keeping its size and memory, would go unnoticed: such a list needs a cache of its own.) The star unit vectors
-// follow the table star by star: a star whose position changed gets a new vector.
+// and the filed sketches follow the table: the position and magnitude of every star are kept
+// when they are made, and one quick comparison of those numbers against the table on each
+// paint (no sines, no filing) tells whether anything changed; then all are made again.
 class SkyCache {
 public:
     SkyCache();
@@ -116,13 +149,18 @@ public:
 
     // Element k is MakeSkyPoint(stars[k].ra, stars[k].dec).
     const std::vector<SkyPoint>& starPoints(const StarTable& stars);
-    // Of the table last handed to starPoints: element k holds star k's unit vector and
-    // magnitude in single precision, packed for a first quick look at every star.
-    const std::vector<StarSketch>& starSketches() const { return starSketches_; }
+    // Of the table last handed to starPoints: each star's unit vector and magnitude in single
+    // precision, packed and filed in sky cells for a first quick look at the stars near the
+    // chart centre.
+    const StarSketches& starSketches() const { return starSketches_; }
 
 private:
+    struct KeptStar {
+        double ra, dec, mag;
+    };
     struct Lists;
     std::unique_ptr<Lists> lists_;
     std::vector<SkyPoint> starPoints_;
-    std::vector<StarSketch> starSketches_;
+    StarSketches starSketches_;
+    std::vector<KeptStar> keptStars_; // what starPoints_ and starSketches_ were made from
 };

@@ -108,7 +108,7 @@ double ReachableCosine(const ChartView& view)
 
 void DrawStarLayer(ChartCanvas& canvas, const ChartView& view, const ChartState& state, const StarTable& stars,
                    const std::vector<std::string>& starNames, DrawnLabelList& drawn,
-                   const std::vector<SkyPoint>* starPoints, const std::vector<StarSketch>* sketches)
+                   const std::vector<SkyPoint>* starPoints, const StarSketches* sketches)
 {
     if (starPoints != nullptr && starPoints->size() != stars.size())
         starPoints = nullptr;
@@ -127,9 +127,10 @@ void DrawStarLayer(ChartCanvas& canvas, const ChartView& view, const ChartState&
     // The centre's unit vector, as the projection turns a star's vector towards it.
     const double cx = view.cosCentreDec * view.cosCentreRa, cy = view.cosCentreDec * view.sinCentreRa,
                  cz = view.sinCentreDec;
-    // The quick first pass: a star is set aside only when its packed copy is too faint or out of
-    // reach by a margin far beyond the rounding to single precision; the rest, in catalogue
-    // order, go on to the exact tests.
+    // The quick first pass: a star is set aside only when it lies in no sky cell that the cap of
+    // reachable directions meets, or when its packed copy is too faint or out of reach by a
+    // margin far beyond the rounding to single precision; the rest, in catalogue order, go on to
+    // the exact tests.
     std::vector<std::uint32_t> candidates;
     if (sketches != nullptr) {
         constexpr double kCosineMargin = 1e-5;
@@ -140,17 +141,33 @@ void DrawStarLayer(ChartCanvas& canvas, const ChartView& view, const ChartState&
                                                         : std::numeric_limits<float>::quiet_NaN();
         const float reach = static_cast<float>(std::max(reachableCosine - kCosineMargin, -2.0));
         const float fx = static_cast<float>(cx), fy = static_cast<float>(cy), fz = static_cast<float>(cz);
-        const StarSketch* sk = sketches->data();
-        candidates.resize(stars.size());
-        std::size_t n = 0;
-        for (std::size_t k = 0; k < stars.size(); ++k) {
-            candidates[n] = static_cast<std::uint32_t>(k);
-            // Both tests always made (no short cut), so the loop has no branch to mispredict.
-            const unsigned tooFaint = sk[k].mag >= faint;
-            const unsigned tooFar = sk[k].x * fx + sk[k].y * fy + sk[k].z * fz < reach;
-            n += 1u - (tooFaint | tooFar);
+        // The cells to look at: those near the centre while the reachable directions form a cap
+        // smaller than a hemisphere, else all of them.
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> ranges;
+        const double radius = reachableCosine > 0.0 && reachableCosine <= 1.0
+                                  ? std::acos(reachableCosine)
+                                  : std::numeric_limits<double>::infinity();
+        sketches->rangesNear(std::atan2(cy, cx), std::atan2(cz, std::hypot(cx, cy)), radius, ranges);
+        // The stars kept, as bits in catalogue order, so that reading them back gives that order.
+        std::vector<std::uint64_t> kept((stars.size() + 63) / 64, 0);
+        const StarSketch* sk = sketches->sketches.data();
+        const std::uint32_t* star = sketches->stars.data();
+        std::size_t keptCount = 0;
+        for (const auto& [begin, end] : ranges) {
+            for (std::uint32_t i = begin; i < end; ++i) {
+                // Both tests always made (no short cut), so the loop has no branch to mispredict.
+                const unsigned tooFaint = sk[i].mag >= faint;
+                const unsigned tooFar = sk[i].x * fx + sk[i].y * fy + sk[i].z * fz < reach;
+                const std::uint64_t keep = 1u - (tooFaint | tooFar);
+                kept[star[i] >> 6] |= keep << (star[i] & 63);
+                keptCount += keep;
+            }
         }
-        candidates.resize(n);
+        candidates.reserve(keptCount);
+        for (std::size_t w = 0; w < kept.size(); ++w) {
+            for (std::uint64_t bits = kept[w]; bits != 0; bits &= bits - 1)
+                candidates.push_back(static_cast<std::uint32_t>(w * 64 + static_cast<unsigned>(__builtin_ctzll(bits))));
+        }
     }
     const std::size_t count = sketches != nullptr ? candidates.size() : stars.size();
     for (std::size_t i = 0; i < count; ++i) {

@@ -15,7 +15,7 @@
 class ChartView;
 class DrawnLabelList;
 struct SkyPoint;
-struct StarSketch;
+struct StarSketches;
 
 // One entry of the Greek-letter table: the word searched for in a star's name line (always
 // with its leading blank) and the "Symbol" font character drawn when it is found.
@@ -48,9 +48,10 @@ char GreekLetterLabel(const std::string& nameLine);
 // With showStarInfo set, refills `drawn` with one entry per star drawn; otherwise leaves it.
 // `starPoints`, when given, holds the unit vector of every star (element k for star k), which
 // spares the projection its sines and cosines; the stars land on the same pixels either way.
-// `sketches`, when given with the vectors (SkyCache::starSketches), lets a first quick pass over
-// packed single-precision copies set aside the stars that are surely too faint or out of reach;
-// every star left is tested exactly, so the picture is the same.
+// `sketches`, when given with the vectors (SkyCache::starSketches), lets a first quick pass look
+// only at the sky cells near the chart centre and, over their packed single-precision copies,
+// set aside the stars that are surely too faint or out of reach; every star left is tested
+// exactly, in catalogue order, so the picture and the list of drawn stars are the same.
 void DrawStarLayer(ChartCanvas& canvas, const ChartView& view, const ChartState& state, const StarTable& stars,
                    const std::vector<std::string>& starNames, DrawnLabelList& drawn,
-                   const std::vector<SkyPoint>* starPoints = nullptr, const std::vector<StarSketch>* sketches = nullptr);
+                   const std::vector<SkyPoint>* starPoints = nullptr, const StarSketches* sketches = nullptr);

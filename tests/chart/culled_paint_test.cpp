@@ -2,7 +2,8 @@
 // boundary and figure points off the surface); the picture must be exactly the one drawn from
 // every point. Both are painted side by side for a table of views: the start view, the poles
 // and a centre beyond one, right ascension 0h/24h from either side and from many turns, the
-// smallest and the largest zoom, precession to far years, odd sizes and device pixel ratios.
+// smallest and the largest zoom, precession to far years, odd sizes and device pixel ratios,
+// small views across a pole and on the corner of the sky cells the stars are filed in.
 
 #include "chart/boundary_layer.h"
 #include "chart/chart_view.h"
@@ -49,6 +50,10 @@ const View kViews[] = {
     {270, 66.5, 1.5, 1600, 1200, 500, 1},
     {45, 100, 2, 0, 500, 500, 1},        // a centre beyond the pole
     {180, -30, 0.5, 0, 986, 694, 1},     // the whole hemisphere on the surface
+    {30, 86, 6, 0, 986, 694, 1},         // a small view across the north pole
+    {250, -87.5, 11.6375, 2000, 986, 694, 2}, // the smallest view across the south pole
+    {75, 25, 11.6375, 0, 986, 694, 1},   // centred on a corner of the sky cells
+    {0, -60, 8, 1600, 986, 694, 1},      // 0h far south, precessed
 };
 
 struct Painted {

@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
+#include <limits>
 #include <cmath>
 #include <cstring>
 #include <random>
@@ -208,6 +210,35 @@ TEST(SkyPositions, UnitVectorsProjectToTheFormulasPixels)
     EXPECT_GT(half.cosDistance, 0.0);
 }
 
+// Every star of the table filed once, in the cell of its direction, catalogue order within a
+// cell, its packed copy made from its vector and magnitude.
+void ExpectFiledOnce(const StarSketches& filed, const StarTable& stars, const std::vector<SkyPoint>& points)
+{
+    ASSERT_EQ(filed.size(), stars.size());
+    ASSERT_EQ(filed.sketches.size(), stars.size());
+    ASSERT_EQ(filed.cellStart.size(), static_cast<std::size_t>(StarSketches::kCells) + 1);
+    EXPECT_EQ(filed.cellStart.front(), 0u);
+    EXPECT_EQ(filed.cellStart.back(), stars.size());
+    std::vector<int> seen(stars.size(), 0);
+    for (int c = 0; c < StarSketches::kCells; ++c) {
+        for (std::uint32_t i = filed.cellStart[c]; i < filed.cellStart[c + 1]; ++i) {
+            const std::uint32_t k = filed.stars[i];
+            ASSERT_LT(k, stars.size());
+            ++seen[k];
+            if (i > filed.cellStart[c]) {
+                EXPECT_LT(filed.stars[i - 1], k) << "catalogue order in cell " << c;
+            }
+            const StarSketch& s = filed.sketches[i];
+            const float expected[4] = {static_cast<float>(points[k].x), static_cast<float>(points[k].y),
+                                       static_cast<float>(points[k].z), static_cast<float>(stars[k].mag)};
+            const float made[4] = {s.x, s.y, s.z, s.mag};
+            EXPECT_EQ(std::memcmp(made, expected, sizeof made), 0) << "star " << k;
+        }
+    }
+    for (std::size_t k = 0; k < stars.size(); ++k)
+        EXPECT_EQ(seen[k], 1) << "star " << k;
+}
+
 TEST(SkyPositions, StarUnitVectorsFollowTheTable)
 {
     SkyCache cache;
@@ -220,14 +251,106 @@ TEST(SkyPositions, StarUnitVectorsFollowTheTable)
             EXPECT_TRUE(SameBits(points[k].x, expected.x) && SameBits(points[k].y, expected.y) &&
                         SameBits(points[k].z, expected.z)) << k;
         }
+        ExpectFiledOnce(cache.starSketches(), stars, points);
     };
     check();
     stars[1].ra += 1e-15; // a new year moves every star a little
+    check();
+    stars[0].dec = -stars[0].dec; // across the equator, into another cell, in place
+    check();
+    stars[1].mag = 6.5; // a magnitude alone
     check();
     stars.push_back(StarAt(0, 0, 3.0));
     check();
     stars.resize(1);
     check();
+    // Rebuilt in place for another year: the same memory and size, other positions.
+    StarTable table;
+    SceneFixture f;
+    LoadStartupCatalogues(f.catalogues);
+    StarTableBuilder builder;
+    builder.rebuild(f.catalogues.starPositionText, true, 2000, table);
+    const SkyPoint* before = cache.starPoints(table).data();
+    builder.rebuild(f.catalogues.starPositionText, true, -5000, table);
+    const std::vector<SkyPoint>& moved = cache.starPoints(table);
+    EXPECT_EQ(moved.data(), before);
+    for (std::size_t k = 0; k < table.size(); ++k) {
+        const SkyPoint expected = MakeSkyPoint(table[k].ra, table[k].dec);
+        ASSERT_TRUE(SameBits(moved[k].x, expected.x) && SameBits(moved[k].z, expected.z)) << k;
+    }
+    ExpectFiledOnce(cache.starSketches(), table, moved);
+}
+
+// The cells a view looks at hold every star near its centre: for a table of caps (around
+// either pole, just short of one, across 0h, centred on band and cell edges, from a sliver to
+// nearly a hemisphere) and many drawn at random, every star of the catalogue (and a few with
+// odd positions) whose vector lies within the cap, tested as the star layer tests it, lies in
+// one of the ranges given.
+TEST(SkyPositions, StarCellsNearACapHoldEveryStarInIt)
+{
+    SceneFixture f;
+    LoadStartupCatalogues(f.catalogues);
+    StarTable stars;
+    BuildChartStarTable(f.catalogues.starPositionText, true, 2000, stars);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    stars.push_back(StarRecord{nan, 0.3, 1.0, 1});
+    stars.push_back(StarRecord{1.0, 100 * kDeg, 1.0, 1});       // beyond the pole
+    stars.push_back(StarRecord{1e9 + 0.25, -0.2, 1.0, 1});      // many turns on
+    stars.push_back(StarRecord{-1e-300, 0.0, 1.0, 1});          // just before 0h
+    stars.push_back(StarRecord{6.283185307179586, 45 * kDeg, 1.0, 1});
+    stars.push_back(StarRecord{75 * kDeg, 25 * kDeg, 1.0, 1});  // on a band and a cell edge
+    stars.push_back(StarRecord{0.0, 90 * kDeg, 1.0, 1});
+    stars.push_back(StarRecord{0.0, -90 * kDeg, 1.0, 1});
+    SkyCache cache;
+    const std::vector<SkyPoint>& points = cache.starPoints(stars);
+    const StarSketches& filed = cache.starSketches();
+    ExpectFiledOnce(filed, stars, points);
+    std::vector<std::uint32_t> where(stars.size());
+    for (std::uint32_t i = 0; i < filed.size(); ++i)
+        where[filed.stars[i]] = i;
+
+    struct Cap { double ra, dec, radius; }; // degrees
+    std::vector<Cap> caps = {
+        {0, 90, 1},        {123, -90, 20},   {10, 88, 3},       {200, -86.5, 3.4}, {0, 84, 6},
+        {359.99, 12, 4},   {0.01, -20, 4},   {-0.4, 35, 10},    {720.2, 5, 30},    {75, 25, 0.001},
+        {75, 25, 5},       {180, 0, 89.9},   {180, 60, 29.9},   {45, -30, 0},      {90, 0, 44.9},
+        {5, 2.5, 2.5},     {5, -2.5, 2.5},   {352.5, 0, 7.5},   {0, 0, 85},        {0, 89.999999, 1e-4},
+    };
+    std::mt19937 random(18);
+    std::uniform_real_distribution<double> ra(-360, 720), sinDec(-1, 1), radius(0, 60);
+    for (int i = 0; i < 300; ++i)
+        caps.push_back({ra(random), std::asin(sinDec(random)) / kDeg, radius(random)});
+
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> ranges;
+    for (const Cap& cap : caps) {
+        const SkyPoint centre = MakeSkyPoint(cap.ra * kDeg, cap.dec * kDeg);
+        const double cosine = std::cos(cap.radius * kDeg);
+        filed.rangesNear(std::atan2(centre.y, centre.x), std::atan2(centre.z, std::hypot(centre.x, centre.y)),
+                         cap.radius * kDeg, ranges);
+        std::vector<bool> inRange(stars.size(), false);
+        for (const auto& [begin, end] : ranges) {
+            ASSERT_LE(begin, end);
+            ASSERT_LE(end, filed.size());
+            for (std::uint32_t i = begin; i < end; ++i) {
+                EXPECT_FALSE(inRange[i]) << "a cell looked at twice";
+                inRange[i] = true;
+            }
+        }
+        std::size_t inside = 0, looked = 0;
+        for (std::size_t k = 0; k < stars.size(); ++k) {
+            const SkyPoint& v = points[k];
+            looked += inRange[where[k]];
+            if (v.x * centre.x + v.y * centre.y + v.z * centre.z < cosine)
+                continue;
+            ++inside;
+            EXPECT_TRUE(inRange[where[k]]) << "star " << k << " in the cap " << cap.ra << " / " << cap.dec << " r "
+                                           << cap.radius;
+        }
+        EXPECT_TRUE(inRange[where[stars.size() - 8]]) << "the star with no place is always looked at";
+        if (cap.radius < 5 && std::abs(cap.dec) < 60) {
+            EXPECT_LT(looked * 10, stars.size()) << "a small cap looks at a small part: " << cap.ra << " / " << cap.dec;
+        }
+    }
 }
 
 } // namespace
