@@ -136,7 +136,7 @@ QImage RenderChartImage(const ChartScene& scene, const ExportOptions& options)
     if (!options.paper) {
         ExportScene own(scene, false);
         QtChartCanvas canvas(options.width, options.height, scale);
-        malen(canvas, own.scene);
+        PaintChart(canvas, own.scene);
         return canvas.image(); // null when the surface got no memory
     }
     // Paper is drawn as vectors onto white pixels.
@@ -157,7 +157,7 @@ void PaintChartVectors(QPainter& painter, const ChartScene& scene, const ExportO
     ExportScene own(scene, options.paper);
     VectorChartCanvas canvas(painter, options.width, options.height,
                              options.paper ? VectorChartCanvas::ColourMap(PaperColour) : VectorChartCanvas::ColourMap());
-    malen(canvas, own.scene);
+    PaintChart(canvas, own.scene);
 }
 
 QString ExportProblem(const QString& path, const ExportOptions& options)

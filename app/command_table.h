@@ -9,13 +9,13 @@
 
 #include <vector>
 
-class TForm31;
+class MainWindow;
 
 enum class CheckMark { None, Off, On }; // None: no check mark; Off/On: checkable, as at start
 
 struct Command {
     const char* name;            // the handler's name, also the object name of its menu item
-    void (TForm31::*handler)();
+    void (MainWindow::*handler)();
     const char* menu;            // "Datei", "Sternkarte", "Einstellungen"; nullptr: no menu item
     const char* caption;         // the menu item's caption
     const char* button;          // object name of its toolbar button, or nullptr

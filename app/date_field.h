@@ -1,5 +1,5 @@
 #pragma once
-// The date field DE1: a date edit with a calendar drop-down that also takes a whole date typed
+// The date field: a date edit with a calendar drop-down that also takes a whole date typed
 // as day, separator, month, separator, year, over a selection of all its text too, and that
 // gives today's date for a text it cannot read. It shows and reads dates in the program's
 // calendar (Julian up to 4 October 1582, Gregorian from the 15th), its drop-down too: 29.02.1500

@@ -19,17 +19,17 @@
 
 #include <cmath>
 
-QSize TForm31::chartSize() const
+QSize MainWindow::chartSize() const
 {
-    return QSize(std::max(16, PB1->width()), std::max(16, PB1->height()));
+    return QSize(std::max(16, paintBox_->width()), std::max(16, paintBox_->height()));
 }
 
-ChartScene TForm31::exportScene()
+ChartScene MainWindow::exportScene()
 {
     return scene();
 }
 
-void TForm31::SaveC()
+void MainWindow::saveChart()
 {
     QString path;
     double scale = 1.0;
@@ -44,12 +44,12 @@ void TForm31::SaveC()
         showMessage_(error);
 }
 
-void TForm31::CopyC()
+void MainWindow::copyChart()
 {
     ExportOptions options;
     options.width = chartSize().width();
     options.height = chartSize().height();
-    options.scale = PB1->devicePixelRatioF();
+    options.scale = paintBox_->devicePixelRatioF();
     const QImage image = RenderChartImage(exportScene(), options);
     if (image.isNull()) {
         showMessage_("Die Karte konnte nicht kopiert werden: der Arbeitsspeicher reicht für das Bild nicht.");
@@ -58,7 +58,7 @@ void TForm31::CopyC()
     QGuiApplication::clipboard()->setImage(image);
 }
 
-QString TForm31::printCaption() const
+QString MainWindow::printCaption() const
 {
     // The chart date as the date field shows it, in the program's calendar ("29.2.1500").
     const QString date =
@@ -75,7 +75,7 @@ QString TForm31::printCaption() const
     return caption;
 }
 
-void TForm31::PrintC()
+void MainWindow::printChart()
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName("Sternkarte");

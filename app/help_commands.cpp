@@ -16,14 +16,14 @@
 #define STERNKARTE_VERSION "unbekannt"
 #endif
 
-void TForm31::KeyListC()
+void MainWindow::showKeyList()
 {
     QMessageBox box(QMessageBox::NoIcon, "Tastenkürzel", KeyListText(), QMessageBox::Ok, this);
     box.setObjectName("KeyList");
     box.exec();
 }
 
-void TForm31::AboutC()
+void MainWindow::showAbout()
 {
     QMessageBox::about(
         this, "Über Sternkarte",
@@ -39,7 +39,7 @@ void TForm31::AboutC()
             .arg(STERNKARTE_VERSION));
 }
 
-void TForm31::applyWindowColours()
+void MainWindow::applyWindowColours()
 {
     // Night mode: the window in dark reds as well, so nothing on the screen is bright or white.
     QPalette palette = QApplication::style() ? QApplication::style()->standardPalette() : QPalette();
@@ -68,19 +68,19 @@ void TForm31::applyWindowColours()
         }
     }
     QApplication::setPalette(palette);
-    for (QAbstractButton* button : P4->findChildren<QAbstractButton*>())
+    for (QAbstractButton* button : toolbarStrip_->findChildren<QAbstractButton*>())
         if (button->property("dayIcon").isValid())
             setToolbarIcon(button, button->property("dayIcon").value<QIcon>());
     // The toolbar strip and the side panel keep their own light grey by day.
     const QColor panel = nightMode_ ? QColor(24, 0, 0) : QColor(240, 240, 240);
-    for (QWidget* strip : {P4, P6}) {
+    for (QWidget* strip : {toolbarStrip_, sidePanel_}) {
         QPalette own = strip->palette();
         own.setColor(QPalette::Window, panel);
         strip->setPalette(own);
     }
 }
 
-void TForm31::setToolbarIcon(QAbstractButton* button, const QIcon& day)
+void MainWindow::setToolbarIcon(QAbstractButton* button, const QIcon& day)
 {
     // The picture as drawn is kept, so night mode can map it and day mode restore it.
     button->setProperty("dayIcon", QVariant::fromValue(day));

@@ -42,12 +42,12 @@ constexpr int kSidePanelWidth = 129;
 const QColor kPanelGrey(240, 240, 240);
 } // namespace
 
-TForm31::TForm31(const std::vector<EmbeddedStream>& streams, QWidget* parent)
+MainWindow::MainWindow(const std::vector<EmbeddedStream>& streams, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       streams_(streams)
 {
-    setObjectName("Form31");
+    setObjectName("mainWindow");
     setWindowTitle("Sternkarte");
 
     auto* central = new QWidget(this);
@@ -55,62 +55,62 @@ TForm31::TForm31(const std::vector<EmbeddedStream>& streams, QWidget* parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    P4 = new QWidget(central);
-    P4->setObjectName("P4");
-    P4->setFixedHeight(28);
-    P4->setAutoFillBackground(true);
-    QPalette stripPalette = P4->palette();
+    toolbarStrip_ = new QWidget(central);
+    toolbarStrip_->setObjectName("toolbarStrip");
+    toolbarStrip_->setFixedHeight(28);
+    toolbarStrip_->setAutoFillBackground(true);
+    QPalette stripPalette = toolbarStrip_->palette();
     stripPalette.setColor(QPalette::Window, kPanelGrey);
-    P4->setPalette(stripPalette);
+    toolbarStrip_->setPalette(stripPalette);
     // On a screen narrower than the strip (640 pixels, or a large scale factor) the strip
     // scrolls sideways instead of holding the window wider than the screen.
     auto* stripScroll = new QScrollArea(central);
-    stripScroll->setObjectName("P4Scroll");
+    stripScroll->setObjectName("toolbarStripScroll");
     stripScroll->setFrameShape(QFrame::NoFrame);
     stripScroll->setWidgetResizable(true);
     stripScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     stripScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    stripScroll->setWidget(P4);
-    stripScroll->setFixedHeight(P4->height());
+    stripScroll->setWidget(toolbarStrip_);
+    stripScroll->setFixedHeight(toolbarStrip_->height());
     connect(stripScroll->horizontalScrollBar(), &QScrollBar::rangeChanged, stripScroll, [stripScroll](int, int max) {
         const int bar = max > 0 ? stripScroll->horizontalScrollBar()->sizeHint().height() : 0;
         stripScroll->setFixedHeight(stripScroll->widget()->height() + bar);
     });
     column->addWidget(stripScroll);
 
-    P5 = new QWidget(central);
-    P5->setObjectName("P5");
-    P5->setAutoFillBackground(true);
-    QPalette chartPalette = P5->palette();
+    chartArea_ = new QWidget(central);
+    chartArea_->setObjectName("chartArea");
+    chartArea_->setAutoFillBackground(true);
+    QPalette chartPalette = chartArea_->palette();
     chartPalette.setColor(QPalette::Window, Qt::black);
-    P5->setPalette(chartPalette);
-    auto* row = new QHBoxLayout(P5);
+    chartArea_->setPalette(chartPalette);
+    auto* row = new QHBoxLayout(chartArea_);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    PB1 = new PaintBox(this, P5);
-    row->addWidget(PB1, 1);
-    P6 = new QWidget(P5);
-    P6->setObjectName("P6");
-    P6->setFixedWidth(kSidePanelWidth);
-    P6->setAutoFillBackground(true);
-    P6->setPalette(stripPalette);
-    row->addWidget(P6);
-    column->addWidget(P5, 1);
+    paintBox_ = new PaintBox(this, chartArea_);
+    row->addWidget(paintBox_, 1);
+    sidePanel_ = new QWidget(chartArea_);
+    sidePanel_->setObjectName("sidePanel");
+    sidePanel_->setFixedWidth(kSidePanelWidth);
+    sidePanel_->setAutoFillBackground(true);
+    sidePanel_->setPalette(stripPalette);
+    row->addWidget(sidePanel_);
+    column->addWidget(chartArea_, 1);
     setCentralWidget(central);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName("Timer1");
-    Timer1->setInterval(1);
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName("Timer2");
-    Timer2->setInterval(10);
-    connect(Timer2, &QTimer::timeout, this, [this] { Timer2Timer(); });
+    animationTimer_ = new QTimer(this);
+    animationTimer_->setObjectName("animationTimer");
+    animationTimer_->setInterval(1);
+    connect(animationTimer_, &QTimer::timeout, this, [this] { animationTick(); });
+    yearAnimationTimer_ = new QTimer(this);
+    yearAnimationTimer_->setObjectName("yearAnimationTimer");
+    yearAnimationTimer_->setInterval(10);
+    connect(yearAnimationTimer_, &QTimer::timeout, this, [this] { yearAnimationTick(); });
 
     buildMenus();
-    buildToolbar(P4);
-    buildSidePanelPages(P6);
-    P6->setVisible(false);
+    buildToolbar(toolbarStrip_);
+    buildSidePanelPages(sidePanel_);
+    sidePanel_->setVisible(false);
     buildStatusLine();
     setUpObserver();
     loadToolbarImages();
@@ -151,15 +151,15 @@ TForm31::TForm31(const std::vector<EmbeddedStream>& streams, QWidget* parent)
         move(available.center() - QPoint(1131 / 2, 781 / 2));
     }
 
-    FormCreate();
+    startUp();
 }
 
-TForm31::~TForm31()
+MainWindow::~MainWindow()
 {
-    FormDestroy();
+    releaseCatalogues();
 }
 
-void TForm31::FormCreate()
+void MainWindow::startUp()
 {
     labels_ = std::make_unique<DrawnLabelList>();
     skyCache_ = std::make_unique<SkyCache>();
@@ -175,7 +175,7 @@ void TForm31::FormCreate()
     LoadStartupCatalogues(lists_, streams_);
     BuildStarTable(lists_.starPositionText, stars_);
 
-    FillObjectList();
+    fillObjectList();
 
     const QDate today = QDate::currentDate();
     state_.dateYear = static_cast<std::uint16_t>(today.year());
@@ -186,7 +186,7 @@ void TForm31::FormCreate()
     state_.centreDec = 0.0;
 }
 
-void TForm31::FormActivate()
+void MainWindow::prepareOnActivation()
 {
     loadToolbarImages();
     // The date field and the follow choice are reset only on the first activation: afterwards
@@ -194,13 +194,13 @@ void TForm31::FormActivate()
     if (activatedOnce_)
         return;
     activatedOnce_ = true;
-    PB1->setFocus();
-    DE1->setDate(startDate_.value_or(QDate::currentDate()));
-    DE1C();
-    CB1->setCurrentIndex(3);
+    paintBox_->setFocus();
+    dateField_->setDate(startDate_.value_or(QDate::currentDate()));
+    applyChartDate();
+    followBox_->setCurrentIndex(3);
 }
 
-void TForm31::FormDestroy()
+void MainWindow::releaseCatalogues()
 {
     lists_.starPositionText.clear();
     lists_.constellationLines.clear();
@@ -209,7 +209,7 @@ void TForm31::FormDestroy()
     labels_.reset();
 }
 
-void TForm31::FillObjectList()
+void MainWindow::fillObjectList()
 {
     QStringList entries;
     for (const char* body : kObjectListBodies)
@@ -219,25 +219,25 @@ void TForm31::FillObjectList()
     std::stable_sort(entries.begin(), entries.end(), [](const QString& a, const QString& b) {
         return QString::compare(a, b, Qt::CaseInsensitive) < 0;
     });
-    LB1->clear();
-    LB1->addItems(entries);
+    objectList_->clear();
+    objectList_->addItems(entries);
 }
 
-bool TForm31::event(QEvent* e)
+bool MainWindow::event(QEvent* e)
 {
     // Activation; without a window manager a shown window may never be activated, so the first
     // show counts as the first activation.
     if (e->type() == QEvent::WindowActivate || (e->type() == QEvent::Show && !activatedOnce_))
-        FormActivate();
+        prepareOnActivation();
     return QMainWindow::event(e);
 }
 
-void TForm31::S1C()
+void MainWindow::quit()
 {
     close();
 }
 
-void TForm31::reportCatalogueFailure(const CatalogueError& error)
+void MainWindow::reportCatalogueFailure(const CatalogueError& error)
 {
     failure_(StartupFailureText(error));
 }
@@ -245,13 +245,13 @@ void TForm31::reportCatalogueFailure(const CatalogueError& error)
 // ---------------------------------------------------------------------------------------------
 // Paint
 
-void TForm31::PB1P()
+void MainWindow::repaintChart()
 {
     ++repaintCount_;
-    PB1->repaint();
+    paintBox_->repaint();
 }
 
-ChartScene TForm31::scene()
+ChartScene MainWindow::scene()
 {
     ChartScene scene(state_, stars_, lists_, *labels_, geometry_);
     scene.skyCache = skyCache_.get();
@@ -259,12 +259,12 @@ ChartScene TForm31::scene()
     return scene;
 }
 
-void TForm31::malen(ChartCanvas& canvas)
+void MainWindow::paintChartOn(ChartCanvas& canvas)
 {
-    ::malen(canvas, scene());
+    ::PaintChart(canvas, scene());
 }
 
-QImage TForm31::paintChart(int width, int height, qreal devicePixelRatio, const std::function<void(QImage&)>& stamp)
+QImage MainWindow::paintChart(int width, int height, qreal devicePixelRatio, const std::function<void(QImage&)>& stamp)
 {
     if (!chartSurface_)
         chartSurface_ = std::make_unique<QtChartCanvas>(0, 0);
@@ -284,7 +284,7 @@ QImage TForm31::paintChart(int width, int height, qreal devicePixelRatio, const 
     return chart;
 }
 
-QString TForm31::statusLineText() const
+QString MainWindow::statusLineText() const
 {
     QString text = QString::fromStdString(StatusLineText(state_, pointerOnSky_, pointerRaHours_, pointerDecDegrees_));
     if (pointerOnSky_ && state_.observer.located)
@@ -292,36 +292,36 @@ QString TForm31::statusLineText() const
     return text;
 }
 
-void TForm31::updateStatusLine()
+void MainWindow::updateStatusLine()
 {
     if (statusLine_ != nullptr)
         statusLine_->setText(statusLineText());
 }
 
-QTime TForm31::clockTime() const
+QTime MainWindow::clockTime() const
 {
     return fixedTime_ ? *fixedTime_ : clock_();
 }
 
-void TForm31::applyStartOptions(const StartOptions& options)
+void MainWindow::applyStartOptions(const StartOptions& options)
 {
     ApplyStartOptions(options, state_);
     startDate_ = options.date;
     fixedTime_ = options.time;
     syncControlsWithState();
     if (options.year) {
-        const QSignalBlocker quiet(E3);
-        E3->setText(QString::number(*options.year));
-        C1->setChecked(true);
-        C1C();
+        const QSignalBlocker quiet(yearField_);
+        yearField_->setText(QString::number(*options.year));
+        yearCheckBox_->setChecked(true);
+        applyChartYear();
     }
     if (options.observer)
         setObserver(*options.observer);
     if (options.centreOnZenith)
-        ZenithC();
+        centreOnZenith();
 }
 
-QImage TForm31::frameForPaintBox(int width, int height, qreal devicePixelRatio)
+QImage MainWindow::frameForPaintBox(int width, int height, qreal devicePixelRatio)
 {
     if (animationFrameWaiting_) {
         animationFrameWaiting_ = false;

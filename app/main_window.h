@@ -48,13 +48,13 @@ class SpinButton;
 struct Command;
 struct StartOptions;
 
-class TForm31 : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // Runs the start-up sequence (FormCreate) on the catalogues of `streams`. Throws
+    // Runs the start-up sequence (startUp) on the catalogues of `streams`. Throws
     // CatalogueError when one of them cannot be read; the program cannot start without it.
-    explicit TForm31(const std::vector<EmbeddedStream>& streams = EmbeddedStreams(), QWidget* parent = nullptr);
-    ~TForm31() override;
+    explicit MainWindow(const std::vector<EmbeddedStream>& streams = EmbeddedStreams(), QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     ChartState& chartState() { return state_; }
     const ChartState& chartState() const { return state_; }
@@ -63,18 +63,19 @@ public:
     DrawnLabelList& drawnLabels() { return *labels_; }
     const ViewGeometry& viewGeometry() const { return geometry_; }
 
-    // Counts the repaints requested through PB1P (for tests of the repaint rules).
+    // Counts the repaints requested through repaintChart (for tests of the repaint rules).
     int repaintCount() const { return repaintCount_; }
 
     // Start-up, activation and shutdown.
-    void FormCreate();
-    void FormActivate();
-    void FormDestroy();
-    void FillObjectList();
+    void startUp();
+    void prepareOnActivation();
+    void releaseCatalogues();
+    void fillObjectList();
 
-    // Paint: PB1P paints the chart off-screen and shows it in one piece; malen draws the chart.
-    void PB1P();
-    void malen(ChartCanvas& canvas);
+    // Paint: repaintChart paints the chart off-screen and shows it in one piece; paintChartOn draws it
+    // onto a canvas.
+    void repaintChart();
+    void paintChartOn(ChartCanvas& canvas);
     // The chart as the paint box shows it: the whole chart painted off-screen at that size, into
     // an image kept from paint to paint (let go of the copy before the next paint), night
     // colours applied and then `stamp` drawn on it, both in place.
@@ -91,43 +92,43 @@ public:
     void setClockSource(ClockSource clock) { clock_ = std::move(clock); }
 
     // Window and panel
-    void S1C();   // "Beenden"
-    void S4C();   // side panel on/off ("Planetenliste", "Himmelskörper")
+    void quit(); // "Beenden"
+    void toggleSidePanel(); // side panel on/off ("Planetenliste", "Himmelskörper")
 
     // View commands
-    void S16C();  // zoom in
-    void S17C();  // zoom out
-    void S23C();  // left
-    void S24C();  // right
-    void S26C();  // down
-    void S27C();  // up
-    void StartViewC(); // back to the start view: centre 0/0, zoom 1.25
-    void PB1Wheel(int angleDelta); // the mouse wheel zooms by the zoom commands' steps
-    void S8C();   // fainter stars
-    void S9C();   // brighter stars
-    void S10C();  // larger dots
-    void S11C();  // smaller dots
-    void S7C();   // star names
-    void S12C();  // star designations
-    void S6C();   // coloured stars
-    void S5C();   // constellation figures
-    void S14C();  // constellation boundaries
-    void S25C();  // constellation names
-    void S13C();  // grid
-    void S15C();  // ecliptic
-    void M38Click(); // zodiac
-    void M7Click();  // vernal equinox
-    void S31C();  // planets
-    void CL1Click(); // a click in the object-class list
+    void zoomIn();
+    void zoomOut();
+    void panLeft();
+    void panRight();
+    void panDown();
+    void panUp();
+    void showStartView(); // back to the start view: centre 0/0, zoom 1.25
+    void zoomByWheel(int angleDelta); // the mouse wheel zooms by the zoom commands' steps
+    void showFainterStars();
+    void showOnlyBrighterStars();
+    void enlargeStars(); // larger dots
+    void shrinkStars(); // smaller dots
+    void toggleStarNames();
+    void toggleStarDesignations();
+    void toggleColouredStars();
+    void toggleConstellationLines(); // constellation figures
+    void toggleBoundaries();
+    void cycleConstellationNames();
+    void toggleGrid();
+    void toggleEcliptic();
+    void toggleZodiac();
+    void toggleEquinox();
+    void togglePlanets();
+    void applyObjectClasses(); // a click in the object-class list
 
     // Pointer and star information
-    void M35Click();
-    void PB1MouseDown(Qt::MouseButton button, int x, int y);
-    void PB1MouseMove(int x, int y);
-    void PB1MouseUp(Qt::MouseButton button);
-    void PB1PointerAt(int x, int y); // the pointer over the chart: the status line shows where it points
-    void PB1PointerLeft();           // the pointer left the chart: the status line forgets it
-    void FollowPointerC(); // "Karte folgt dem Zeiger": a drag keeps the grabbed sky point under the pointer
+    void toggleStarInfo();
+    void pressOnChart(Qt::MouseButton button, int x, int y);
+    void moveOnChart(int x, int y);
+    void releaseOnChart(Qt::MouseButton button);
+    void trackPointer(int x, int y); // the pointer over the chart: the status line shows where it points
+    void forgetPointer();           // the pointer left the chart: the status line forgets it
+    void toggleFollowPointer(); // "Karte folgt dem Zeiger": a drag keeps the grabbed sky point under the pointer
 
     // Shows the star information box; replaceable so tests can see the text instead of a modal box.
     using InfoBoxShower = std::function<void(const QString& text, const QPoint& topLeft)>;
@@ -140,36 +141,36 @@ public:
     bool dragActive() const { return dragActive_; }
 
     // Time and year animation
-    void S20C();  // "Simulation": start and stop of the time animation
-    void S29C();  // reverse the time
-    void S22C();  // faster
-    void S21C();  // slower
-    void CB1C();  // a user's choice in the follow box
-    void DE1C();  // the chart date follows the date field
-    void C1C();   // the year check box and year field: ApplyChartYear
-    void S4Click();     // year animation on and off
-    void Timer1Timer(); // time animation tick (AnimationTick)
-    void speedanzeige(); // the label of the speed step
-    void Timer2Timer(); // year animation tick
+    void toggleTimeAnimation();  // "Simulation": start and stop of the time animation
+    void reverseTime();
+    void increaseSpeed();
+    void decreaseSpeed();
+    void takeFollowTarget(); // a user's choice in the follow box
+    void applyChartDate(); // the chart date follows the date field
+    void applyChartYear(); // the year field's year, while the check box "im Jahr" is on
+    void toggleYearAnimation();
+    void animationTick(); // one step of the time animation
+    void showSpeedStep(); // the label of the speed step
+    void yearAnimationTick();
 
     // Object list and centring
-    void LB1C();  // a click in the object list
-    void B1C();   // "Zentrieren" and a double click in the object list
-    void SearchChanged(); // the search field filters the object list as one types
-    void SearchEntered(); // Enter in the search field centres on the first hit
+    void showEntryCoordinates(); // a click in the object list
+    void centreOnCoordinates(); // "Zentrieren" and a double click in the object list
+    void filterObjectList(); // the search field filters the object list as one types
+    void centreOnFirstHit(); // Enter in the search field centres on the first hit
 
     // Night mode and help
-    void NightModeC();
-    void KeyListC();
-    void AboutC();
+    void toggleNightMode();
+    void showKeyList();
+    void showAbout();
     bool nightMode() const { return nightMode_; }
     // The text of the status line under the chart, as shown.
     QString statusLineText() const;
 
     // Chart, file and printer
-    void SaveC();   // "Speichern": PNG, SVG or PDF
-    void CopyC();   // "Kopieren": the chart as an image to the clipboard
-    void PrintC();  // "Drucken": the print preview with the paper-friendly choice
+    void saveChart(); // "Speichern": PNG, SVG or PDF
+    void copyChart();   // "Kopieren": the chart as an image to the clipboard
+    void printChart(); // "Drucken": the print preview with the paper-friendly choice
     // Asks where to save and at which scale; replaceable so tests need no dialog. False: cancelled.
     using SaveAsker = std::function<bool(QString& path, double& scale)>;
     void setSaveAsker(SaveAsker asker) { askSave_ = std::move(asker); }
@@ -184,11 +185,11 @@ public:
 
     // The observer: "Beobachtungsort …" (the dialog), "Weltzeit aus Zeitzone", "Horizont",
     // "Zenit in die Mitte", "Zenit folgen". Without a confirmed location the last four do nothing.
-    void ObserverC();
-    void TrueTimeC();
-    void HorizonC();
-    void ZenithC();
-    void FollowZenithC();
+    void chooseObserver();
+    void toggleTrueTime();
+    void toggleHorizon();
+    void centreOnZenith();
+    void toggleFollowZenith();
     // Confirms a location (or, unlocated, goes back to a chart without one) and repaints.
     void setObserver(const ObserverLocation& location);
     const ObserverLocation& observer() const { return observer_; }
@@ -279,27 +280,27 @@ private:
     QFont stampFont_;
     int stampAscent_ = 0;
 
-    // Controls named as the chart's code knows them.
-    PaintBox* PB1 = nullptr;
-    QWidget* P4 = nullptr;
-    QWidget* P5 = nullptr;
-    QWidget* P6 = nullptr;
-    QListWidget* CL1 = nullptr;
-    QListWidget* LB1 = nullptr;
-    QLineEdit* E1 = nullptr;
-    QLineEdit* E2 = nullptr;
-    QPushButton* D1 = nullptr;
-    QComboBox* CB1 = nullptr;
-    SpinButton* Rx1 = nullptr;
-    QLabel* P9 = nullptr;
-    QDateEdit* DE1 = nullptr;
-    QCheckBox* C1 = nullptr;
-    QLineEdit* E3 = nullptr;
-    QPushButton* S11 = nullptr;
-    QToolButton* S16 = nullptr;
-    QToolButton* S17 = nullptr;
-    QTimer* Timer1 = nullptr;
-    QTimer* Timer2 = nullptr;
+    // The controls.
+    PaintBox* paintBox_ = nullptr;
+    QWidget* toolbarStrip_ = nullptr;
+    QWidget* chartArea_ = nullptr;
+    QWidget* sidePanel_ = nullptr;
+    QListWidget* objectClassList_ = nullptr;
+    QListWidget* objectList_ = nullptr;
+    QLineEdit* raField_ = nullptr;
+    QLineEdit* decField_ = nullptr;
+    QPushButton* centreButton_ = nullptr;
+    QComboBox* followBox_ = nullptr;
+    SpinButton* speedButtons_ = nullptr;
+    QLabel* speedLabel_ = nullptr;
+    QDateEdit* dateField_ = nullptr;
+    QCheckBox* yearCheckBox_ = nullptr;
+    QLineEdit* yearField_ = nullptr;
+    QPushButton* sidePanelButton_ = nullptr;
+    QToolButton* zoomInButton_ = nullptr;
+    QToolButton* zoomOutButton_ = nullptr;
+    QTimer* animationTimer_ = nullptr;
+    QTimer* yearAnimationTimer_ = nullptr;
     QLineEdit* searchField_ = nullptr;
     QLabel* statusLine_ = nullptr;
 

@@ -17,39 +17,39 @@ constexpr double kDegToRad = 0.017453292519943295769;
 constexpr double kRadToDeg = 57.29577951308232;
 } // namespace
 
-// A click in the list writes the entry's right ascension into E1 and its declination into
-// E2. The nine bodies (the first nine entries) stand where they are at the clock's time on the
+// A click in the list writes the entry's right ascension and declination into the two fields
+// below. The nine bodies (the first nine entries) stand where they are at the clock's time on the
 // chart date, whatever the animation shows; a star keeps its catalogue position, read from
 // the catalogue text, even while the chart shows the positions of another year.
-void TForm31::LB1C()
+void MainWindow::showEntryCoordinates()
 {
-    const QList<QListWidgetItem*> selected = LB1->selectedItems();
+    const QList<QListWidgetItem*> selected = objectList_->selectedItems();
     if (selected.isEmpty())
         return;
     const QListWidgetItem* item = selected.first();
     const std::string entry = item->text().toStdString();
     double raHours = 0.0, decDegrees = 0.0;
-    if (LB1->row(item) <= 8) {
+    if (objectList_->row(item) <= 8) {
         const QTime now = clockTime();
         const double jd = ClockInstantAt(state_, now.hour(), now.minute(), utcOffsetMinutes(now));
         BodyCoordinates(entry.empty() ? entry : entry.substr(1), jd, raHours, decDegrees);
     } else if (!StarCoordinates(entry, lists_.starNames, lists_.starPositionText, raHours, decDegrees)) {
         return;
     }
-    E2->setText(QString::fromStdString(FormatDegrees(decDegrees)));
-    E1->setText(QString::fromStdString(FormatHours(raHours)));
+    decField_->setText(QString::fromStdString(FormatDegrees(decDegrees)));
+    raField_->setText(QString::fromStdString(FormatHours(raHours)));
 }
 
 // Centres the chart on the coordinates of the two boxes, read as an angle each (hours and
 // degrees); taken as a catalogue position and carried to the chart year while that is on.
 // With either box empty nothing happens. A number too large to be an angle (the reader gives
 // infinity for the hours of "1e308.") counts as 0, so the centre is always a direction.
-void TForm31::B1C()
+void MainWindow::centreOnCoordinates()
 {
-    if (E2->text().isEmpty() || E1->text().isEmpty())
+    if (decField_->text().isEmpty() || raField_->text().isEmpty())
         return;
-    double dec = ParseAngle(E2->text().toStdString());
-    double ra = ParseAngle(E1->text().toStdString()) * 15.0;
+    double dec = ParseAngle(decField_->text().toStdString());
+    double ra = ParseAngle(raField_->text().toStdString()) * 15.0;
     if (!std::isfinite(dec))
         dec = 0.0;
     if (!std::isfinite(ra))
@@ -62,5 +62,5 @@ void TForm31::B1C()
     }
     state_.centreDec = dec;
     state_.centreRa = ra;
-    PB1P();
+    repaintChart();
 }

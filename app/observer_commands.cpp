@@ -23,7 +23,7 @@ constexpr int kSidePanelWidth = 129;   // the page of the bodies
 constexpr int kTonightPanelWidth = 270; // the page "Heute Nacht" needs room for its table
 } // namespace
 
-void TForm31::buildSidePanelPages(QWidget* panel)
+void MainWindow::buildSidePanelPages(QWidget* panel)
 {
     auto* outer = new QVBoxLayout(panel);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -62,17 +62,17 @@ void TForm31::buildSidePanelPages(QWidget* panel)
     column->addWidget(takeSuggestion_);
     auto* choose = new QPushButton("Beobachtungsort …", tonight);
     choose->setObjectName("OrtWaehlen");
-    connect(choose, &QPushButton::clicked, this, [this] { ObserverC(); });
+    connect(choose, &QPushButton::clicked, this, [this] { chooseObserver(); });
     column->addWidget(choose);
     sidePages_->addItem(tonight, "Heute Nacht");
 
     connect(sidePages_, &QToolBox::currentChanged, this,
-            [this](int page) { P6->setFixedWidth(page == 1 ? kTonightPanelWidth : kSidePanelWidth); });
-    // The page follows the chart date; DE1C has stored it by the time this runs.
-    connect(DE1, &QDateEdit::dateChanged, this, [this] { updateTonightPage(); });
+            [this](int page) { sidePanel_->setFixedWidth(page == 1 ? kTonightPanelWidth : kSidePanelWidth); });
+    // The page follows the chart date; applyChartDate has stored it by the time this runs.
+    connect(dateField_, &QDateEdit::dateChanged, this, [this] { updateTonightPage(); });
 }
 
-void TForm31::setUpObserver()
+void MainWindow::setUpObserver()
 {
     askObserver_ = [this](ObserverLocation& location) {
         ObserverDialog dialog(location, this);
@@ -87,7 +87,7 @@ void TForm31::setUpObserver()
     updateTonightPage();
 }
 
-void TForm31::updateTonightPage()
+void MainWindow::updateTonightPage()
 {
     if (tonightText_ == nullptr || sidePages_ == nullptr)
         return;
@@ -108,19 +108,19 @@ void TForm31::updateTonightPage()
         TonightPageText(observer_, DayOfCalendarDate({state_.dateYear, state_.dateMonth, state_.dateDay})));
 }
 
-QString TForm31::tonightText() const
+QString MainWindow::tonightText() const
 {
     return tonightText_ != nullptr ? tonightText_->text() : QString();
 }
 
-void TForm31::showTonightPage()
+void MainWindow::showTonightPage()
 {
     if (!state_.sidePanelVisible)
-        S4C();
+        toggleSidePanel();
     sidePages_->setCurrentIndex(1);
 }
 
-void TForm31::ObserverC()
+void MainWindow::chooseObserver()
 {
     ObserverLocation choice = observer_.located ? observer_ : suggestion_;
     if (!observer_.located && suggestion_.name.isEmpty())
@@ -130,7 +130,7 @@ void TForm31::ObserverC()
     setObserver(choice);
 }
 
-void TForm31::setObserver(const ObserverLocation& location)
+void MainWindow::setObserver(const ObserverLocation& location)
 {
     const bool wasLocated = state_.observer.located;
     observer_ = location;
@@ -145,58 +145,58 @@ void TForm31::setObserver(const ObserverLocation& location)
     }
     syncObserverActions();
     updateTonightPage();
-    PB1P();
+    repaintChart();
 }
 
-void TForm31::syncObserverActions()
+void MainWindow::syncObserverActions()
 {
     const ObserverSettings& o = state_.observer;
-    for (const char* name : {"TrueTimeC", "HorizonC", "ZenithC", "FollowZenithC"})
+    for (const char* name : {"toggleTrueTime", "toggleHorizon", "centreOnZenith", "toggleFollowZenith"})
         if (QAction* action = menuAction(name))
             action->setEnabled(o.located);
-    setChecked("TrueTimeC", o.located && o.trueTime);
-    setChecked("HorizonC", o.located && o.showHorizon);
-    setChecked("FollowZenithC", o.located && o.followZenith);
-    if (QAction* action = menuAction("ObserverC"))
+    setChecked("toggleTrueTime", o.located && o.trueTime);
+    setChecked("toggleHorizon", o.located && o.showHorizon);
+    setChecked("toggleFollowZenith", o.located && o.followZenith);
+    if (QAction* action = menuAction("chooseObserver"))
         action->setText(o.located ? QString("Beobachtungsort: %1 …").arg(LocationLabel(observer_))
                                   : QString("Beobachtungsort …"));
 }
 
 // Flips one of the observer's switches; they mean something only with a location.
-void TForm31::toggleObserverSwitch(bool ObserverSettings::*flag, bool repaint)
+void MainWindow::toggleObserverSwitch(bool ObserverSettings::*flag, bool repaint)
 {
     if (!state_.observer.located)
         return;
     state_.observer.*flag = !(state_.observer.*flag);
     syncObserverActions();
     if (repaint)
-        PB1P();
+        repaintChart();
 }
 
-void TForm31::TrueTimeC()
+void MainWindow::toggleTrueTime()
 {
     toggleObserverSwitch(&ObserverSettings::trueTime, true);
 }
 
-void TForm31::HorizonC()
+void MainWindow::toggleHorizon()
 {
     toggleObserverSwitch(&ObserverSettings::showHorizon, true);
 }
 
-void TForm31::ZenithC()
+void MainWindow::centreOnZenith()
 {
     if (!state_.observer.located)
         return;
     ZenithInChart(state_, chartInstantNow(), state_.centreRa, state_.centreDec);
-    PB1P();
+    repaintChart();
 }
 
-void TForm31::FollowZenithC()
+void MainWindow::toggleFollowZenith()
 {
     toggleObserverSwitch(&ObserverSettings::followZenith, false);
 }
 
-int TForm31::utcOffsetMinutes(QTime clock) const
+int MainWindow::utcOffsetMinutes(QTime clock) const
 {
     if (!state_.observer.located || !state_.observer.trueTime)
         return 0;
@@ -204,13 +204,13 @@ int TForm31::utcOffsetMinutes(QTime clock) const
                               clock);
 }
 
-double TForm31::chartInstantNow() const
+double MainWindow::chartInstantNow() const
 {
     const QTime now = clockTime();
     return ChartInstantAt(state_, now.hour(), now.minute(), utcOffsetMinutes(now));
 }
 
-QString TForm31::pointerHorizonText() const
+QString MainWindow::pointerHorizonText() const
 {
     double altitude = 0.0, azimuth = 0.0;
     ChartPointHorizontal(state_, chartInstantNow(), pointerRaHours_ * 15.0, pointerDecDegrees_, altitude, azimuth);

@@ -6,9 +6,9 @@
 #include <QPainter>
 #include <QWheelEvent>
 
-PaintBox::PaintBox(TForm31* form, QWidget* parent) : QWidget(parent), form_(form)
+PaintBox::PaintBox(MainWindow* form, QWidget* parent) : QWidget(parent), form_(form)
 {
-    setObjectName("PB1");
+    setObjectName("paintBox");
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true); // the status line follows the pointer
     // The chart takes the keyboard at start and on a click, so the chart's keys steer it rather
@@ -30,28 +30,28 @@ void PaintBox::paintEvent(QPaintEvent*)
 void PaintBox::mousePressEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
-    form_->PB1MouseDown(event->button(), p.x(), p.y());
+    form_->pressOnChart(event->button(), p.x(), p.y());
 }
 
 void PaintBox::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
-    form_->PB1PointerAt(p.x(), p.y());
-    form_->PB1MouseMove(p.x(), p.y());
+    form_->trackPointer(p.x(), p.y());
+    form_->moveOnChart(p.x(), p.y());
 }
 
 void PaintBox::mouseReleaseEvent(QMouseEvent* event)
 {
-    form_->PB1MouseUp(event->button());
+    form_->releaseOnChart(event->button());
 }
 
 void PaintBox::wheelEvent(QWheelEvent* event)
 {
-    form_->PB1Wheel(event->angleDelta().y());
+    form_->zoomByWheel(event->angleDelta().y());
     event->accept();
 }
 
 void PaintBox::leaveEvent(QEvent*)
 {
-    form_->PB1PointerLeft();
+    form_->forgetPointer();
 }

@@ -1,14 +1,14 @@
 #pragma once
-// The paint box PB1: shows the chart that the main window paints and passes pointer events on.
+// The paint box: shows the chart that the main window paints and passes pointer events on.
 
 #include <QWidget>
 
-class TForm31;
+class MainWindow;
 
 class PaintBox : public QWidget {
     Q_OBJECT
 public:
-    PaintBox(TForm31* form, QWidget* parent);
+    PaintBox(MainWindow* form, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -19,5 +19,5 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    TForm31* form_;
+    MainWindow* form_;
 };

@@ -10,14 +10,14 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-void TForm31::M35Click()
+void MainWindow::toggleStarInfo()
 {
     state_.showStarInfo = !state_.showStarInfo;
-    setChecked("M35Click", state_.showStarInfo);
-    PB1P();
+    setChecked("toggleStarInfo", state_.showStarInfo);
+    repaintChart();
 }
 
-void TForm31::PB1MouseDown(Qt::MouseButton, int x, int y)
+void MainWindow::pressOnChart(Qt::MouseButton, int x, int y)
 {
     if (state_.showStarInfo) {
         std::string nameLine;
@@ -43,22 +43,22 @@ void TForm31::PB1MouseDown(Qt::MouseButton, int x, int y)
     dragLastX_ = x;
     dragLastY_ = y;
     ChartView view;
-    view.build(state_, PB1->width(), PB1->height());
+    view.build(state_, paintBox_->width(), paintBox_->height());
     dragHasGrip_ = UnprojectPixel(view, x, y, dragGripRaRad_, dragGripDecRad_);
 }
 
-void TForm31::PB1MouseMove(int x, int y)
+void MainWindow::moveOnChart(int x, int y)
 {
     if (!dragActive_)
         return;
     if (dragFollowsPointer_ && dragHasGrip_) {
         // The grabbed sky point goes where the pointer is; outside the sky disc the chart waits.
         ChartView view;
-        view.build(state_, PB1->width(), PB1->height());
+        view.build(state_, paintBox_->width(), paintBox_->height());
         CentreShowingPointAt(view, dragGripRaRad_, dragGripDecRad_, x, y, state_.centreRa, state_.centreDec);
         dragLastX_ = x;
         dragLastY_ = y;
-        PB1P();
+        repaintChart();
         return;
     }
     if (x > dragLastX_)
@@ -71,15 +71,15 @@ void TForm31::PB1MouseMove(int x, int y)
         state_.centreDec -= 1.0;
     dragLastX_ = x;
     dragLastY_ = y;
-    PB1P();
+    repaintChart();
 }
 
-void TForm31::PB1MouseUp(Qt::MouseButton)
+void MainWindow::releaseOnChart(Qt::MouseButton)
 {
     dragActive_ = false;
 }
 
-QSize TForm31::screenSize() const
+QSize MainWindow::screenSize() const
 {
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     return screen ? screen->geometry().size() : QSize(1920, 1080);
@@ -94,16 +94,16 @@ QPoint InfoBoxPosition(QPoint press, QSize screen)
     return {press.x() + 20, press.y()};
 }
 
-void TForm31::FollowPointerC()
+void MainWindow::toggleFollowPointer()
 {
     dragFollowsPointer_ = !dragFollowsPointer_;
-    setChecked("FollowPointerC", dragFollowsPointer_);
+    setChecked("toggleFollowPointer", dragFollowsPointer_);
 }
 
-void TForm31::PB1PointerAt(int x, int y)
+void MainWindow::trackPointer(int x, int y)
 {
     ChartView view;
-    view.build(state_, PB1->width(), PB1->height());
+    view.build(state_, paintBox_->width(), paintBox_->height());
     double ra = 0.0, dec = 0.0;
     pointerOnSky_ = UnprojectPixel(view, x, y, ra, dec);
     pointerRaHours_ = ra * 3.819718634205488;
@@ -111,7 +111,7 @@ void TForm31::PB1PointerAt(int x, int y)
     updateStatusLine();
 }
 
-void TForm31::PB1PointerLeft()
+void MainWindow::forgetPointer()
 {
     pointerOnSky_ = false;
     updateStatusLine();

@@ -16,46 +16,46 @@ constexpr int kRaRole = Qt::UserRole + 2;
 constexpr int kDecRole = Qt::UserRole + 3;
 } // namespace
 
-void TForm31::SearchChanged()
+void MainWindow::filterObjectList()
 {
     const std::string query = searchField_->text().trimmed().toStdString();
     // Drop what the last query added, then filter the list's own entries.
-    for (int row = LB1->count() - 1; row >= 0; --row)
-        if (LB1->item(row)->data(kSkyObjectRole).toBool())
-            delete LB1->takeItem(row);
-    for (int row = 0; row < LB1->count(); ++row) {
-        QListWidgetItem* item = LB1->item(row);
+    for (int row = objectList_->count() - 1; row >= 0; --row)
+        if (objectList_->item(row)->data(kSkyObjectRole).toBool())
+            delete objectList_->takeItem(row);
+    for (int row = 0; row < objectList_->count(); ++row) {
+        QListWidgetItem* item = objectList_->item(row);
         item->setHidden(!MatchesSearch(item->text().trimmed().toStdString(), query));
     }
     for (const SkyObjectHit& hit : SkyObjectHits(query, lists_)) {
-        auto* item = new QListWidgetItem(QString::fromStdString(hit.label), LB1);
+        auto* item = new QListWidgetItem(QString::fromStdString(hit.label), objectList_);
         item->setData(kSkyObjectRole, true);
         item->setData(kRaRole, hit.raHours);
         item->setData(kDecRole, hit.decDegrees);
     }
 }
 
-void TForm31::SearchEntered()
+void MainWindow::centreOnFirstHit()
 {
-    for (int row = 0; row < LB1->count(); ++row) {
-        QListWidgetItem* item = LB1->item(row);
+    for (int row = 0; row < objectList_->count(); ++row) {
+        QListWidgetItem* item = objectList_->item(row);
         if (item->isHidden())
             continue;
-        LB1->setCurrentItem(item);
+        objectList_->setCurrentItem(item);
         objectListItemClicked(item);
-        B1C();
+        centreOnCoordinates();
         return;
     }
 }
 
-void TForm31::objectListItemClicked(QListWidgetItem* item)
+void MainWindow::objectListItemClicked(QListWidgetItem* item)
 {
     if (item != nullptr && item->data(kSkyObjectRole).toBool()) {
         // A constellation's label point or a deep-sky object, as the catalogue holds it: the
         // centring precesses it like a typed position.
-        E1->setText(QString::fromStdString(FormatHours(item->data(kRaRole).toDouble())));
-        E2->setText(QString::fromStdString(FormatDegrees(item->data(kDecRole).toDouble())));
+        raField_->setText(QString::fromStdString(FormatHours(item->data(kRaRole).toDouble())));
+        decField_->setText(QString::fromStdString(FormatDegrees(item->data(kDecRole).toDouble())));
         return;
     }
-    LB1C();
+    showEntryCoordinates();
 }

@@ -10,8 +10,8 @@ SpinButton::SpinButton(QWidget* parent) : QWidget(parent)
     layout->setSpacing(0);
     up_ = new QToolButton(this);
     down_ = new QToolButton(this);
-    up_->setObjectName("Rx1Up");
-    down_->setObjectName("Rx1Down");
+    up_->setObjectName("fasterButton");
+    down_->setObjectName("slowerButton");
     up_->setArrowType(Qt::UpArrow);
     down_->setArrowType(Qt::DownArrow);
     for (QToolButton* b : {up_, down_}) {

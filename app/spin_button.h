@@ -1,5 +1,5 @@
 #pragma once
-// The spin button Rx1: an up and a down arrow, one above the other (buttons "Rx1Up", "Rx1Down").
+// The speed buttons: an up and a down arrow, one above the other.
 
 #include <QWidget>
 

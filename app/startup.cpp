@@ -131,9 +131,9 @@ void ConfigureApplication(QTranslator& qtTexts)
 int RunSternkarte(const std::vector<EmbeddedStream>& streams, const std::function<void(const QString&)>& showFailure,
                   const std::function<int()>& exec, const StartOptions& options)
 {
-    std::unique_ptr<TForm31> form;
+    std::unique_ptr<MainWindow> form;
     try {
-        form = std::make_unique<TForm31>(streams);
+        form = std::make_unique<MainWindow>(streams);
     } catch (const CatalogueError& error) {
         std::cerr << "sternkarte: " << CatalogueFailureText(error) << '\n';
         showFailure(StartupFailureText(error));

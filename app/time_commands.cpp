@@ -41,55 +41,55 @@ void DrawDateStamp(QImage& frame, const std::string& text, const QFont& font, in
 // Start and stop. Starting stops the year animation and takes the follow target afresh from
 // the follow box; both start and stop clear the animation offset. No repaint: after a stop the
 // last frame stays until the next paint, which shows the chart date at the clock time again.
-void TForm31::S20C()
+void MainWindow::toggleTimeAnimation()
 {
     if (!state_.animating) {
-        Timer2->stop();
-        state_.followTarget = CB1->currentIndex() + 1; // 0 when nothing is selected
+        yearAnimationTimer_->stop();
+        state_.followTarget = followBox_->currentIndex() + 1; // 0 when nothing is selected
         state_.timeOffset = 0.0;
         state_.animating = true;
-        Timer1->start();
+        animationTimer_->start();
     } else {
         state_.timeOffset = 0.0;
         state_.animating = false;
-        Timer1->stop();
+        animationTimer_->stop();
     }
-    setChecked("S20C", state_.animating);
+    setChecked("toggleTimeAnimation", state_.animating);
 }
 
-void TForm31::S29C()
+void MainWindow::reverseTime()
 {
     state_.timeDirection = -state_.timeDirection;
 }
 
-void TForm31::S22C()
+void MainWindow::increaseSpeed()
 {
     if (StepFaster(state_))
-        speedanzeige();
+        showSpeedStep();
 }
 
-void TForm31::S21C()
+void MainWindow::decreaseSpeed()
 {
     if (StepSlower(state_))
-        speedanzeige();
+        showSpeedStep();
 }
 
-void TForm31::speedanzeige()
+void MainWindow::showSpeedStep()
 {
-    P9->setText(QString::fromStdString(StepLabel(state_.stepIndex)));
+    speedLabel_->setText(QString::fromStdString(StepLabel(state_.stepIndex)));
 }
 
 // Only a user's choice reaches here (the box's "activated"); it counts from the next tick.
-void TForm31::CB1C()
+void MainWindow::takeFollowTarget()
 {
-    state_.followTarget = CB1->currentIndex() + 1;
+    state_.followTarget = followBox_->currentIndex() + 1;
 }
 
 // One tick of the time animation: step the offset, read the clock once, move the centre to
 // what it follows, paint the whole chart into a frame, stamp the frame's date on it and show
 // it at once. The paint happens inside the tick, so a tick never waits behind another; the
-// frame does not go through PB1P, and no other paint draws the stamp.
-void TForm31::Timer1Timer()
+// frame does not go through repaintChart, and no other paint draws the stamp.
+void MainWindow::animationTick()
 {
     if (!state_.animating)
         return;
@@ -104,56 +104,56 @@ void TForm31::Timer1Timer()
     // It is drawn onto the kept surface before the frame is handed out: a painter on a frame
     // that still shares the surface's pixels would copy the whole picture first.
     const std::string stamp = DateStampText(offset == 0 ? jd : jd + offset / 1440.0);
-    animationFrame_ = paintChart(PB1->width(), PB1->height(), PB1->devicePixelRatioF(), [&](QImage& frame) {
+    animationFrame_ = paintChart(paintBox_->width(), paintBox_->height(), paintBox_->devicePixelRatioF(), [&](QImage& frame) {
         DrawDateStamp(frame, stamp, stampFont_, stampAscent_, nightMode_);
     });
     animationFrameWaiting_ = true;
-    PB1->repaint();
+    paintBox_->repaint();
     animationFrameWaiting_ = false; // a hidden paint box takes no frame; the next paint is fresh
 }
 
-void TForm31::DE1C()
+void MainWindow::applyChartDate()
 {
-    QDate date = DE1->date();
+    QDate date = dateField_->date();
     if (!date.isValid())
         date = QDate::currentDate();
     const CalendarDate shown = CalendarDateOfDay(date); // the program's calendar, as the field shows it
     state_.dateYear = static_cast<std::uint16_t>(shown.year);
     state_.dateMonth = static_cast<std::uint16_t>(shown.month);
     state_.dateDay = static_cast<std::uint16_t>(shown.day);
-    PB1P();
+    repaintChart();
 }
 
 // ---------------------------------------------------------------------------------------------
 // Chart year and year animation
 //
-// The chart year carries every catalogue position to the year of the field E3 while the check
-// box C1 is on; the year animation steps that field.
+// The chart year carries every catalogue position to the year of the field while the check
+// box "im Jahr" is on; the year animation steps that field.
 
 // ApplyChartYear: the year of the field (0 when it is no whole number), precession as the check
 // box says; the stars read again and precessed here, the painter precesses everything else.
-void TForm31::C1C()
+void MainWindow::applyChartYear()
 {
-    state_.chartYear = ReadWholeNumber(E3->text().toStdString());
-    state_.precessionOn = C1->isChecked();
+    state_.chartYear = ReadWholeNumber(yearField_->text().toStdString());
+    state_.precessionOn = yearCheckBox_->isChecked();
     starTableBuilder_.rebuild(lists_.starPositionText, state_.precessionOn, state_.chartYear, stars_);
-    PB1P();
+    repaintChart();
 }
 
 // The year animation on and off. It stops the time animation's timer first, so the two never
 // run together; the time animation's own state is left as it is.
-void TForm31::S4Click()
+void MainWindow::toggleYearAnimation()
 {
-    Timer1->stop();
-    if (Timer2->isActive())
-        Timer2->stop();
+    animationTimer_->stop();
+    if (yearAnimationTimer_->isActive())
+        yearAnimationTimer_->stop();
     else
-        Timer2->start();
+        yearAnimationTimer_->start();
 }
 
-// One year-animation step: the field moves by 5 and its change applies the year (C1C).
-void TForm31::Timer2Timer()
+// One year-animation step: the field moves by 5 and its change applies the year (applyChartYear).
+void MainWindow::yearAnimationTick()
 {
-    const int year = NextAnimationYear(E3->text().toStdString(), state_.yearAnimationDown);
-    E3->setText(QString::number(year));
+    const int year = NextAnimationYear(yearField_->text().toStdString(), state_.yearAnimationDown);
+    yearField_->setText(QString::number(year));
 }

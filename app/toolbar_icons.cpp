@@ -141,8 +141,8 @@ void document(QPainter& p, int kind)
 
 QIcon ToolbarImage(const QString& name)
 {
-    static const QStringList known{"_09", "_10", "S23", "S24", "S26", "S27", "S13", "S5", "S14", "S15", "S31",
-                                   "S20", "S4", "S29", "_1r", "_1h", "_02", "_03", "_04"};
+    static const QStringList known{"zoomInImage", "zoomOutImage", "panLeftButton", "panRightButton", "panDownButton", "panUpButton", "gridButton", "constellationLinesButton", "boundariesButton", "eclipticButton", "planetsButton",
+                                   "timeAnimationButton", "yearAnimationButton", "reverseTimeButton", "showPanelImage", "hidePanelImage", "printImage", "saveImage", "copyImage"};
     QIcon icon;
     if (!known.contains(name))
         return icon;
@@ -152,41 +152,41 @@ QIcon ToolbarImage(const QString& name)
         pixmap.fill(Qt::transparent);
         QPainter p(&pixmap);
         p.setRenderHint(QPainter::Antialiasing);
-        if (name == "_09")
+        if (name == "zoomInImage")
             magnifier(p, true);
-        else if (name == "_10")
+        else if (name == "zoomOutImage")
             magnifier(p, false);
-        else if (name == "S23")
+        else if (name == "panLeftButton")
             arrow(p, 180);
-        else if (name == "S24")
+        else if (name == "panRightButton")
             arrow(p, 0);
-        else if (name == "S26")
+        else if (name == "panDownButton")
             arrow(p, 90);
-        else if (name == "S27")
+        else if (name == "panUpButton")
             arrow(p, -90);
-        else if (name == "S13")
+        else if (name == "gridButton")
             grid(p);
-        else if (name == "S5")
+        else if (name == "constellationLinesButton")
             figure(p);
-        else if (name == "S14")
+        else if (name == "boundariesButton")
             boundaries(p);
-        else if (name == "S15")
+        else if (name == "eclipticButton")
             ecliptic(p);
-        else if (name == "S31")
+        else if (name == "planetsButton")
             planet(p);
-        else if (name == "S20" || name == "S4")
+        else if (name == "timeAnimationButton" || name == "yearAnimationButton")
             startStop(p);
-        else if (name == "S29")
+        else if (name == "reverseTimeButton")
             reverse(p);
-        else if (name == "_1r")
+        else if (name == "showPanelImage")
             sidePanel(p, false);
-        else if (name == "_1h")
+        else if (name == "hidePanelImage")
             sidePanel(p, true);
-        else if (name == "_02")
+        else if (name == "printImage")
             document(p, 0);
-        else if (name == "_03")
+        else if (name == "saveImage")
             document(p, 1);
-        else if (name == "_04")
+        else if (name == "copyImage")
             document(p, 2);
         p.end();
         icon.addPixmap(pixmap);

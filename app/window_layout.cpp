@@ -26,11 +26,11 @@
 #include <QVBoxLayout>
 
 namespace {
-// The object classes of the check list CL1, in the order of ChartState::objectClassShown.
+// The object classes of the object-class list, in the order of ChartState::objectClassShown.
 const char* const kObjectClasses[13] = {"Merkur", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptun",
                                         "Sonne", "Mond", "Pluto", "Ceres", "Nebel, Haufen", "...Bezeichnung"};
 
-// What the chart centre can follow during the time animation (CB1).
+// What the chart centre can follow during the time animation (the follow box).
 const char* const kFollowTargets[16] = {"Sonne", "\"Gegensonne\"", "Merkur", "Venus", "Mars", "Jupiter",
                                         "Saturn", "Uranus", "Neptun", "Pluto", "Ceres", "Mond",
                                         "Himmelsnordpol", "Himmelssüdpol", "Achse fest", "Zentrum unbew."};
@@ -45,18 +45,18 @@ QString germanShortDateFormat()
 }
 } // namespace
 
-QAction* TForm31::menuAction(const QString& objectName) const
+QAction* MainWindow::menuAction(const QString& objectName) const
 {
     return findChild<QAction*>(objectName);
 }
 
-void TForm31::setChecked(const char* actionName, bool checked)
+void MainWindow::setChecked(const char* actionName, bool checked)
 {
     if (QAction* action = menuAction(actionName))
         action->setChecked(checked);
 }
 
-QAction* TForm31::addMenuAction(QMenu* menu, const Command& command)
+QAction* MainWindow::addMenuAction(QMenu* menu, const Command& command)
 {
     auto* action = new QAction(QString::fromUtf8(command.caption), this);
     action->setObjectName(command.name);
@@ -79,10 +79,10 @@ QAction* TForm31::addMenuAction(QMenu* menu, const Command& command)
     return action;
 }
 
-void TForm31::buildMenus()
+void MainWindow::buildMenus()
 {
     QMenuBar* bar = menuBar();
-    bar->setObjectName("MM1");
+    bar->setObjectName("mainMenu");
     for (const char* title : MenuTitles()) {
         QMenu* menu = bar->addMenu(QString::fromUtf8(title));
         menu->setObjectName(title);
@@ -97,7 +97,7 @@ void TForm31::buildMenus()
     }
 }
 
-QToolButton* TForm31::addToolButton(QWidget* strip, const char* name)
+QToolButton* MainWindow::addToolButton(QWidget* strip, const char* name)
 {
     const Command* command = CommandByButton(name);
     auto* button = new QToolButton(strip);
@@ -118,113 +118,113 @@ QToolButton* TForm31::addToolButton(QWidget* strip, const char* name)
     return button;
 }
 
-void TForm31::buildToolbar(QWidget* strip)
+void MainWindow::buildToolbar(QWidget* strip)
 {
     auto* layout = new QHBoxLayout(strip);
     layout->setContentsMargins(2, 1, 2, 1);
     layout->setSpacing(1);
 
-    for (const char* name : {"S3", "S19", "S18"}) // print, save, copy
+    for (const char* name : {"printButton", "saveButton", "copyButton"}) // print, save, copy
         addToolButton(strip, name);
     layout->addSpacing(4);
-    S16 = addToolButton(strip, "S16");
-    S17 = addToolButton(strip, "S17");
-    for (const char* name : {"S23", "S24", "S26", "S27", "S13"})
+    zoomInButton_ = addToolButton(strip, "zoomInButton");
+    zoomOutButton_ = addToolButton(strip, "zoomOutButton");
+    for (const char* name : {"panLeftButton", "panRightButton", "panDownButton", "panUpButton", "gridButton"})
         addToolButton(strip, name);
     QFont boldItalic = font();
     boldItalic.setBold(true);
     boldItalic.setItalic(true);
-    QToolButton* s7 = addToolButton(strip, "S7");
-    s7->setText("S");
-    s7->setFont(boldItalic);
-    QToolButton* s25 = addToolButton(strip, "S25");
-    s25->setText("SB");
-    s25->setFont(boldItalic);
-    for (const char* name : {"S5", "S14", "S15", "S31"})
+    QToolButton* starNamesButton = addToolButton(strip, "starNamesButton");
+    starNamesButton->setText("S");
+    starNamesButton->setFont(boldItalic);
+    QToolButton* constellationNamesButton = addToolButton(strip, "constellationNamesButton");
+    constellationNamesButton->setText("SB");
+    constellationNamesButton->setFont(boldItalic);
+    for (const char* name : {"constellationLinesButton", "boundariesButton", "eclipticButton", "planetsButton"})
         addToolButton(strip, name);
 
-    CB1 = new QComboBox(strip);
-    CB1->setObjectName("CB1");
-    CB1->setToolTip("Auswahl der zentrierten Körper");
-    CB1->setFocusPolicy(Qt::ClickFocus);
+    followBox_ = new QComboBox(strip);
+    followBox_->setObjectName("followBox");
+    followBox_->setToolTip("Auswahl der zentrierten Körper");
+    followBox_->setFocusPolicy(Qt::ClickFocus);
     for (const char* item : kFollowTargets)
-        CB1->addItem(QString::fromUtf8(item));
-    CB1->setCurrentIndex(-1);
-    CB1->setMaxVisibleItems(16);
+        followBox_->addItem(QString::fromUtf8(item));
+    followBox_->setCurrentIndex(-1);
+    followBox_->setMaxVisibleItems(16);
     // Only a user's choice counts; the selection made at activation leaves the target alone.
-    connect(CB1, QOverload<int>::of(&QComboBox::activated), this, [this] { CB1C(); });
-    keepKeysInField(CB1);
+    connect(followBox_, QOverload<int>::of(&QComboBox::activated), this, [this] { takeFollowTarget(); });
+    keepKeysInField(followBox_);
     layout->addSpacing(4);
-    layout->addWidget(CB1);
+    layout->addWidget(followBox_);
 
-    addToolButton(strip, "S20");
-    addToolButton(strip, "S29");
+    addToolButton(strip, "timeAnimationButton");
+    addToolButton(strip, "reverseTimeButton");
 
-    Rx1 = new SpinButton(strip);
-    Rx1->setObjectName("Rx1");
-    Rx1->setToolTip(QString::fromUtf8(CommandByButton("Rx1Up")->hint));
-    const auto faster = CommandByButton("Rx1Up")->handler;
-    const auto slower = CommandByButton("Rx1Down")->handler;
-    connect(Rx1, &SpinButton::upClicked, this, [this, faster] { (this->*faster)(); });
-    connect(Rx1, &SpinButton::downClicked, this, [this, slower] { (this->*slower)(); });
-    layout->addWidget(Rx1);
+    speedButtons_ = new SpinButton(strip);
+    speedButtons_->setObjectName("speedButtons");
+    speedButtons_->setToolTip(QString::fromUtf8(CommandByButton("fasterButton")->hint));
+    const auto faster = CommandByButton("fasterButton")->handler;
+    const auto slower = CommandByButton("slowerButton")->handler;
+    connect(speedButtons_, &SpinButton::upClicked, this, [this, faster] { (this->*faster)(); });
+    connect(speedButtons_, &SpinButton::downClicked, this, [this, slower] { (this->*slower)(); });
+    layout->addWidget(speedButtons_);
 
-    P9 = new QLabel("12 Stunden", strip);
-    P9->setObjectName("P9");
-    P9->setMinimumWidth(80);
-    P9->setAlignment(Qt::AlignCenter);
-    layout->addWidget(P9);
+    speedLabel_ = new QLabel("12 Stunden", strip);
+    speedLabel_->setObjectName("speedLabel");
+    speedLabel_->setMinimumWidth(80);
+    speedLabel_->setAlignment(Qt::AlignCenter);
+    layout->addWidget(speedLabel_);
 
-    DE1 = new DateField(strip);
-    DE1->setObjectName("DE1");
-    DE1->setCalendarPopup(true);
-    DE1->setDisplayFormat(germanShortDateFormat());
-    DE1->setDate(QDate::currentDate());
-    connect(DE1, &QDateEdit::dateChanged, this, [this] { DE1C(); });
-    keepKeysInField(DE1);
-    layout->addWidget(DE1);
+    dateField_ = new DateField(strip);
+    dateField_->setObjectName("dateField");
+    dateField_->setCalendarPopup(true);
+    dateField_->setDisplayFormat(germanShortDateFormat());
+    dateField_->setDate(QDate::currentDate());
+    connect(dateField_, &QDateEdit::dateChanged, this, [this] { applyChartDate(); });
+    keepKeysInField(dateField_);
+    layout->addWidget(dateField_);
 
-    C1 = new QCheckBox("im Jahr", strip);
-    C1->setObjectName("C1");
-    connect(C1, &QCheckBox::clicked, this, [this] { C1C(); });
+    yearCheckBox_ = new QCheckBox("im Jahr", strip);
+    yearCheckBox_->setObjectName("yearCheckBox");
+    connect(yearCheckBox_, &QCheckBox::clicked, this, [this] { applyChartYear(); });
     layout->addSpacing(4);
-    layout->addWidget(C1);
+    layout->addWidget(yearCheckBox_);
 
-    E3 = new QLineEdit("1600", strip);
-    E3->setObjectName("E3");
-    E3->setFixedWidth(60);
-    connect(E3, &QLineEdit::textChanged, this, [this] { C1C(); });
-    keepKeysInField(E3);
-    layout->addWidget(E3);
+    yearField_ = new QLineEdit("1600", strip);
+    yearField_->setObjectName("yearField");
+    yearField_->setFixedWidth(60);
+    connect(yearField_, &QLineEdit::textChanged, this, [this] { applyChartYear(); });
+    keepKeysInField(yearField_);
+    layout->addWidget(yearField_);
 
-    addToolButton(strip, "S4");
+    addToolButton(strip, "yearAnimationButton");
 
     layout->addStretch(1);
-    S11 = new QPushButton("Himmelskörper", strip);
-    S11->setObjectName("S11");
-    S11->setFocusPolicy(Qt::NoFocus);
-    setToolbarIcon(S11, ToolbarImage("_1r"));
-    const auto sidePanel = CommandByButton("S11")->handler;
-    connect(S11, &QPushButton::clicked, this, [this, sidePanel] { (this->*sidePanel)(); });
-    layout->addWidget(S11);
+    sidePanelButton_ = new QPushButton("Himmelskörper", strip);
+    sidePanelButton_->setObjectName("sidePanelButton");
+    sidePanelButton_->setFocusPolicy(Qt::NoFocus);
+    setToolbarIcon(sidePanelButton_, ToolbarImage("showPanelImage"));
+    const auto sidePanel = CommandByButton("sidePanelButton")->handler;
+    connect(sidePanelButton_, &QPushButton::clicked, this, [this, sidePanel] { (this->*sidePanel)(); });
+    layout->addWidget(sidePanelButton_);
 }
 
-void TForm31::buildSidePanel(QWidget* panel)
+void MainWindow::buildSidePanel(QWidget* panel)
 {
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(2);
 
-    CL1 = new QListWidget(panel);
-    CL1->setObjectName("CL1");
+    objectClassList_ = new QListWidget(panel);
+    objectClassList_->setObjectName("objectClassList");
     for (const char* text : kObjectClasses) {
-        auto* item = new QListWidgetItem(QString::fromUtf8(text), CL1);
+        auto* item = new QListWidgetItem(QString::fromUtf8(text), objectClassList_);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
-    CL1->setFixedHeight(CL1->sizeHintForRow(0) * CL1->count() + 2 * CL1->frameWidth() + 2);
-    connect(CL1, &QListWidget::itemChanged, this, [this] { CL1Click(); });
-    layout->addWidget(CL1);
+    objectClassList_->setFixedHeight(objectClassList_->sizeHintForRow(0) * objectClassList_->count() + 2 * objectClassList_->frameWidth() + 2);
+    connect(objectClassList_, &QListWidget::itemChanged, this, [this] { applyObjectClasses(); });
+    layout->addWidget(objectClassList_);
 
     auto* objects = new QLabel("Objekte", panel);
     layout->addWidget(objects);
@@ -232,33 +232,33 @@ void TForm31::buildSidePanel(QWidget* panel)
     searchField_->setObjectName("Suche");
     searchField_->setPlaceholderText("Suchen …");
     searchField_->setClearButtonEnabled(true);
-    connect(searchField_, &QLineEdit::textChanged, this, [this] { SearchChanged(); });
-    connect(searchField_, &QLineEdit::returnPressed, this, [this] { SearchEntered(); });
+    connect(searchField_, &QLineEdit::textChanged, this, [this] { filterObjectList(); });
+    connect(searchField_, &QLineEdit::returnPressed, this, [this] { centreOnFirstHit(); });
     layout->addWidget(searchField_);
-    LB1 = new QListWidget(panel);
-    LB1->setObjectName("LB1");
-    connect(LB1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { objectListItemClicked(item); });
-    connect(LB1, &QListWidget::itemDoubleClicked, this, [this] { B1C(); });
-    layout->addWidget(LB1, 1);
+    objectList_ = new QListWidget(panel);
+    objectList_->setObjectName("objectList");
+    connect(objectList_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { objectListItemClicked(item); });
+    connect(objectList_, &QListWidget::itemDoubleClicked, this, [this] { centreOnCoordinates(); });
+    layout->addWidget(objectList_, 1);
 
     layout->addWidget(new QLabel("Rektaszension", panel));
-    E1 = new QLineEdit(panel);
-    E1->setObjectName("E1");
-    layout->addWidget(E1);
+    raField_ = new QLineEdit(panel);
+    raField_->setObjectName("raField");
+    layout->addWidget(raField_);
     layout->addWidget(new QLabel("Deklination", panel));
-    E2 = new QLineEdit(panel);
-    E2->setObjectName("E2");
-    layout->addWidget(E2);
-    D1 = new QPushButton("Zentrieren", panel);
-    D1->setObjectName("D1");
-    connect(D1, &QPushButton::clicked, this, [this] { B1C(); });
-    layout->addWidget(D1);
+    decField_ = new QLineEdit(panel);
+    decField_->setObjectName("decField");
+    layout->addWidget(decField_);
+    centreButton_ = new QPushButton("Zentrieren", panel);
+    centreButton_->setObjectName("centreButton");
+    connect(centreButton_, &QPushButton::clicked, this, [this] { centreOnCoordinates(); });
+    layout->addWidget(centreButton_);
 
-    for (QWidget* field : {static_cast<QWidget*>(E1), static_cast<QWidget*>(E2), static_cast<QWidget*>(searchField_)})
+    for (QWidget* field : {static_cast<QWidget*>(raField_), static_cast<QWidget*>(decField_), static_cast<QWidget*>(searchField_)})
         keepKeysInField(field);
 }
 
-void TForm31::buildStatusLine()
+void MainWindow::buildStatusLine()
 {
     statusLine_ = new QLabel(this);
     statusLine_->setObjectName("Statuszeile");
@@ -269,12 +269,12 @@ void TForm31::buildStatusLine()
     updateStatusLine();
 }
 
-void TForm31::keepKeysInField(QWidget* field)
+void MainWindow::keepKeysInField(QWidget* field)
 {
     field->installEventFilter(this);
 }
 
-bool TForm31::eventFilter(QObject* watched, QEvent* event)
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // A key typed into an edit field or the follow box belongs to that field: the chart's keys
     // (arrows, Home, Page Up/Down, + and -) move the cursor or go into the text there. Esc and
@@ -294,39 +294,39 @@ bool TForm31::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TForm31::loadToolbarImages()
+void MainWindow::loadToolbarImages()
 {
-    setToolbarIcon(S16, ToolbarImage("_09"));
-    setToolbarIcon(S17, ToolbarImage("_10"));
-    setToolbarIcon(S11, ToolbarImage(state_.sidePanelVisible ? "_1h" : "_1r"));
-    for (const auto& [button, image] : {std::pair{"S3", "_02"}, std::pair{"S19", "_03"}, std::pair{"S18", "_04"}})
+    setToolbarIcon(zoomInButton_, ToolbarImage("zoomInImage"));
+    setToolbarIcon(zoomOutButton_, ToolbarImage("zoomOutImage"));
+    setToolbarIcon(sidePanelButton_, ToolbarImage(state_.sidePanelVisible ? "hidePanelImage" : "showPanelImage"));
+    for (const auto& [button, image] : {std::pair{"printButton", "printImage"}, std::pair{"saveButton", "saveImage"}, std::pair{"copyButton", "copyImage"}})
         if (auto* b = findChild<QToolButton*>(button))
             setToolbarIcon(b, ToolbarImage(image));
 }
 
-void TForm31::S4C()
+void MainWindow::toggleSidePanel()
 {
     state_.sidePanelVisible = !state_.sidePanelVisible;
-    P6->setVisible(state_.sidePanelVisible);
-    setToolbarIcon(S11, ToolbarImage(state_.sidePanelVisible ? "_1h" : "_1r"));
-    setChecked("S4C", state_.sidePanelVisible);
+    sidePanel_->setVisible(state_.sidePanelVisible);
+    setToolbarIcon(sidePanelButton_, ToolbarImage(state_.sidePanelVisible ? "hidePanelImage" : "showPanelImage"));
+    setChecked("toggleSidePanel", state_.sidePanelVisible);
 }
 
-void TForm31::syncControlsWithState()
+void MainWindow::syncControlsWithState()
 {
-    setChecked("S7C", state_.starLabelMode == 1);
-    setChecked("S12C", state_.starLabelMode == 2);
-    setChecked("S6C", state_.colouredStars);
-    setChecked("S5C", state_.showConstellationLines);
-    setChecked("S14C", state_.showBoundaries);
-    setChecked("S25C", state_.constellationNameMode != 0);
-    setChecked("S13C", state_.showGrid);
-    setChecked("S15C", state_.showEcliptic);
-    setChecked("M38Click", state_.showZodiac);
-    setChecked("M7Click", state_.showEquinox);
-    setChecked("M35Click", state_.showStarInfo);
-    const QSignalBlocker quiet(CL1);
-    for (int i = 0; i < CL1->count() && i < static_cast<int>(state_.objectClassShown.size()); ++i)
-        CL1->item(i)->setCheckState(state_.objectClassShown[static_cast<std::size_t>(i)] ? Qt::Checked : Qt::Unchecked);
-    setChecked("S31C", CL1->item(10)->checkState() == Qt::Checked);
+    setChecked("toggleStarNames", state_.starLabelMode == 1);
+    setChecked("toggleStarDesignations", state_.starLabelMode == 2);
+    setChecked("toggleColouredStars", state_.colouredStars);
+    setChecked("toggleConstellationLines", state_.showConstellationLines);
+    setChecked("toggleBoundaries", state_.showBoundaries);
+    setChecked("cycleConstellationNames", state_.constellationNameMode != 0);
+    setChecked("toggleGrid", state_.showGrid);
+    setChecked("toggleEcliptic", state_.showEcliptic);
+    setChecked("toggleZodiac", state_.showZodiac);
+    setChecked("toggleEquinox", state_.showEquinox);
+    setChecked("toggleStarInfo", state_.showStarInfo);
+    const QSignalBlocker quiet(objectClassList_);
+    for (int i = 0; i < objectClassList_->count() && i < static_cast<int>(state_.objectClassShown.size()); ++i)
+        objectClassList_->item(i)->setCheckState(state_.objectClassShown[static_cast<std::size_t>(i)] ? Qt::Checked : Qt::Unchecked);
+    setChecked("togglePlanets", objectClassList_->item(10)->checkState() == Qt::Checked);
 }

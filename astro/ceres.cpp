@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "astro/matlib.h"
+#include "astro/angles.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "astro/precession.h"
 
-#include "astro/matlib.h"
+#include "astro/angles.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Precession of catalogue positions on the equator, from the equinox 2004.0 to a chart year.
 
-#include "astro/pnulib.h"
+#include "astro/rotation.h"
 
 // Turns equatorial coordinates referred to the mean equator and equinox of t1 into those of t2
 // (Julian centuries from J2000.0), by the standard angles zeta, z and theta (polynomials in arc

@@ -1,18 +1,18 @@
 // The time animation and the object list, measured on the real window (offscreen platform):
 //
-// - BM_AnimationTick: one tick of Timer1 with every layer switch and every body on, the paint
+// - BM_AnimationTick: one tick of the time animation with every layer switch and every body on, the paint
 //   box at 986 x 694, following Venus: advance, follow, the whole paint into a frame, the date
 //   stamp, and the frame shown in the paint box.
 // - BM_PaintWithBodies / BM_PaintWithoutBodies: the same chart painted as an ordinary repaint
 //   does (no follow, no stamp, not shown), with and without the eleven bodies; the tick is
 //   compared against the paint without bodies.
 // - BM_RepaintWithBodies / BM_RepaintWithoutBodies: the ordinary repaint of the paint box
-//   (PB1P), the paint and its copy into the paint box, which a tick also makes.
+//   (repaintChart), the paint and its copy into the paint box, which a tick also makes.
 // - BM_SolarSystemStep: the painter's solar-system step alone on a canvas that draws nothing,
 //   all eleven bodies: where a tick's extra time goes.
 // - BM_FollowCentre/N: the centre of follow target N for one instant.
 // - BM_ObjectListBody / BM_ObjectListLastEntry / BM_ObjectListLastCatalogueStar: a click in
-//   the object list (LB1C) on " Mond", on the last entry of the list and on the star whose
+//   the object list (showEntryCoordinates) on " Mond", on the last entry of the list and on the star whose
 //   name line comes last in the catalogue (the longest search).
 //
 //   bench_animation --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
@@ -74,25 +74,25 @@ void EverythingOn(ChartState& s, bool bodies)
 // The window, shown with its side panel, the paint box at 986 x 694, and a fixed clock. Made
 // once and closed by main while the application still runs (a window left to the static
 // destructors would outlive the application and crash the exit).
-std::unique_ptr<TForm31>& WindowHolder()
+std::unique_ptr<MainWindow>& WindowHolder()
 {
-    static std::unique_ptr<TForm31> form;
+    static std::unique_ptr<MainWindow> form;
     return form;
 }
 
-TForm31& Window()
+MainWindow& Window()
 {
-    std::unique_ptr<TForm31>& form = WindowHolder();
+    std::unique_ptr<MainWindow>& form = WindowHolder();
     if (!form) {
-        form = std::make_unique<TForm31>();
+        form = std::make_unique<MainWindow>();
         form->show();
-        form->S4C(); // the side panel open, so the window may be narrow enough
+        form->toggleSidePanel(); // the side panel open, so the window may be narrow enough
         QApplication::processEvents();
-        QWidget* pb1 = form->findChild<QWidget*>("PB1");
-        form->resize(form->size() + QSize(kWidth, kHeight) - pb1->size());
+        QWidget* paintBox = form->findChild<QWidget*>("paintBox");
+        form->resize(form->size() + QSize(kWidth, kHeight) - paintBox->size());
         QApplication::processEvents();
-        if (pb1->size() != QSize(kWidth, kHeight))
-            std::fprintf(stderr, "paint box is %d x %d\n", pb1->width(), pb1->height());
+        if (paintBox->size() != QSize(kWidth, kHeight))
+            std::fprintf(stderr, "paint box is %d x %d\n", paintBox->width(), paintBox->height());
         form->setClockSource([] { return QTime(21, 30); });
     }
     return *form;
@@ -104,23 +104,23 @@ constexpr double kWarmUp = 0.2;
 
 void BM_AnimationTick(benchmark::State& bench)
 {
-    TForm31& form = Window();
+    MainWindow& form = Window();
     EverythingOn(form.chartState(), true);
     form.chartState().dateYear = 2024;
     form.chartState().centreRa = 0;
     form.chartState().centreDec = 0;
-    form.findChild<QComboBox*>("CB1")->setCurrentIndex(3); // "Venus"
-    form.S20C();
+    form.findChild<QComboBox*>("followBox")->setCurrentIndex(3); // "Venus"
+    form.toggleTimeAnimation();
     for (auto _ : bench)
-        form.Timer1Timer();
-    form.S20C();
+        form.animationTick();
+    form.toggleTimeAnimation();
     bench.counters["frames/s"] = benchmark::Counter(static_cast<double>(bench.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_AnimationTick)->Unit(benchmark::kMillisecond)->MinTime(1.0)->MinWarmUpTime(kWarmUp);
 
 void Paint(benchmark::State& bench, bool bodies)
 {
-    TForm31& form = Window();
+    MainWindow& form = Window();
     EverythingOn(form.chartState(), bodies);
     form.chartState().dateYear = 2024;
     double ra = 0, dec = 0; // the tick's centre, so both paint the same sky
@@ -137,14 +137,14 @@ void BM_PaintWithoutBodies(benchmark::State& bench) { Paint(bench, false); }
 BENCHMARK(BM_PaintWithBodies)->Unit(benchmark::kMillisecond)->MinTime(1.0)->MinWarmUpTime(kWarmUp);
 BENCHMARK(BM_PaintWithoutBodies)->Unit(benchmark::kMillisecond)->MinTime(1.0)->MinWarmUpTime(kWarmUp);
 
-// An ordinary repaint (PB1P) of the same chart: the paint and its copy into the paint box. The
+// An ordinary repaint (repaintChart) of the same chart: the paint and its copy into the paint box. The
 // tick is the repaint with bodies plus the follow and the stamp.
 void Repaint(benchmark::State& bench, bool bodies)
 {
-    TForm31& form = Window();
+    MainWindow& form = Window();
     EverythingOn(form.chartState(), bodies);
     for (auto _ : bench)
-        form.PB1P();
+        form.repaintChart();
 }
 void BM_RepaintWithBodies(benchmark::State& bench) { Repaint(bench, true); }
 void BM_RepaintWithoutBodies(benchmark::State& bench) { Repaint(bench, false); }
@@ -182,33 +182,33 @@ BENCHMARK(BM_FollowCentre)->DenseRange(1, 16)->Unit(benchmark::kMicrosecond)->Mi
 
 void ClickEntry(benchmark::State& bench, int row)
 {
-    TForm31& form = Window();
-    auto* lb1 = form.findChild<QListWidget*>("LB1");
-    lb1->setCurrentRow(row);
+    MainWindow& form = Window();
+    auto* objectList = form.findChild<QListWidget*>("objectList");
+    objectList->setCurrentRow(row);
     for (auto _ : bench)
-        form.LB1C();
-    bench.SetLabel(lb1->item(row)->text().toStdString());
+        form.showEntryCoordinates();
+    bench.SetLabel(objectList->item(row)->text().toStdString());
 }
 
 void BM_ObjectListBody(benchmark::State& bench)
 {
-    auto* lb1 = Window().findChild<QListWidget*>("LB1");
-    ClickEntry(bench, lb1->row(lb1->findItems(" Mond", Qt::MatchExactly).first()));
+    auto* objectList = Window().findChild<QListWidget*>("objectList");
+    ClickEntry(bench, objectList->row(objectList->findItems(" Mond", Qt::MatchExactly).first()));
 }
 BENCHMARK(BM_ObjectListBody)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
 
 void BM_ObjectListLastEntry(benchmark::State& bench)
 {
-    ClickEntry(bench, Window().findChild<QListWidget*>("LB1")->count() - 1);
+    ClickEntry(bench, Window().findChild<QListWidget*>("objectList")->count() - 1);
 }
 BENCHMARK(BM_ObjectListLastEntry)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
 
 void BM_ObjectListLastCatalogueStar(benchmark::State& bench)
 {
-    TForm31& form = Window();
+    MainWindow& form = Window();
     const std::vector<std::string> names = ObjectListStarNames(form.catalogueLists().starNames);
-    auto* lb1 = form.findChild<QListWidget*>("LB1");
-    ClickEntry(bench, lb1->row(lb1->findItems(QString::fromStdString(names.back()), Qt::MatchExactly).first()));
+    auto* objectList = form.findChild<QListWidget*>("objectList");
+    ClickEntry(bench, objectList->row(objectList->findItems(QString::fromStdString(names.back()), Qt::MatchExactly).first()));
 }
 BENCHMARK(BM_ObjectListLastCatalogueStar)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
 

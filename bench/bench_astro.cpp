@@ -10,9 +10,9 @@
 #include <string>
 
 #include "astro/ceres.h"
-#include "astro/mondpos.h"
+#include "astro/moon.h"
 #include "astro/precession.h"
-#include "astro/xastro.h"
+#include "astro/planets.h"
 
 #ifdef STERNKARTE_HAVE_SWE
 #include <swephexp.h>

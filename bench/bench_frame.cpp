@@ -4,11 +4,11 @@
 // is set to 2 unless QT_SCALE_FACTOR says otherwise, so the window's ratio is what a screen of
 // that density gives it.
 //
-// - BM_BigTick / BM_BigTickNight: one tick of Timer1 (advance, follow Venus, the paint into the
+// - BM_BigTick / BM_BigTickNight: one tick of animationTimer_ (advance, follow Venus, the paint into the
 //   kept surface, the date stamp, the frame shown in the paint box).
 // - BM_BigPaint / BM_BigPaintNight: the window's paint of the same chart into its kept surface
 //   (paintChart), the picture let go before the next one, as the paint box does.
-// - BM_BigRepaint: the ordinary repaint of the paint box (PB1P): the paint and its copy onto
+// - BM_BigRepaint: the ordinary repaint of the paint box (repaintChart): the paint and its copy onto
 //   the window.
 // - BM_BigFill: filling a kept image of that size, the least any paint must do.
 //
@@ -36,25 +36,25 @@ constexpr int kWidth = 2560;
 constexpr int kHeight = 1440;
 constexpr double kWarmUp = 0.5;
 
-std::unique_ptr<TForm31>& WindowHolder()
+std::unique_ptr<MainWindow>& WindowHolder()
 {
-    static std::unique_ptr<TForm31> form;
+    static std::unique_ptr<MainWindow> form;
     return form;
 }
 
 // The window with its paint box at 2560 x 1440 and a fixed clock, everything of the start view.
-TForm31& Window()
+MainWindow& Window()
 {
-    std::unique_ptr<TForm31>& form = WindowHolder();
+    std::unique_ptr<MainWindow>& form = WindowHolder();
     if (!form) {
-        form = std::make_unique<TForm31>();
+        form = std::make_unique<MainWindow>();
         form->show();
         QApplication::processEvents();
-        QWidget* pb1 = form->findChild<QWidget*>("PB1");
-        form->resize(form->size() + QSize(kWidth, kHeight) - pb1->size());
+        QWidget* paintBox = form->findChild<QWidget*>("paintBox");
+        form->resize(form->size() + QSize(kWidth, kHeight) - paintBox->size());
         QApplication::processEvents();
-        if (pb1->size() != QSize(kWidth, kHeight))
-            std::fprintf(stderr, "paint box is %d x %d\n", pb1->width(), pb1->height());
+        if (paintBox->size() != QSize(kWidth, kHeight))
+            std::fprintf(stderr, "paint box is %d x %d\n", paintBox->width(), paintBox->height());
         form->setClockSource([] { return QTime(21, 30); });
         form->chartState().dateYear = 2024;
     }
@@ -63,25 +63,25 @@ TForm31& Window()
 
 QWidget& PaintBox()
 {
-    return *Window().findChild<QWidget*>("PB1");
+    return *Window().findChild<QWidget*>("paintBox");
 }
 
 void SetNight(bool night)
 {
-    TForm31& form = Window();
+    MainWindow& form = Window();
     if (form.nightMode() != night)
-        form.NightModeC();
+        form.toggleNightMode();
 }
 
 void Tick(benchmark::State& bench, bool night)
 {
-    TForm31& form = Window();
+    MainWindow& form = Window();
     SetNight(night);
-    form.findChild<QComboBox*>("CB1")->setCurrentIndex(3); // "Venus"
-    form.S20C();
+    form.findChild<QComboBox*>("followBox")->setCurrentIndex(3); // "Venus"
+    form.toggleTimeAnimation();
     for (auto _ : bench)
-        form.Timer1Timer();
-    form.S20C();
+        form.animationTick();
+    form.toggleTimeAnimation();
     SetNight(false);
     bench.counters["ratio"] = PaintBox().devicePixelRatioF();
 }
@@ -92,15 +92,15 @@ BENCHMARK(BM_BigTickNight)->Unit(benchmark::kMillisecond)->MinTime(2.0)->MinWarm
 
 void Paint(benchmark::State& bench, bool night)
 {
-    TForm31& form = Window();
+    MainWindow& form = Window();
     SetNight(night);
-    QWidget& pb1 = PaintBox();
+    QWidget& paintBox = PaintBox();
     for (auto _ : bench) {
-        QImage image = form.paintChart(pb1.width(), pb1.height(), pb1.devicePixelRatioF());
+        QImage image = form.paintChart(paintBox.width(), paintBox.height(), paintBox.devicePixelRatioF());
         benchmark::DoNotOptimize(image.constBits());
     }
     SetNight(false);
-    bench.counters["ratio"] = pb1.devicePixelRatioF();
+    bench.counters["ratio"] = paintBox.devicePixelRatioF();
 }
 void BM_BigPaint(benchmark::State& bench) { Paint(bench, false); }
 void BM_BigPaintNight(benchmark::State& bench) { Paint(bench, true); }
@@ -109,9 +109,9 @@ BENCHMARK(BM_BigPaintNight)->Unit(benchmark::kMillisecond)->MinTime(2.0)->MinWar
 
 void BM_BigRepaint(benchmark::State& bench)
 {
-    TForm31& form = Window();
+    MainWindow& form = Window();
     for (auto _ : bench)
-        form.PB1P();
+        form.repaintChart();
 }
 BENCHMARK(BM_BigRepaint)->Unit(benchmark::kMillisecond)->MinTime(2.0)->MinWarmUpTime(kWarmUp);
 

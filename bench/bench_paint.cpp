@@ -16,7 +16,7 @@
 //   StarLayerByZoom/n     the star layer alone on a surface that draws nothing, at zoom n / 100:
 //                         its cost against the stars drawn
 //   ApplyChartYear        a new year: the star table read again and precessed, every layer repainted
-//   YearAnimationTick     one tick of the real window's year animation (Timer2Timer) with every
+//   YearAnimationTick     one tick of the real window's year animation (yearAnimationTick) with every
 //                         layer on: the field steps, the year is applied, the paint box repaints
 //   NightColours          night mode's recolouring of the every-layer picture with all names
 //   Lines/n               2,000 solid and dotted lines alone at a device pixel ratio of n
@@ -315,7 +315,7 @@ void BM_PainterWithoutDrawing(benchmark::State& bench)
     scene.skyCache = &sky;
     for (auto _ : bench) {
         NullCanvas canvas;
-        malen(canvas, scene);
+        PaintChart(canvas, scene);
         benchmark::DoNotOptimize(drawn.size());
     }
 }
@@ -373,15 +373,15 @@ BENCHMARK(BM_ApplyChartYear)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarm
 // toolbar of a 1131 x 781 window with its menu bar, the side panel hidden).
 void BM_YearAnimationTick(benchmark::State& bench)
 {
-    TForm31 form;
+    MainWindow form;
     form.show();
-    form.FormActivate();
+    form.prepareOnActivation();
     QApplication::processEvents();
     EveryLayerOn(form.chartState(), false);
-    form.findChild<QCheckBox*>("C1")->click();
-    auto* field = form.findChild<QLineEdit*>("E3");
+    form.findChild<QCheckBox*>("yearCheckBox")->click();
+    auto* field = form.findChild<QLineEdit*>("yearField");
     for (auto _ : bench)
-        form.Timer2Timer();
+        form.yearAnimationTick();
     bench.SetLabel("last year " + field->text().toStdString());
     bench.counters["paint box width"] = form.viewGeometry().centreX * 2;
 }

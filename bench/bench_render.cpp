@@ -38,7 +38,7 @@ BENCHMARK(BM_RenderProcessPdf)->Unit(benchmark::kMillisecond);
 void BM_WindowStartToFirstPaint(benchmark::State& state)
 {
     for (auto _ : state) {
-        TForm31 form;
+        MainWindow form;
         form.show();
         QApplication::processEvents();
         benchmark::DoNotOptimize(form.viewGeometry().viewSize);

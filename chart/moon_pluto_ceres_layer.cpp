@@ -1,8 +1,8 @@
 #include "chart/moon_pluto_ceres_layer.h"
 
 #include "astro/ceres.h"
-#include "astro/mondpos.h"
-#include "astro/xastro.h"
+#include "astro/moon.h"
+#include "astro/planets.h"
 #include "chart/planet_layer.h"
 #include "core/calendar.h"
 

@@ -21,7 +21,7 @@
 // The one place that fixes the order of the layers. Each layer is one function in its own
 // file; the settings a layer leaves on the canvas (pen, fill, font) are what the next one
 // starts from, so the order below is part of how the chart looks.
-void malen(ChartCanvas& canvas, const ChartScene& scene)
+void PaintChart(ChartCanvas& canvas, const ChartScene& scene)
 {
     const ChartState& state = scene.state;
     const CatalogueLists& lists = scene.catalogues;

@@ -36,4 +36,4 @@ struct ChartScene {
 
 // Draws the chart onto the canvas, whose size is the size of the chart. The canvas must be
 // fresh (its initial state); every layer inherits the settings the layers before it left.
-void malen(ChartCanvas& canvas, const ChartScene& scene);
+void PaintChart(ChartCanvas& canvas, const ChartScene& scene);

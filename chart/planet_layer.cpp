@@ -1,6 +1,6 @@
 #include "chart/planet_layer.h"
 
-#include "astro/xastro.h"
+#include "astro/planets.h"
 #include "chart/chart_canvas.h"
 #include "chart/chart_view.h"
 #include "core/chart_instant.h"

@@ -479,7 +479,7 @@ void QtChartCanvas::drawSymbol(int x, int y, int resourceNumber)
 QImage PaintChartImage(const ChartScene& scene, int width, int height, qreal devicePixelRatio)
 {
     QtChartCanvas canvas(width, height, devicePixelRatio);
-    malen(canvas, scene);
+    PaintChart(canvas, scene);
     return canvas.image();
 }
 
@@ -487,7 +487,7 @@ const QImage& PaintChartImage(QtChartCanvas& surface, const ChartScene& scene, i
                               qreal devicePixelRatio)
 {
     surface.restart(width, height, devicePixelRatio);
-    malen(surface, scene);
+    PaintChart(surface, scene);
     return surface.image();
 }
 
@@ -495,6 +495,6 @@ const QImage& PaintChartImage(QtChartCanvas& surface, const ChartScene& scene, i
                               qreal devicePixelRatio, const std::function<void(QImage&)>& finish)
 {
     surface.restart(width, height, devicePixelRatio);
-    malen(surface, scene);
+    PaintChart(surface, scene);
     return surface.image(finish);
 }

@@ -167,7 +167,7 @@ private:
 struct ChartScene;
 
 // The off-screen paint: a fresh surface of width x height chart pixels at the device pixel
-// ratio, the whole chart drawn into it by malen, and the finished picture to copy in one piece.
+// ratio, the whole chart drawn into it by PaintChart, and the finished picture to copy in one piece.
 QImage PaintChartImage(const ChartScene& scene, int width, int height, qreal devicePixelRatio = 1.0);
 
 // The same paint into a surface kept from paint to paint (restarted first). The picture stays

@@ -8,7 +8,7 @@
 // with the precessed copies for the last chart year and the unit vectors of the star table.
 // What it hands out is exactly what reading and precessing afresh would give, bit for bit.
 
-#include "astro/pnulib.h"
+#include "astro/rotation.h"
 #include "catalogue/catalogues.h"
 #include "chart/chart_view.h"
 #include "core/chart_state.h"

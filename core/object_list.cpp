@@ -1,7 +1,7 @@
 #include "core/object_list.h"
 
-#include "astro/mondpos.h"
-#include "astro/xastro.h"
+#include "astro/moon.h"
+#include "astro/planets.h"
 #include "catalogue/catalogues.h"
 
 #include <cmath>

@@ -3,7 +3,7 @@
 // horizon in the equinox the chart is drawn in. No Qt; angles in degrees, instants are Julian
 // Dates in Universal Time.
 
-#include "astro/pnulib.h"
+#include "astro/rotation.h"
 
 struct ChartState;
 

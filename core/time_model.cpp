@@ -1,8 +1,8 @@
 #include "core/time_model.h"
 
 #include "astro/ceres.h"
-#include "astro/mondpos.h"
-#include "astro/xastro.h"
+#include "astro/moon.h"
+#include "astro/planets.h"
 #include "core/calendar.h"
 #include "core/chart_instant.h"
 #include "core/observer.h"

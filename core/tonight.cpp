@@ -1,11 +1,11 @@
 #include "core/tonight.h"
 
-#include "astro/matlib.h"
-#include "astro/mondpos.h"
+#include "astro/angles.h"
+#include "astro/moon.h"
 #include "astro/precession.h"
-#include "astro/sphlib.h"
-#include "astro/sunlib.h"
-#include "astro/xastro.h"
+#include "astro/obliquity.h"
+#include "astro/sun_series.h"
+#include "astro/planets.h"
 #include "core/observer.h"
 
 #include <cmath>

@@ -112,7 +112,7 @@ TEST_F(ChartDateWindowTest, TheCaptionThePageAndTheTrueTimeFollowTheDateField)
     };
     for (const Case& c : cases) {
         const std::string what = c.caption;
-        child<QDateEdit>("DE1")->setDate(DayOfCalendarDate(c.date));
+        child<QDateEdit>("dateField")->setDate(DayOfCalendarDate(c.date));
         ASSERT_EQ(state().dateYear, c.date.year) << what;
         ASSERT_EQ(state().dateMonth, c.date.month) << what;
         ASSERT_EQ(state().dateDay, c.date.day) << what;

@@ -128,7 +128,7 @@ TEST_F(ExportTest, PngAtTwiceTheScaleHasTwiceThePixelsAndTheStarsAtTwiceTheCoord
 
     // Betelgeuse's pixel in the one, and the same colour at twice its coordinates in the other.
     state().showStarInfo = true;
-    form->PB1P();
+    form->repaintChart();
     ChartScene scene = form->exportScene();
     DrawnLabelList drawn;
     ViewGeometry geometry;
@@ -166,17 +166,17 @@ TEST_F(ExportTest, AFileThatCannotBeWrittenGivesAGermanMessageAndLeavesNothing)
     QString shown;
     form->setSaveAsker([&](QString& path, double& scale) { path = file("fehlt/x.svg"); scale = 1; return true; });
     form->setMessageShower([&](const QString& text) { shown = text; });
-    action("SaveC")->trigger();
+    action("saveChart")->trigger();
     EXPECT_TRUE(shown.contains("fehlt")) << shown.toStdString();
     form->setSaveAsker([&](QString& path, double& scale) { path = file("gut.png"); scale = 2; return true; });
-    action("SaveC")->trigger();
+    action("saveChart")->trigger();
     EXPECT_EQ(QImage(file("gut.png")).size(), form->chartSize() * 2);
 }
 
 TEST_F(ExportTest, CopyPutsTheChartOnTheClipboard)
 {
     QGuiApplication::clipboard()->clear();
-    action("CopyC")->trigger();
+    action("copyChart")->trigger();
     const QImage copied = QGuiApplication::clipboard()->image();
     EXPECT_EQ(copied.size(), form->chartSize());
 }
@@ -253,14 +253,14 @@ TEST(StartOptionsInTheWindow, ADateGivenAtTheStartSurvivesTheFirstActivation)
     QString message;
     ASSERT_EQ(ParseStartOptions({"s", "--date", "1900-03-01", "--show", "netz,nebel", "--centre", "5.5,0"}, o, message),
               StartCommand::Run);
-    TForm31 form;
+    MainWindow form;
     form.applyStartOptions(o);
     form.show();
     QApplication::processEvents();
     EXPECT_EQ(form.chartState().dateYear, 1900);
     EXPECT_EQ(form.chartState().dateMonth, 3);
     EXPECT_TRUE(form.chartState().showGrid);
-    EXPECT_TRUE(form.menuAction("S13C")->isChecked());
-    EXPECT_EQ(form.findChild<QListWidget*>("CL1")->item(11)->checkState(), Qt::Checked);
+    EXPECT_TRUE(form.menuAction("toggleGrid")->isChecked());
+    EXPECT_EQ(form.findChild<QListWidget*>("objectClassList")->item(11)->checkState(), Qt::Checked);
     EXPECT_EQ(form.chartState().centreRa, 82.5);
 }

@@ -89,7 +89,7 @@ protected:
                 return true;
             });
             testing::internal::CaptureStderr();
-            action("SaveC")->trigger();
+            action("saveChart")->trigger();
             const std::string stderrText = testing::internal::GetCapturedStderr();
             EXPECT_EQ(stderrText, "") << "the window says nothing on stderr";
             outcome.status = shown.isEmpty() ? 0 : 1;

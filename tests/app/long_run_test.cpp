@@ -43,15 +43,15 @@ protected:
     }
     void startTimeAt(QDate date, int followItem, bool backwards)
     {
-        child<QDateEdit>("DE1")->setDate(date);
+        child<QDateEdit>("dateField")->setDate(date);
         for (int i = 0; i < 8; ++i)
-            form->S22C(); // up to "4 Monate"
+            form->increaseSpeed(); // up to "4 Monate"
         ASSERT_EQ(state().timeStep, 64.0);
         if (backwards)
-            form->S29C();
-        auto* cb1 = child<QComboBox>("CB1");
-        cb1->setCurrentIndex(followItem);
-        form->S20C();
+            form->reverseTime();
+        auto* followBox = child<QComboBox>("followBox");
+        followBox->setCurrentIndex(followItem);
+        form->toggleTimeAnimation();
         ASSERT_TRUE(state().animating);
     }
     double instant() const
@@ -78,7 +78,7 @@ TEST_F(LongRunTest, TimeRunsBackwardsPastJulianDayZeroFollowingPluto)
     double memoryAfterWarmUp = 0;
     int ticks = 0;
     for (; ticks < 3000; ++ticks) {
-        ASSERT_NO_THROW(form->Timer1Timer());
+        ASSERT_NO_THROW(form->animationTick());
         if (ticks % 250 == 0)
             requireFinite();
         if (ticks == 1000)
@@ -100,7 +100,7 @@ TEST_F(LongRunTest, TimeRunsForwardsPastTheYear9999FollowingTheMoon)
 {
     startTimeAt(QDate(9999, 6, 1), 11, false);
     for (int tick = 0; tick < 400; ++tick) {
-        ASSERT_NO_THROW(form->Timer1Timer());
+        ASSERT_NO_THROW(form->animationTick());
         requireFinite();
     }
     int year = 0, month = 0, day = 0;
@@ -110,27 +110,27 @@ TEST_F(LongRunTest, TimeRunsForwardsPastTheYear9999FollowingTheMoon)
 
 TEST_F(LongRunTest, TheYearAnimationTurnsAtBothEnds)
 {
-    auto* e3 = child<QLineEdit>("E3");
-    child<QCheckBox>("C1")->click();
+    auto* yearField = child<QLineEdit>("yearField");
+    child<QCheckBox>("yearCheckBox")->click();
     ASSERT_TRUE(state().precessionOn);
-    e3->setText("19990");
-    form->S4Click();
-    auto* timer2 = form->findChild<QTimer*>("Timer2");
-    ASSERT_TRUE(timer2->isActive());
+    yearField->setText("19990");
+    form->toggleYearAnimation();
+    auto* yearAnimationTimer = form->findChild<QTimer*>("yearAnimationTimer");
+    ASSERT_TRUE(yearAnimationTimer->isActive());
 
     QStringList years;
     for (int tick = 0; tick < 6; ++tick) {
-        form->Timer2Timer();
-        years << e3->text();
+        form->yearAnimationTick();
+        years << yearField->text();
     }
     EXPECT_EQ(years, QStringList({"19995", "20000", "20005", "20000", "19995", "19990"}));
 
     // The other end: the field typed over while the animation runs downwards.
-    e3->setText("-19990");
+    yearField->setText("-19990");
     years.clear();
     for (int tick = 0; tick < 6; ++tick) {
-        form->Timer2Timer();
-        years << e3->text();
+        form->yearAnimationTick();
+        years << yearField->text();
     }
     EXPECT_EQ(years, QStringList({"-19995", "-20000", "-20005", "-20000", "-19995", "-19990"}));
     for (const StarRecord& star : form->starTable())

@@ -75,8 +75,8 @@ TEST_F(WindowTest, HasItsMenusInOrderWithCaptionsShortcutsAndCheckMarks)
                            "Sterne größer zeichnen", "Sterne kleiner zeichnen", "-", "Karte folgt dem Zeiger",
                            "Nachtmodus", "-", "Beobachtungsort …", "Weltzeit aus Zeitzone", "Horizont"}));
     EXPECT_EQ(menuTexts(menus[3]->menu()), QStringList({"Tastenkürzel", "Über Sternkarte"}));
-    EXPECT_EQ(action("S20C")->shortcut(), QKeySequence(Qt::Key_F2));
-    EXPECT_EQ(action("S1C")->shortcut(), QKeySequence(Qt::Key_Escape));
+    EXPECT_EQ(action("toggleTimeAnimation")->shortcut(), QKeySequence(Qt::Key_F2));
+    EXPECT_EQ(action("quit")->shortcut(), QKeySequence(Qt::Key_Escape));
 }
 
 TEST_F(WindowTest, HasItsToolbarAndSidePanel)
@@ -87,12 +87,12 @@ TEST_F(WindowTest, HasItsToolbarAndSidePanel)
     EXPECT_FALSE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
 
     const std::pair<const char*, const char*> hints[] = {
-        {"S16", "Ausschnitt verkleinern"}, {"S17", "Ausschnitt vergrößern"}, {"S23", "Karte nach links bewegen"},
-        {"S24", "Karte nach rechts bewegen"}, {"S26", "Karte nach unten bewegen"},
-        {"S27", "Karte nach oben bewegen"}, {"S13", "Koordinatennetz"}, {"S7", "Sternnamen"},
-        {"S25", "Sternbildnamen"}, {"S5", "Sternbildlinien"}, {"S14", "Sternbildgrenzen"}, {"S15", "Ekliptik"},
-        {"S31", "Planeten"}, {"S20", "Start und Stop der Animation"}, {"S29", "Zeitlauf umkehren"},
-        {"S4", "Start und Stop der Animation"}};
+        {"zoomInButton", "Ausschnitt verkleinern"}, {"zoomOutButton", "Ausschnitt vergrößern"}, {"panLeftButton", "Karte nach links bewegen"},
+        {"panRightButton", "Karte nach rechts bewegen"}, {"panDownButton", "Karte nach unten bewegen"},
+        {"panUpButton", "Karte nach oben bewegen"}, {"gridButton", "Koordinatennetz"}, {"starNamesButton", "Sternnamen"},
+        {"constellationNamesButton", "Sternbildnamen"}, {"constellationLinesButton", "Sternbildlinien"}, {"boundariesButton", "Sternbildgrenzen"}, {"eclipticButton", "Ekliptik"},
+        {"planetsButton", "Planeten"}, {"timeAnimationButton", "Start und Stop der Animation"}, {"reverseTimeButton", "Zeitlauf umkehren"},
+        {"yearAnimationButton", "Start und Stop der Animation"}};
     int lastX = -1;
     for (const auto& [name, hint] : hints) {
         auto* button = child<QToolButton>(name);
@@ -101,44 +101,44 @@ TEST_F(WindowTest, HasItsToolbarAndSidePanel)
         EXPECT_GT(button->x(), lastX) << name << " is out of order";
         lastX = button->x();
     }
-    EXPECT_EQ(child<QToolButton>("S7")->text(), "S");
-    EXPECT_TRUE(child<QToolButton>("S7")->font().bold() && child<QToolButton>("S7")->font().italic());
-    EXPECT_EQ(child<QToolButton>("S25")->text(), "SB");
-    EXPECT_EQ(child<QWidget>("Rx1")->toolTip(), "Geschwindigkeit ändern");
-    EXPECT_EQ(child<QLabel>("P9")->text(), "12 Stunden");
-    EXPECT_EQ(child<QCheckBox>("C1")->text(), "im Jahr");
-    EXPECT_FALSE(child<QCheckBox>("C1")->isChecked());
-    EXPECT_EQ(child<QLineEdit>("E3")->text(), "1600");
-    EXPECT_EQ(child<QPushButton>("S11")->text(), "Himmelskörper");
-    EXPECT_TRUE(child<QDateEdit>("DE1")->calendarPopup());
+    EXPECT_EQ(child<QToolButton>("starNamesButton")->text(), "S");
+    EXPECT_TRUE(child<QToolButton>("starNamesButton")->font().bold() && child<QToolButton>("starNamesButton")->font().italic());
+    EXPECT_EQ(child<QToolButton>("constellationNamesButton")->text(), "SB");
+    EXPECT_EQ(child<QWidget>("speedButtons")->toolTip(), "Geschwindigkeit ändern");
+    EXPECT_EQ(child<QLabel>("speedLabel")->text(), "12 Stunden");
+    EXPECT_EQ(child<QCheckBox>("yearCheckBox")->text(), "im Jahr");
+    EXPECT_FALSE(child<QCheckBox>("yearCheckBox")->isChecked());
+    EXPECT_EQ(child<QLineEdit>("yearField")->text(), "1600");
+    EXPECT_EQ(child<QPushButton>("sidePanelButton")->text(), "Himmelskörper");
+    EXPECT_TRUE(child<QDateEdit>("dateField")->calendarPopup());
 
-    auto* cb1 = child<QComboBox>("CB1");
-    ASSERT_EQ(cb1->count(), 16);
-    EXPECT_EQ(cb1->itemText(1), "\"Gegensonne\"");
-    EXPECT_EQ(cb1->itemText(13), "Himmelssüdpol");
-    EXPECT_EQ(cb1->toolTip(), "Auswahl der zentrierten Körper");
+    auto* followBox = child<QComboBox>("followBox");
+    ASSERT_EQ(followBox->count(), 16);
+    EXPECT_EQ(followBox->itemText(1), "\"Gegensonne\"");
+    EXPECT_EQ(followBox->itemText(13), "Himmelssüdpol");
+    EXPECT_EQ(followBox->toolTip(), "Auswahl der zentrierten Körper");
 
-    EXPECT_FALSE(child<QWidget>("P6")->isVisible());
-    EXPECT_EQ(child<QWidget>("P6")->width(), 129);
-    auto* cl1 = child<QListWidget>("CL1");
-    ASSERT_EQ(cl1->count(), 13);
-    EXPECT_EQ(cl1->item(11)->text(), "Nebel, Haufen");
-    EXPECT_EQ(cl1->item(12)->text(), "...Bezeichnung");
+    EXPECT_FALSE(child<QWidget>("sidePanel")->isVisible());
+    EXPECT_EQ(child<QWidget>("sidePanel")->width(), 129);
+    auto* objectClassList = child<QListWidget>("objectClassList");
+    ASSERT_EQ(objectClassList->count(), 13);
+    EXPECT_EQ(objectClassList->item(11)->text(), "Nebel, Haufen");
+    EXPECT_EQ(objectClassList->item(12)->text(), "...Bezeichnung");
     for (int i = 0; i < 13; ++i)
-        EXPECT_EQ(cl1->item(i)->checkState(), Qt::Unchecked);
-    EXPECT_EQ(child<QPushButton>("D1")->text(), "Zentrieren");
+        EXPECT_EQ(objectClassList->item(i)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(child<QPushButton>("centreButton")->text(), "Zentrieren");
 }
 
 TEST_F(WindowTest, ObjectListStartsWithTheBodiesThenSortedStarNames)
 {
-    auto* lb1 = child<QListWidget>("LB1");
+    auto* objectList = child<QListWidget>("objectList");
     const QStringList bodies{" Jupiter", " Mars", " Merkur", " Mond", " Neptun", " Saturn", " Sonne", " Uranus", " Venus"};
-    ASSERT_EQ(lb1->count(), 9 + 236) << "the nine bodies and the catalogue's 236 named stars";
+    ASSERT_EQ(objectList->count(), 9 + 236) << "the nine bodies and the catalogue's 236 named stars";
     for (int i = 0; i < 9; ++i)
-        EXPECT_EQ(lb1->item(i)->text(), bodies[i]);
+        EXPECT_EQ(objectList->item(i)->text(), bodies[i]);
     QStringList names;
-    for (int i = 9; i < lb1->count(); ++i) {
-        const QString name = lb1->item(i)->text();
+    for (int i = 9; i < objectList->count(); ++i) {
+        const QString name = objectList->item(i)->text();
         ASSERT_TRUE(name[0] >= 'A' && name[0] <= 'Z') << name.toStdString();
         names << name;
     }
@@ -151,47 +151,47 @@ TEST_F(WindowTest, ObjectListStartsWithTheBodiesThenSortedStarNames)
 
 TEST_F(WindowTest, FirstActivationSetsTodayAndVenusLaterOnesKeepTheUsersChoice)
 {
-    auto* de1 = child<QDateEdit>("DE1");
-    auto* cb1 = child<QComboBox>("CB1");
-    EXPECT_EQ(de1->date(), QDate::currentDate());
-    EXPECT_EQ(cb1->currentText(), "Venus");
+    auto* dateField = child<QDateEdit>("dateField");
+    auto* followBox = child<QComboBox>("followBox");
+    EXPECT_EQ(dateField->date(), QDate::currentDate());
+    EXPECT_EQ(followBox->currentText(), "Venus");
     EXPECT_EQ(state().followTarget, 0);  // only a user's change or the animation start copies it
 
-    de1->setDate(QDate(1987, 2, 24));
-    cb1->setCurrentIndex(12);
+    dateField->setDate(QDate(1987, 2, 24));
+    followBox->setCurrentIndex(12);
     EXPECT_EQ(state().dateYear, 1987);
     EXPECT_EQ(state().dateMonth, 2);
     EXPECT_EQ(state().dateDay, 24);
 
     // A message box of the program closes: the window is activated again.
-    form->FormActivate();
-    EXPECT_EQ(de1->date(), QDate(1987, 2, 24));
+    form->prepareOnActivation();
+    EXPECT_EQ(dateField->date(), QDate(1987, 2, 24));
     EXPECT_EQ(state().dateYear, 1987);
-    EXPECT_EQ(cb1->currentIndex(), 12);
+    EXPECT_EQ(followBox->currentIndex(), 12);
 }
 
 TEST_F(WindowTest, SidePanelNarrowsThePaintBox)
 {
-    auto* pb1 = child<QWidget>("PB1");
-    const int wide = pb1->width();
-    form->S4C();
+    auto* paintBox = child<QWidget>("paintBox");
+    const int wide = paintBox->width();
+    form->toggleSidePanel();
     QApplication::processEvents();
     EXPECT_TRUE(state().sidePanelVisible);
-    EXPECT_TRUE(child<QWidget>("P6")->isVisible());
-    EXPECT_TRUE(action("S4C")->isChecked());
-    EXPECT_EQ(pb1->width(), wide - 129);
-    form->S4C();
+    EXPECT_TRUE(child<QWidget>("sidePanel")->isVisible());
+    EXPECT_TRUE(action("toggleSidePanel")->isChecked());
+    EXPECT_EQ(paintBox->width(), wide - 129);
+    form->toggleSidePanel();
     QApplication::processEvents();
-    EXPECT_FALSE(child<QWidget>("P6")->isVisible());
-    EXPECT_FALSE(action("S4C")->isChecked());
-    EXPECT_EQ(pb1->width(), wide);
+    EXPECT_FALSE(child<QWidget>("sidePanel")->isVisible());
+    EXPECT_FALSE(action("toggleSidePanel")->isChecked());
+    EXPECT_EQ(paintBox->width(), wide);
 }
 
 TEST_F(WindowTest, EscapeClosesAnOpenListFirstAndTheWindowOnlyFromTheChart)
 {
     // Real key events, delivered as the platform would: through the shortcut map first.
-    auto* cb1 = child<QComboBox>("CB1");
-    cb1->showPopup();
+    auto* followBox = child<QComboBox>("followBox");
+    followBox->showPopup();
     QApplication::processEvents();
     QWidget* list = QApplication::activePopupWidget();
     ASSERT_NE(list, nullptr);
@@ -200,8 +200,8 @@ TEST_F(WindowTest, EscapeClosesAnOpenListFirstAndTheWindowOnlyFromTheChart)
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_TRUE(form->isVisible());
 
-    auto* de1 = child<QDateEdit>("DE1");
-    QTest::mouseClick(de1, Qt::LeftButton, {}, QPoint(de1->width() - 6, de1->height() / 2)); // the calendar
+    auto* dateField = child<QDateEdit>("dateField");
+    QTest::mouseClick(dateField, Qt::LeftButton, {}, QPoint(dateField->width() - 6, dateField->height() / 2)); // the calendar
     QApplication::processEvents();
     QWidget* calendar = QApplication::activePopupWidget();
     ASSERT_NE(calendar, nullptr);
@@ -210,18 +210,18 @@ TEST_F(WindowTest, EscapeClosesAnOpenListFirstAndTheWindowOnlyFromTheChart)
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_TRUE(form->isVisible());
 
-    QTest::keyClick(child<QWidget>("PB1"), Qt::Key_Escape);
+    QTest::keyClick(child<QWidget>("paintBox"), Qt::Key_Escape);
     QApplication::processEvents();
     EXPECT_FALSE(form->isVisible());
 }
 
 TEST_F(WindowTest, ClicksInALongerObjectClassListStayWithinTheSwitches)
 {
-    auto* cl1 = child<QListWidget>("CL1");
-    auto* extra = new QListWidgetItem("Komet", cl1);
+    auto* objectClassList = child<QListWidget>("objectClassList");
+    auto* extra = new QListWidgetItem("Komet", objectClassList);
     extra->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-    extra->setCheckState(Qt::Checked); // reports a click: CL1Click reads every row it has a switch for
-    cl1->item(11)->setCheckState(Qt::Checked);
+    extra->setCheckState(Qt::Checked); // reports a click: applyObjectClasses reads every row it has a switch for
+    objectClassList->item(11)->setCheckState(Qt::Checked);
     EXPECT_TRUE(state().objectClassShown[11]);
     EXPECT_FALSE(state().objectClassShown[12]);
 }

@@ -32,7 +32,7 @@ QStringList visibleEntries(QListWidget* list)
 
 TEST_F(WindowTest, KeysRunTheViewCommandsWithTheirBoundsAndRepaintRules)
 {
-    QWidget* chart = child<QWidget>("PB1");
+    QWidget* chart = child<QWidget>("paintBox");
     struct Case { Qt::Key key; double ChartState::*field; double expected; };
     const Case cases[] = {
         {Qt::Key_Left, &ChartState::centreRa, -10},  {Qt::Key_Right, &ChartState::centreRa, 0},
@@ -62,20 +62,20 @@ TEST_F(WindowTest, KeysRunTheViewCommandsWithTheirBoundsAndRepaintRules)
     before = form->repaintCount();
     QTest::keyClick(chart, Qt::Key_Home);
     EXPECT_EQ(form->repaintCount(), before);
-    EXPECT_EQ(action("StartViewC")->shortcut(), QKeySequence(Qt::Key_Home));
+    EXPECT_EQ(action("showStartView")->shortcut(), QKeySequence(Qt::Key_Home));
 }
 
 TEST_F(WindowTest, KeysTypedIntoAFieldStayInThatField)
 {
-    auto* e3 = child<QLineEdit>("E3");
-    e3->setFocus();
-    e3->setCursorPosition(4);
+    auto* yearField = child<QLineEdit>("yearField");
+    yearField->setFocus();
+    yearField->setCursorPosition(4);
     const ChartState before = state();
-    QTest::keyClick(e3, Qt::Key_Left);
-    QTest::keyClick(e3, Qt::Key_Home);
-    QTest::keyClick(e3, Qt::Key_Up);
-    QTest::keyClick(e3, Qt::Key_Minus);
-    EXPECT_EQ(e3->text(), "-1600");
+    QTest::keyClick(yearField, Qt::Key_Left);
+    QTest::keyClick(yearField, Qt::Key_Home);
+    QTest::keyClick(yearField, Qt::Key_Up);
+    QTest::keyClick(yearField, Qt::Key_Minus);
+    EXPECT_EQ(yearField->text(), "-1600");
     EXPECT_EQ(state().centreRa, before.centreRa);
     EXPECT_EQ(state().centreDec, before.centreDec);
     EXPECT_EQ(state().zoom, before.zoom);
@@ -84,7 +84,7 @@ TEST_F(WindowTest, KeysTypedIntoAFieldStayInThatField)
 
 TEST_F(WindowTest, TheWheelZoomsByWholeStepsAndAddsUpFineWheels)
 {
-    QWidget* chart = child<QWidget>("PB1");
+    QWidget* chart = child<QWidget>("paintBox");
     wheel(chart, 120);
     EXPECT_EQ(state().zoom, 1.5625);
     wheel(chart, 60);
@@ -101,15 +101,15 @@ TEST_F(WindowTest, TheWheelZoomsByWholeStepsAndAddsUpFineWheels)
 TEST_F(WindowTest, ADragFollowsThePointerOnlyWhileSwitchedOn)
 {
     state().showStarInfo = false;
-    QWidget* chart = child<QWidget>("PB1");
-    ASSERT_FALSE(action("FollowPointerC")->isChecked());
+    QWidget* chart = child<QWidget>("paintBox");
+    ASSERT_FALSE(action("toggleFollowPointer")->isChecked());
     QTest::mousePress(chart, Qt::LeftButton, {}, QPoint(300, 300));
     QTest::mouseMove(chart, QPoint(380, 300));
     QTest::mouseRelease(chart, Qt::LeftButton, {}, QPoint(380, 300));
     EXPECT_EQ(state().centreRa, 1.0); // one degree per move event, as ever
 
-    action("FollowPointerC")->trigger();
-    EXPECT_TRUE(action("FollowPointerC")->isChecked());
+    action("toggleFollowPointer")->trigger();
+    EXPECT_TRUE(action("toggleFollowPointer")->isChecked());
     state().centreRa = 0;
     ChartView view;
     view.build(state(), chart->width(), chart->height());
@@ -133,7 +133,7 @@ TEST_F(WindowTest, TheStatusLineShowsTheCentreAndThePointerWithoutRepainting)
         << line->text().toStdString();
     EXPECT_FALSE(line->text().contains("Zeiger"));
 
-    QWidget* chart = child<QWidget>("PB1");
+    QWidget* chart = child<QWidget>("paintBox");
     const int before = form->repaintCount();
     const ViewGeometry& g = form->viewGeometry();
     QTest::mouseMove(chart, QPoint(g.centreX, g.centreY));
@@ -147,7 +147,7 @@ TEST_F(WindowTest, TheStatusLineShowsTheCentreAndThePointerWithoutRepainting)
 TEST_F(WindowTest, TheSearchFiltersTheListIgnoringCaseAndAccentsAndFindsConstellationsAndDeepSky)
 {
     auto* search = child<QLineEdit>("Suche");
-    auto* lb1 = child<QListWidget>("LB1");
+    auto* objectList = child<QListWidget>("objectList");
     ASSERT_NE(search, nullptr);
     struct Case { const char* query; const char* first; };
     const Case cases[] = {
@@ -156,15 +156,15 @@ TEST_F(WindowTest, TheSearchFiltersTheListIgnoringCaseAndAccentsAndFindsConstell
     };
     for (const Case& c : cases) {
         search->setText(QString::fromUtf8(c.query));
-        const QStringList shown = visibleEntries(lb1);
+        const QStringList shown = visibleEntries(objectList);
         ASSERT_FALSE(shown.isEmpty()) << c.query;
         EXPECT_EQ(shown.front(), QString::fromUtf8(c.first)) << c.query;
     }
     search->setText("xyzzy");
-    EXPECT_TRUE(visibleEntries(lb1).isEmpty());
+    EXPECT_TRUE(visibleEntries(objectList).isEmpty());
     search->clear();
-    EXPECT_EQ(visibleEntries(lb1).size(), lb1->count()); // the whole list, and nothing added
-    EXPECT_EQ(lb1->item(0)->text(), " Jupiter");
+    EXPECT_EQ(visibleEntries(objectList).size(), objectList->count()); // the whole list, and nothing added
+    EXPECT_EQ(objectList->item(0)->text(), " Jupiter");
 
     // Enter centres on the first hit as a double click does: a constellation's label point, a
     // deep-sky object's position, a star.
@@ -182,7 +182,7 @@ TEST_F(WindowTest, NightModeTurnsTheChartRedAndBack)
 {
     state().starLabelMode = 1;
     const QImage day = form->paintChart(400, 300, 1.0);
-    action("NightModeC")->trigger();
+    action("toggleNightMode")->trigger();
     EXPECT_TRUE(form->nightMode());
     const QImage night = form->paintChart(400, 300, 1.0);
     int coloured = 0;
@@ -199,7 +199,7 @@ TEST_F(WindowTest, NightModeTurnsTheChartRedAndBack)
     EXPECT_GT(coloured, 100);
     EXPECT_EQ(QApplication::palette().color(QPalette::Window).green(), 0);
     // The toolbar's pictures too: the zoom button's blue magnifier turns red.
-    const QImage icon = child<QToolButton>("S16")->icon().pixmap(20, 20).toImage();
+    const QImage icon = child<QToolButton>("zoomInButton")->icon().pixmap(20, 20).toImage();
     int reds = 0;
     for (int y = 0; y < icon.height(); ++y)
         for (int x = 0; x < icon.width(); ++x) {
@@ -208,8 +208,8 @@ TEST_F(WindowTest, NightModeTurnsTheChartRedAndBack)
             reds += qRed(icon.pixel(x, y)) > 0;
         }
     EXPECT_GT(reds, 10);
-    action("NightModeC")->trigger();
-    EXPECT_GT(qBlue(child<QToolButton>("S16")->icon().pixmap(20, 20).toImage().pixel(7, 7)) +
-                  qGreen(child<QToolButton>("S16")->icon().pixmap(20, 20).toImage().pixel(7, 7)), 0);
+    action("toggleNightMode")->trigger();
+    EXPECT_GT(qBlue(child<QToolButton>("zoomInButton")->icon().pixmap(20, 20).toImage().pixel(7, 7)) +
+                  qGreen(child<QToolButton>("zoomInButton")->icon().pixmap(20, 20).toImage().pixel(7, 7)), 0);
     EXPECT_EQ(form->paintChart(400, 300, 1.0), day);
 }

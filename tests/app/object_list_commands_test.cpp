@@ -26,16 +26,16 @@ protected:
         state().dateYear = 2004;
         state().dateMonth = 10;
         state().dateDay = 29;
-        form->S4C(); // the side panel with the list
+        form->toggleSidePanel(); // the side panel with the list
         QApplication::processEvents();
     }
-    QListWidget* list() { return child<QListWidget>("LB1"); }
-    QString e1() { return child<QLineEdit>("E1")->text(); }
-    QString e2() { return child<QLineEdit>("E2")->text(); }
+    QListWidget* list() { return child<QListWidget>("objectList"); }
+    QString raText() { return child<QLineEdit>("raField")->text(); }
+    QString decText() { return child<QLineEdit>("decField")->text(); }
     void setBoxes(const QString& ra, const QString& dec)
     {
-        child<QLineEdit>("E1")->setText(ra);
-        child<QLineEdit>("E2")->setText(dec);
+        child<QLineEdit>("raField")->setText(ra);
+        child<QLineEdit>("decField")->setText(dec);
     }
     // A click on the entry as the user makes it.
     QListWidgetItem* click(const QString& text)
@@ -58,38 +58,38 @@ TEST_F(ObjectListTest, ABodyStandsWhereItIsAtTheClockTimeEvenDuringTheAnimation)
         double ra = 0, dec = 0;
         BodyCoordinates(body, jd, ra, dec);
         click(QString(" ") + body);
-        EXPECT_EQ(e1().toStdString(), FormatHours(ra)) << body;
-        EXPECT_EQ(e2().toStdString(), FormatDegrees(dec)) << body;
+        EXPECT_EQ(raText().toStdString(), FormatHours(ra)) << body;
+        EXPECT_EQ(decText().toStdString(), FormatDegrees(dec)) << body;
     }
     // At the June solstice the Earth's longitude is about 270 deg and the Sun's right ascension
     // is written unreduced, 12 h above that over 15: 30 h rather than 6 h.
     state().dateMonth = 6;
     state().dateDay = 21;
     click(" Sonne");
-    EXPECT_TRUE(e1().startsWith("29h5") || e1().startsWith("30h")) << e1().toStdString();
+    EXPECT_TRUE(raText().startsWith("29h5") || raText().startsWith("30h")) << raText().toStdString();
 }
 
 TEST_F(ObjectListTest, MiraIsNotMirachAndStarsKeepTheirCataloguePosition)
 {
     click("Mira");
-    EXPECT_TRUE(e1().startsWith("2h19'")) << e1().toStdString();
-    EXPECT_TRUE(e2().startsWith("-2°5")) << e2().toStdString();
-    const QString miraRa = e1(), miraDec = e2();
+    EXPECT_TRUE(raText().startsWith("2h19'")) << raText().toStdString();
+    EXPECT_TRUE(decText().startsWith("-2°5")) << decText().toStdString();
+    const QString miraRa = raText(), miraDec = decText();
     click("Mirach");
-    EXPECT_TRUE(e1().startsWith("1h9'")) << e1().toStdString();
+    EXPECT_TRUE(raText().startsWith("1h9'")) << raText().toStdString();
 
     // The chart's stars carried to another year change nothing in the boxes.
     state().precessionOn = true;
     state().chartYear = -3000;
     click("Mira");
-    EXPECT_EQ(e1(), miraRa);
-    EXPECT_EQ(e2(), miraDec);
+    EXPECT_EQ(raText(), miraRa);
+    EXPECT_EQ(decText(), miraDec);
 
     // Nothing selected: nothing written.
     list()->clearSelection();
     setBoxes("x", "y");
-    form->LB1C();
-    EXPECT_EQ(e1(), "x");
+    form->showEntryCoordinates();
+    EXPECT_EQ(raText(), "x");
 }
 
 TEST_F(ObjectListTest, CentringOnTheBoxesAndOnADoubleClick)
@@ -98,7 +98,7 @@ TEST_F(ObjectListTest, CentringOnTheBoxesAndOnADoubleClick)
     // direction as 20 deg.
     setBoxes("25h20'0\"", "8°1'13\"");
     int repaints = form->repaintCount();
-    child<QPushButton>("D1")->click();
+    child<QPushButton>("centreButton")->click();
     EXPECT_DOUBLE_EQ(state().centreRa, 380.0);
     EXPECT_NEAR(state().centreDec, 8.0203, 1e-4);
     EXPECT_EQ(form->repaintCount(), repaints + 1);
@@ -107,7 +107,7 @@ TEST_F(ObjectListTest, CentringOnTheBoxesAndOnADoubleClick)
     for (const auto& [ra, dec] : {std::pair<QString, QString>{"", "10°"}, {"5h", ""}, {"", ""}}) {
         setBoxes(ra, dec);
         repaints = form->repaintCount();
-        form->B1C();
+        form->centreOnCoordinates();
         EXPECT_DOUBLE_EQ(state().centreRa, 380.0);
         EXPECT_EQ(form->repaintCount(), repaints);
     }
@@ -119,19 +119,19 @@ TEST_F(ObjectListTest, CentringOnTheBoxesAndOnADoubleClick)
     const QPoint at = list()->visualItemRect(sirius.first()).center();
     QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, at);
-    EXPECT_TRUE(e1().startsWith("6h45'")) << e1().toStdString();
-    EXPECT_DOUBLE_EQ(state().centreRa, ParseAngle(e1().toStdString()) * 15); // about 101.33 (the
-    EXPECT_DOUBLE_EQ(state().centreDec, ParseAngle(e2().toStdString()));     // catalogue is of 2004.0)
+    EXPECT_TRUE(raText().startsWith("6h45'")) << raText().toStdString();
+    EXPECT_DOUBLE_EQ(state().centreRa, ParseAngle(raText().toStdString()) * 15); // about 101.33 (the
+    EXPECT_DOUBLE_EQ(state().centreDec, ParseAngle(decText().toStdString()));     // catalogue is of 2004.0)
     EXPECT_NEAR(state().centreDec, -16.72, 0.01);
 }
 
 TEST_F(ObjectListTest, WithTheChartYearOnTheTypedPositionIsCarriedToIt)
 {
     click("Sirius");
-    const double ra = ParseAngle(e1().toStdString()) * 15, dec = ParseAngle(e2().toStdString());
+    const double ra = ParseAngle(raText().toStdString()) * 15, dec = ParseAngle(decText().toStdString());
     state().precessionOn = true;
     state().chartYear = 1600;
-    form->B1C();
+    form->centreOnCoordinates();
     double decRad = dec * M_PI / 180, raRad = ra * M_PI / 180;
     PrecessToChartYear(decRad, raRad, 1600);
     EXPECT_NEAR(state().centreRa, raRad * 180 / M_PI, 1e-9);
@@ -153,7 +153,7 @@ TEST_F(ObjectListTest, AnyTypedTextGivesADefinedCentre)
     };
     for (const Case& c : cases) {
         setBoxes(c.ra, c.dec);
-        form->B1C();
+        form->centreOnCoordinates();
         EXPECT_TRUE(std::isfinite(state().centreRa)) << c.ra.toStdString();
         EXPECT_TRUE(std::isfinite(state().centreDec)) << c.dec.toStdString();
         if (!std::isnan(c.centreRa)) {

@@ -50,7 +50,7 @@ const char* const kStarEntries[] = {
 
 TEST_F(WindowTest, TheObjectListHoldsExactlyTheNineBodiesThenTheNamedStars)
 {
-    auto* list = child<QListWidget>("LB1");
+    auto* list = child<QListWidget>("objectList");
     const QStringList bodies{" Jupiter", " Mars", " Merkur", " Mond", " Neptun", " Saturn", " Sonne", " Uranus", " Venus"};
     const int stars = static_cast<int>(std::size(kStarEntries));
     ASSERT_EQ(stars, 236);
@@ -78,12 +78,12 @@ protected:
         state().dateYear = 2004;
         state().dateMonth = 10;
         state().dateDay = 29;
-        form->S4C(); // the side panel with the list
+        form->toggleSidePanel(); // the side panel with the list
         QApplication::processEvents();
     }
-    QListWidget* list() { return child<QListWidget>("LB1"); }
-    QLineEdit* e1() { return child<QLineEdit>("E1"); }
-    QLineEdit* e2() { return child<QLineEdit>("E2"); }
+    QListWidget* list() { return child<QListWidget>("objectList"); }
+    QLineEdit* raText() { return child<QLineEdit>("raField"); }
+    QLineEdit* decText() { return child<QLineEdit>("decField"); }
     QPoint rowCentre(int row)
     {
         list()->scrollToItem(list()->item(row));
@@ -106,16 +106,16 @@ TEST_F(BodyRowTest, EveryBodyRowWritesItsBodysPlaceAndADoubleClickCentresOnIt)
         double ra = 0, dec = 0;
         BodyCoordinates(c.body, jd, ra, dec);
 
-        e1()->setText("unverändert");
-        e2()->setText("unverändert");
+        raText()->setText("unverändert");
+        decText()->setText("unverändert");
         state().centreRa = 11.0;
         state().centreDec = 22.0;
         QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, rowCentre(c.row));
-        EXPECT_EQ(e1()->text().toStdString(), FormatHours(ra)) << c.body;
-        EXPECT_EQ(e2()->text().toStdString(), FormatDegrees(dec)) << c.body;
+        EXPECT_EQ(raText()->text().toStdString(), FormatHours(ra)) << c.body;
+        EXPECT_EQ(decText()->text().toStdString(), FormatDegrees(dec)) << c.body;
         EXPECT_EQ(state().centreRa, 11.0) << c.body << ": a click only fills the boxes";
         EXPECT_EQ(state().centreDec, 22.0) << c.body;
-        written.insert(e1()->text() + " " + e2()->text());
+        written.insert(raText()->text() + " " + decText()->text());
 
         QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, rowCentre(c.row));
         EXPECT_DOUBLE_EQ(state().centreRa, ParseAngle(FormatHours(ra)) * 15) << c.body;

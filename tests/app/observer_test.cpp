@@ -84,7 +84,7 @@ protected:
     {
         WindowTest::SetUp();
         form->setClockSource([] { return QTime(22, 0, 30); });
-        QDateEdit* date = child<QDateEdit>("DE1");
+        QDateEdit* date = child<QDateEdit>("dateField");
         date->setDate(QDate(2024, 12, 21));
     }
     void locateInBerlin()
@@ -100,24 +100,24 @@ TEST_F(ObserverTest, WithoutALocationTheClockIsUniversalTimeAndTheObserversComma
 {
     EXPECT_FALSE(state().observer.located);
     EXPECT_EQ(form->chartInstantNow(), ChartInstantAt(state(), 22, 0));
-    for (const char* name : {"TrueTimeC", "HorizonC", "ZenithC", "FollowZenithC"}) {
+    for (const char* name : {"toggleTrueTime", "toggleHorizon", "centreOnZenith", "toggleFollowZenith"}) {
         EXPECT_FALSE(action(name)->isEnabled()) << name;
         EXPECT_FALSE(action(name)->isChecked()) << name;
     }
-    EXPECT_TRUE(action("ObserverC")->isEnabled());
+    EXPECT_TRUE(action("chooseObserver")->isEnabled());
 
     // Z, the handlers called directly, and the pointer: nothing moves, the status line is the
     // one of a chart without an observer.
     const ChartState before = state();
-    QTest::keyClick(child<QWidget>("PB1"), Qt::Key_Z);
-    form->ZenithC();
-    form->HorizonC();
-    form->TrueTimeC();
-    form->FollowZenithC();
+    QTest::keyClick(child<QWidget>("paintBox"), Qt::Key_Z);
+    form->centreOnZenith();
+    form->toggleHorizon();
+    form->toggleTrueTime();
+    form->toggleFollowZenith();
     EXPECT_EQ(state().centreRa, before.centreRa);
     EXPECT_EQ(state().centreDec, before.centreDec);
     EXPECT_FALSE(state().observer.showHorizon || state().observer.trueTime || state().observer.followZenith);
-    form->PB1PointerAt(child<QWidget>("PB1")->width() / 2, child<QWidget>("PB1")->height() / 2);
+    form->trackPointer(child<QWidget>("paintBox")->width() / 2, child<QWidget>("paintBox")->height() / 2);
     EXPECT_FALSE(form->statusLineText().contains("Höhe"));
     EXPECT_TRUE(form->statusLineText().contains("Zeiger:"));
 }
@@ -126,45 +126,45 @@ TEST_F(ObserverTest, ALocationBringsTheZonesTimeWhichItsCheckMarkSwitchesOff)
 {
     locateInBerlin();
     EXPECT_TRUE(state().observer.located && state().observer.trueTime);
-    EXPECT_TRUE(action("TrueTimeC")->isChecked());
-    EXPECT_TRUE(action("ZenithC")->isEnabled());
-    EXPECT_EQ(action("ObserverC")->text(), "Beobachtungsort: Berlin …");
+    EXPECT_TRUE(action("toggleTrueTime")->isChecked());
+    EXPECT_TRUE(action("centreOnZenith")->isEnabled());
+    EXPECT_EQ(action("chooseObserver")->text(), "Beobachtungsort: Berlin …");
     // 22:00 CET is 21:00 UT: the Moon and the planets stand where they stand at 21:00 UT.
     EXPECT_NEAR(form->chartInstantNow(), day() + 21.0 / 24, 1e-9);
 
-    action("TrueTimeC")->trigger();
+    action("toggleTrueTime")->trigger();
     EXPECT_FALSE(state().observer.trueTime);
-    EXPECT_FALSE(action("TrueTimeC")->isChecked());
+    EXPECT_FALSE(action("toggleTrueTime")->isChecked());
     EXPECT_EQ(form->chartInstantNow(), ChartInstantAt(state(), 22, 0));
-    action("TrueTimeC")->trigger();
+    action("toggleTrueTime")->trigger();
     EXPECT_NEAR(form->chartInstantNow(), day() + 21.0 / 24, 1e-9);
 
     // Back to no location: everything as before.
     form->setObserver(ObserverLocation());
     EXPECT_FALSE(state().observer.located || state().observer.trueTime);
     EXPECT_EQ(form->chartInstantNow(), ChartInstantAt(state(), 22, 0));
-    EXPECT_FALSE(action("ZenithC")->isEnabled());
-    EXPECT_EQ(action("ObserverC")->text(), "Beobachtungsort …");
+    EXPECT_FALSE(action("centreOnZenith")->isEnabled());
+    EXPECT_EQ(action("chooseObserver")->text(), "Beobachtungsort …");
 }
 
 TEST_F(ObserverTest, ZenithToTheCentreHorizonAndThePointersAltitude)
 {
     locateInBerlin();
     const int paints = form->repaintCount();
-    QTest::keyClick(child<QWidget>("PB1"), Qt::Key_Z);
+    QTest::keyClick(child<QWidget>("paintBox"), Qt::Key_Z);
     double ra = 0, dec = 0;
     ZenithInChart(state(), day() + 21.0 / 24, ra, dec);
     EXPECT_NEAR(state().centreRa, ra, 1e-9);
     EXPECT_NEAR(state().centreDec, dec, 1e-9);
     EXPECT_GT(form->repaintCount(), paints);
 
-    action("HorizonC")->trigger();
+    action("toggleHorizon")->trigger();
     EXPECT_TRUE(state().observer.showHorizon);
-    EXPECT_TRUE(action("HorizonC")->isChecked());
+    EXPECT_TRUE(action("toggleHorizon")->isChecked());
 
     // The pointer on the centre points at the zenith; at the top of the sky disc, due north
     // on the horizon (the chart shows north up).
-    QWidget* chart = child<QWidget>("PB1");
+    QWidget* chart = child<QWidget>("paintBox");
     const QRegularExpression horizontal("Höhe (-?)(\\d+)°(\\d+)'(\\d+)\"  Azimut (\\d+)°(\\d+)'(\\d+)\"");
     auto read = [&](double& alt, double& az) {
         const QRegularExpressionMatch m = horizontal.match(form->statusLineText());
@@ -173,12 +173,12 @@ TEST_F(ObserverTest, ZenithToTheCentreHorizonAndThePointersAltitude)
         az = m.captured(5).toDouble() + m.captured(6).toDouble() / 60 + m.captured(7).toDouble() / 3600;
     };
     double alt = 0, az = 0;
-    form->PB1PointerAt(chart->width() / 2, chart->height() / 2);
+    form->trackPointer(chart->width() / 2, chart->height() / 2);
     read(alt, az);
     EXPECT_GT(alt, 89.8);
     state().zoom = 0.5; // the whole sky disc on the chart
     const int radius = std::min(chart->width(), chart->height()) / 2;
-    form->PB1PointerAt(chart->width() / 2, chart->height() / 2 - radius + 1);
+    form->trackPointer(chart->width() / 2, chart->height() / 2 - radius + 1);
     read(alt, az);
     EXPECT_NEAR(alt, 0.0, 8.0);
     // North up is the chart's north (the equinox 2004.0), 20 years of precession from the pole
@@ -189,16 +189,16 @@ TEST_F(ObserverTest, ZenithToTheCentreHorizonAndThePointersAltitude)
 TEST_F(ObserverTest, FollowZenithKeepsTheZenithAtTheCentreWhileTimeRuns)
 {
     locateInBerlin();
-    action("FollowZenithC")->trigger();
+    action("toggleFollowZenith")->trigger();
     EXPECT_TRUE(state().observer.followZenith);
-    form->S20C();
-    form->Timer1Timer();
-    form->Timer1Timer();
+    form->toggleTimeAnimation();
+    form->animationTick();
+    form->animationTick();
     double ra = 0, dec = 0;
     ZenithInChart(state(), day() + 21.0 / 24 + state().timeOffset, ra, dec);
     EXPECT_NEAR(state().centreRa, ra, 1e-9);
     EXPECT_NEAR(state().centreDec, dec, 1e-9);
-    form->S20C();
+    form->toggleTimeAnimation();
 }
 
 TEST_F(ObserverTest, TheDialogConfirmsOrCancelsOrGoesBackToNoLocation)
@@ -215,20 +215,20 @@ TEST_F(ObserverTest, TheDialogConfirmsOrCancelsOrGoesBackToNoLocation)
     given.latitude = -33.87;
     given.longitude = 151.21;
     given.zone = QTimeZone("Australia/Sydney");
-    form->ObserverC(); // cancelled
+    form->chooseObserver(); // cancelled
     EXPECT_FALSE(state().observer.located);
 
     answer = true;
-    form->ObserverC();
+    form->chooseObserver();
     EXPECT_TRUE(state().observer.located);
     EXPECT_EQ(state().observer.latitude, -33.87);
     EXPECT_EQ(form->observer().zone.id(), "Australia/Sydney");
-    EXPECT_EQ(action("ObserverC")->text(), "Beobachtungsort: 33°52'12\" S, 151°12'36\" O …");
-    form->ObserverC(); // the dialog opens on the location in force
+    EXPECT_EQ(action("chooseObserver")->text(), "Beobachtungsort: 33°52'12\" S, 151°12'36\" O …");
+    form->chooseObserver(); // the dialog opens on the location in force
     EXPECT_EQ(asked.latitude, -33.87);
 
     given = ObserverLocation(); // "Ohne Ort"
-    form->ObserverC();
+    form->chooseObserver();
     EXPECT_FALSE(state().observer.located);
 }
 
@@ -273,7 +273,7 @@ TEST(ObserverDialogTest, PlacesFillTheFieldsTypedCoordinatesAreCheckedAndOhneOrt
 TEST_F(ObserverTest, TonightPageShowsTheNightForTheChartDateAndTheLocation)
 {
     form->showTonightPage();
-    EXPECT_EQ(child<QWidget>("P6")->width(), 270);
+    EXPECT_EQ(child<QWidget>("sidePanel")->width(), 270);
     EXPECT_TRUE(form->tonightText().contains("Kein Beobachtungsort gewählt."));
 
     locateInBerlin();
@@ -292,15 +292,15 @@ TEST_F(ObserverTest, TonightPageShowsTheNightForTheChartDateAndTheLocation)
     EXPECT_TRUE(text.contains("einige Minuten"));
     for (const char* planet : {"Merkur", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptun"})
         EXPECT_TRUE(text.contains(planet)) << planet;
-    child<QDateEdit>("DE1")->setDate(QDate(2024, 12, 20));
+    child<QDateEdit>("dateField")->setDate(QDate(2024, 12, 20));
     EXPECT_NEAR(minutes(form->tonightText(), "Aufgang"), 8 * 60 + 14 + 38 / 60.0, 1.5);
 
     // A new chart date brings a new night.
-    child<QDateEdit>("DE1")->setDate(QDate(2024, 6, 21));
+    child<QDateEdit>("dateField")->setDate(QDate(2024, 6, 21));
     EXPECT_TRUE(form->tonightText().contains("Nacht vom 21.6. zum 22.6.2024"));
 
     form->findChild<QToolBox*>("Seiten")->setCurrentIndex(0);
-    EXPECT_EQ(child<QWidget>("P6")->width(), 129);
+    EXPECT_EQ(child<QWidget>("sidePanel")->width(), 129);
 }
 
 TEST(StartOptionsForTheObserver, OrtZoneHorizonAndZenithOnTheCommandLine)
@@ -349,12 +349,12 @@ TEST(StartOptionsForTheObserver, TheWindowStartsLocatedOnTheZenith)
                                  "--show", "horizont"},
                                 o, message),
               StartCommand::Run);
-    TForm31 form;
+    MainWindow form;
     form.applyStartOptions(o);
     form.show();
     QApplication::processEvents();
     EXPECT_TRUE(form.chartState().observer.showHorizon);
-    EXPECT_TRUE(form.menuAction("HorizonC")->isChecked());
+    EXPECT_TRUE(form.menuAction("toggleHorizon")->isChecked());
     double ra = 0, dec = 0;
     ZenithInChart(form.chartState(), JulianDayFromDate(2024, 12, 21) + 21.0 / 24, ra, dec);
     EXPECT_NEAR(form.chartState().centreRa, ra, 1e-9);

@@ -174,7 +174,7 @@ TEST(StartOptions, DatesAreReadInTheProgramsCalendar)
 
 TEST_F(WindowTest, TheDateFieldShowsAndReadsTheProgramsCalendar)
 {
-    auto* field = child<QDateEdit>("DE1");
+    auto* field = child<QDateEdit>("dateField");
     ASSERT_NE(field, nullptr);
     field->setDate(DayOfCalendarDate({1500, 2, 29}));
     EXPECT_EQ(field->findChild<QLineEdit*>()->text(), "29.02.1500");
@@ -237,7 +237,7 @@ TEST(WindowAtStart, TheShownWindowLiesInsideItsScreen)
         [&] {
             QApplication::processEvents(); // the second fit, once the frame is known
             for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->objectName() == "Form31" && w->isVisible()) {
+                if (w->objectName() == "mainWindow" && w->isVisible()) {
                     frame = w->frameGeometry();
                     available = w->screen()->availableGeometry();
                 }

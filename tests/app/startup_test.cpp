@@ -62,7 +62,7 @@ TEST(Startup, SoundCataloguesShowTheWindowAndRunTheLoop)
         EmbeddedStreams(), [&](const QString&) { ++failures; },
         [&] {
             for (QWidget* w : QApplication::topLevelWidgets())
-                shownWhenLoopRan |= w->objectName() == "Form31" && w->isVisible();
+                shownWhenLoopRan |= w->objectName() == "mainWindow" && w->isVisible();
             return 0;
         },
         StartOptions{});
@@ -74,21 +74,21 @@ TEST(Startup, SoundCataloguesShowTheWindowAndRunTheLoop)
 TEST(Startup, StarDetailsThatFailAfterStartAreReportedNotThrownFromTheClick)
 {
     StreamsWithOwnCopy copy("star6");
-    TForm31 form(copy.streams);
+    MainWindow form(copy.streams);
     form.show();
     QApplication::processEvents();
     QStringList failures;
     int boxes = 0;
     form.setFailureHandler([&](const QString& text) { failures << text; });
     form.setInfoBoxShower([&](const QString&, const QPoint&) { ++boxes; });
-    form.PB1P();
+    form.repaintChart();
     ASSERT_GT(form.drawnLabels().size(), 0u);
     form.drawnLabels().rewind();
     int x = 0, y = 0;
     std::sscanf(form.drawnLabels().next().c_str(), "%d\t%d", &x, &y);
 
     copy.damage();
-    EXPECT_NO_THROW(form.PB1MouseDown(Qt::LeftButton, x, y));
+    EXPECT_NO_THROW(form.pressOnChart(Qt::LeftButton, x, y));
     EXPECT_EQ(boxes, 0);
     ASSERT_EQ(failures.size(), 1);
     EXPECT_TRUE(failures[0].contains("„star6“"));
@@ -106,7 +106,7 @@ TEST(Startup, WindowTitlesCarryNoApplicationName)
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Probe");
     QApplication::setApplicationName("Sternkarte");
 
-    TForm31 form;
+    MainWindow form;
     form.show();
     QApplication::processEvents();
     QString title;
@@ -116,11 +116,11 @@ TEST(Startup, WindowTitlesCarryNoApplicationName)
             box->accept();
         }
     });
-    form.PB1P();
+    form.repaintChart();
     form.drawnLabels().rewind();
     int x = 0, y = 0;
     std::sscanf(form.drawnLabels().next().c_str(), "%d\t%d", &x, &y);
-    form.PB1MouseDown(Qt::LeftButton, x, y); // the real information box, closed by the timer
+    form.pressOnChart(Qt::LeftButton, x, y); // the real information box, closed by the timer
     EXPECT_EQ(title, "Information");
 }
 
@@ -139,11 +139,11 @@ TEST(CommandTable, ListsEveryCommandOnceAndMapsCaptionsToHandlers)
     for (const std::string& b : buttons)
         EXPECT_EQ(names.count(b), 0u) << b;
 
-    EXPECT_EQ(CommandByCaption("Ausschnitt verkleinern")->handler, &TForm31::S16C);
-    EXPECT_EQ(CommandByCaption("Planetenliste")->handler, &TForm31::S4C);
-    EXPECT_EQ(CommandByCaption("Sterne kleiner zeichnen")->handler, &TForm31::S11C);
-    EXPECT_EQ(CommandByCaption("Start und Stop der Animation")->handler, &TForm31::S4Click);
-    EXPECT_EQ(CommandByCaption("Simulation")->handler, &TForm31::S20C);
+    EXPECT_EQ(CommandByCaption("Ausschnitt verkleinern")->handler, &MainWindow::zoomIn);
+    EXPECT_EQ(CommandByCaption("Planetenliste")->handler, &MainWindow::toggleSidePanel);
+    EXPECT_EQ(CommandByCaption("Sterne kleiner zeichnen")->handler, &MainWindow::shrinkStars);
+    EXPECT_EQ(CommandByCaption("Start und Stop der Animation")->handler, &MainWindow::toggleYearAnimation);
+    EXPECT_EQ(CommandByCaption("Simulation")->handler, &MainWindow::toggleTimeAnimation);
     EXPECT_EQ(CommandByCaption("Gibt es nicht"), nullptr);
 }
 
@@ -161,13 +161,12 @@ TEST_F(WindowTest, MenusAndToolbarAreBuiltFromTheCommandTable)
             EXPECT_NE(child<QWidget>(c.button), nullptr) << c.button;
         }
     }
-    // The year animation's button and the side panel's button are not the menu items that
-    // share their numbers: "Planetenliste" is S4C, "Sterne kleiner zeichnen" S11C.
+    // The year animation's button and the side panel's button run their own commands, no other.
     const double divisor = state().starSizeDivisor;
-    child<QToolButton>("S4")->click();
+    child<QToolButton>("yearAnimationButton")->click();
     EXPECT_FALSE(state().sidePanelVisible);
-    child<QWidget>("S11")->setFocus();
-    qobject_cast<QAbstractButton*>(child<QWidget>("S11"))->click();
+    child<QWidget>("sidePanelButton")->setFocus();
+    qobject_cast<QAbstractButton*>(child<QWidget>("sidePanelButton"))->click();
     EXPECT_TRUE(state().sidePanelVisible);
     EXPECT_EQ(state().starSizeDivisor, divisor);
 }

@@ -28,7 +28,7 @@ protected:
         form->setClockSource([] { return QTime(14, 37, 59); });
     }
     QTimer* timer(const char* name) { return form->findChild<QTimer*>(name); }
-    QString stepLabel() { return child<QLabel>("P9")->text(); }
+    QString stepLabel() { return child<QLabel>("speedLabel")->text(); }
 };
 
 // Counts the paints of a widget.
@@ -56,24 +56,24 @@ int YellowPixels(const QImage& image, QRect box)
 
 TEST_F(TimeTest, SpeedStepsWithTheirLabelsAtBothEndsWithoutRepainting)
 {
-    auto* rx1 = child<SpinButton>("Rx1");
+    auto* speedButtons = child<SpinButton>("speedButtons");
     const int repaints = form->repaintCount();
     EXPECT_EQ(stepLabel(), "12 Stunden");
     const char* const faster[] = {"1 Tag", "2 Tage", "4 Tage", "1 Woche", "2 Wochen", "1 Monat", "2 Monate", "4 Monate"};
     for (const char* label : faster) {
-        rx1->upButton()->click();
+        speedButtons->upButton()->click();
         EXPECT_EQ(stepLabel(), label);
     }
     EXPECT_EQ(state().timeStep, 64.0);
-    action("S22C")->trigger();
+    action("increaseSpeed")->trigger();
     EXPECT_EQ(state().stepIndex, 7);
     EXPECT_EQ(state().timeStep, 64.0);
 
     for (int i = 0; i < 17; ++i)
-        action("S21C")->trigger();
+        action("decreaseSpeed")->trigger();
     EXPECT_EQ(stepLabel(), "1 Minute");
     EXPECT_EQ(state().timeStep, 1.0 / 2048.0);
-    rx1->downButton()->click();
+    speedButtons->downButton()->click();
     EXPECT_EQ(state().stepIndex, -10);
     EXPECT_EQ(stepLabel(), "1 Minute");
     EXPECT_EQ(form->repaintCount(), repaints);
@@ -81,93 +81,93 @@ TEST_F(TimeTest, SpeedStepsWithTheirLabelsAtBothEndsWithoutRepainting)
 
 TEST_F(TimeTest, ReversingTwiceRestoresTheDirection)
 {
-    action("S29C")->trigger();
+    action("reverseTime")->trigger();
     EXPECT_EQ(state().timeDirection, -1.0);
-    child<QToolButton>("S29")->click();
+    child<QToolButton>("reverseTimeButton")->click();
     EXPECT_EQ(state().timeDirection, 1.0);
     EXPECT_EQ(stepLabel(), "12 Stunden");
 }
 
 TEST_F(TimeTest, StartStopAndPauseFollowTheStateList)
 {
-    QTimer* timer1 = timer("Timer1");
-    QTimer* timer2 = timer("Timer2");
-    EXPECT_EQ(timer1->interval(), 1);
+    QTimer* animationTimer = timer("animationTimer");
+    QTimer* yearAnimationTimer = timer("yearAnimationTimer");
+    EXPECT_EQ(animationTimer->interval(), 1);
     const int repaints = form->repaintCount();
 
     // Stopped -> running: the year animation stops, the follow box's choice ("Venus" since the
     // start, never chosen by the user) becomes the target, the offset starts at 0.
-    child<QToolButton>("S4")->click(); // a running year animation
-    ASSERT_TRUE(timer2->isActive());
+    child<QToolButton>("yearAnimationButton")->click(); // a running year animation
+    ASSERT_TRUE(yearAnimationTimer->isActive());
     state().timeOffset = 3.0;
-    action("S20C")->trigger();
+    action("toggleTimeAnimation")->trigger();
     EXPECT_TRUE(state().animating);
-    EXPECT_TRUE(timer1->isActive());
-    EXPECT_FALSE(timer2->isActive());
+    EXPECT_TRUE(animationTimer->isActive());
+    EXPECT_FALSE(yearAnimationTimer->isActive());
     EXPECT_EQ(state().followTarget, 4);
     EXPECT_EQ(state().timeOffset, 0.0);
-    EXPECT_TRUE(action("S20C")->isChecked());
+    EXPECT_TRUE(action("toggleTimeAnimation")->isChecked());
 
-    form->Timer1Timer();
+    form->animationTick();
     EXPECT_EQ(state().timeOffset, 0.25);
 
     // Running -> stopped, from the toolbar button.
-    child<QToolButton>("S20")->click();
+    child<QToolButton>("timeAnimationButton")->click();
     EXPECT_FALSE(state().animating);
-    EXPECT_FALSE(timer1->isActive());
+    EXPECT_FALSE(animationTimer->isActive());
     EXPECT_EQ(state().timeOffset, 0.0);
-    EXPECT_FALSE(action("S20C")->isChecked());
-    form->Timer1Timer(); // a tick that arrives after the stop does nothing
+    EXPECT_FALSE(action("toggleTimeAnimation")->isChecked());
+    form->animationTick(); // a tick that arrives after the stop does nothing
     EXPECT_EQ(state().timeOffset, 0.0);
 
     // Paused (animating, its timer stopped by the year animation) -> stopped.
-    action("S20C")->trigger();
-    form->Timer1Timer();
-    child<QToolButton>("S4")->click(); // the year animation starts and pauses the time
-    ASSERT_TRUE(timer2->isActive());
-    ASSERT_FALSE(timer1->isActive());
+    action("toggleTimeAnimation")->trigger();
+    form->animationTick();
+    child<QToolButton>("yearAnimationButton")->click(); // the year animation starts and pauses the time
+    ASSERT_TRUE(yearAnimationTimer->isActive());
+    ASSERT_FALSE(animationTimer->isActive());
     ASSERT_TRUE(state().animating);
-    EXPECT_TRUE(action("S20C")->isChecked()) << "paused, not stopped";
-    action("S20C")->trigger();
+    EXPECT_TRUE(action("toggleTimeAnimation")->isChecked()) << "paused, not stopped";
+    action("toggleTimeAnimation")->trigger();
     EXPECT_FALSE(state().animating);
     EXPECT_EQ(state().timeOffset, 0.0);
-    EXPECT_FALSE(action("S20C")->isChecked());
-    action("S20C")->trigger();
-    EXPECT_TRUE(timer1->isActive());
-    action("S20C")->trigger();
+    EXPECT_FALSE(action("toggleTimeAnimation")->isChecked());
+    action("toggleTimeAnimation")->trigger();
+    EXPECT_TRUE(animationTimer->isActive());
+    action("toggleTimeAnimation")->trigger();
 
     // Nothing selected in the follow box: target 0, the centre stays.
-    child<QComboBox>("CB1")->setCurrentIndex(-1);
+    child<QComboBox>("followBox")->setCurrentIndex(-1);
     state().centreRa = 33.0;
-    action("S20C")->trigger();
+    action("toggleTimeAnimation")->trigger();
     EXPECT_EQ(state().followTarget, 0);
-    form->Timer1Timer();
+    form->animationTick();
     EXPECT_EQ(state().centreRa, 33.0);
-    action("S20C")->trigger();
-    EXPECT_EQ(form->repaintCount(), repaints) << "start, stop and ticks never go through PB1P";
+    action("toggleTimeAnimation")->trigger();
+    EXPECT_EQ(form->repaintCount(), repaints) << "start, stop and ticks never go through repaintChart";
 }
 
 TEST_F(TimeTest, OnlyAUsersChoiceInTheFollowBoxSetsTheTarget)
 {
-    auto* cb1 = child<QComboBox>("CB1");
-    ASSERT_EQ(cb1->count(), 16);
-    EXPECT_EQ(cb1->itemText(1), "\"Gegensonne\"");
-    EXPECT_EQ(cb1->itemText(13), "Himmelssüdpol");
-    cb1->setCurrentIndex(12); // a program's selection
+    auto* followBox = child<QComboBox>("followBox");
+    ASSERT_EQ(followBox->count(), 16);
+    EXPECT_EQ(followBox->itemText(1), "\"Gegensonne\"");
+    EXPECT_EQ(followBox->itemText(13), "Himmelssüdpol");
+    followBox->setCurrentIndex(12); // a program's selection
     EXPECT_EQ(state().followTarget, 0);
-    cb1->setFocus();
-    QTest::keyClick(cb1, Qt::Key_Down); // the user's: "Himmelssüdpol"
+    followBox->setFocus();
+    QTest::keyClick(followBox, Qt::Key_Down); // the user's: "Himmelssüdpol"
     EXPECT_EQ(state().followTarget, 14);
     const int repaints = form->repaintCount();
-    QTest::keyClick(cb1, Qt::Key_Up);
+    QTest::keyClick(followBox, Qt::Key_Up);
     EXPECT_EQ(state().followTarget, 13);
     EXPECT_EQ(form->repaintCount(), repaints);
 
     // The next tick follows the new target: the north pole.
-    action("S20C")->trigger();
-    form->Timer1Timer();
+    action("toggleTimeAnimation")->trigger();
+    form->animationTick();
     EXPECT_EQ(state().centreDec, 90.0);
-    action("S20C")->trigger();
+    action("toggleTimeAnimation")->trigger();
 }
 
 TEST_F(TimeTest, ATickPaintsOneStampedFrameInsideItself)
@@ -177,12 +177,12 @@ TEST_F(TimeTest, ATickPaintsOneStampedFrameInsideItself)
     state().dateDay = 1;
     state().stepIndex = 0;
     state().timeStep = 0.5;
-    action("S20C")->trigger();
+    action("toggleTimeAnimation")->trigger();
     PaintCounter counter;
-    child<QWidget>("PB1")->installEventFilter(&counter);
+    child<QWidget>("paintBox")->installEventFilter(&counter);
     const int repaints = form->repaintCount();
 
-    form->Timer1Timer();
+    form->animationTick();
     EXPECT_EQ(counter.paints, 1) << "the frame is shown within the tick";
     EXPECT_EQ(form->repaintCount(), repaints);
 
@@ -196,7 +196,7 @@ TEST_F(TimeTest, ATickPaintsOneStampedFrameInsideItself)
     EXPECT_EQ(state().centreDec, dec);
 
     const QImage frame = form->animationFrame();
-    ASSERT_EQ(frame.size(), child<QWidget>("PB1")->size() * frame.devicePixelRatio());
+    ASSERT_EQ(frame.size(), child<QWidget>("paintBox")->size() * frame.devicePixelRatio());
     const QRect stamp(10, 10, 70, 14);
     EXPECT_GT(YellowPixels(frame, stamp), 20) << "the yellow stamp at (10, 10)";
     EXPECT_EQ(YellowPixels(frame, QRect(0, 0, 10, 30)), 0);
@@ -204,7 +204,7 @@ TEST_F(TimeTest, ATickPaintsOneStampedFrameInsideItself)
     // An ordinary paint of the same state shows no stamp.
     const QImage plain = form->paintChart(frame.width(), frame.height(), 1.0);
     EXPECT_EQ(YellowPixels(plain, stamp), 0);
-    action("S20C")->trigger();
+    action("toggleTimeAnimation")->trigger();
 }
 
 TEST_F(TimeTest, StoppingAndRepaintingReturnsTheBodiesToTheClockTime)
@@ -214,15 +214,15 @@ TEST_F(TimeTest, StoppingAndRepaintingReturnsTheBodiesToTheClockTime)
     state().zoom = 0.5;
     auto moonAt = [this] {
         RecordingCanvas canvas(986, 694);
-        form->malen(canvas);
+        form->paintChartOn(canvas);
         std::vector<CanvasCall> symbols = canvas.callsOf(CanvasOp::DrawSymbol);
         for (const CanvasCall& c : symbols)
             if (c.resource >= 1460 && c.resource <= 1467)
                 return QPoint(c.x1, c.y1);
         return QPoint(-1, -1);
     };
-    auto* cb1 = child<QComboBox>("CB1");
-    cb1->setCurrentIndex(15); // "Zentrum unbew."
+    auto* followBox = child<QComboBox>("followBox");
+    followBox->setCurrentIndex(15); // "Zentrum unbew."
     state().centreRa = 0.0;
     QPoint before = moonAt();
     if (before.x() < 0) { // the Moon is on the other hemisphere today
@@ -231,11 +231,11 @@ TEST_F(TimeTest, StoppingAndRepaintingReturnsTheBodiesToTheClockTime)
     }
     ASSERT_GE(before.x(), 0);
 
-    action("S20C")->trigger();
+    action("toggleTimeAnimation")->trigger();
     for (int i = 0; i < 4; ++i)
-        form->Timer1Timer(); // a day on: the Moon has moved about 13 degrees
+        form->animationTick(); // a day on: the Moon has moved about 13 degrees
     EXPECT_NE(moonAt(), before);
-    action("S20C")->trigger();
+    action("toggleTimeAnimation")->trigger();
     EXPECT_EQ(moonAt(), before);
 }
 
@@ -249,11 +249,11 @@ TEST_F(TimeTest, FollowingKeepsRunningPastJdZero)
     state().stepIndex = 7;
     state().timeStep = 64.0;
     state().timeDirection = -1.0;
-    child<QComboBox>("CB1")->setCurrentIndex(9); // "Pluto"
-    action("S20C")->trigger();
+    child<QComboBox>("followBox")->setCurrentIndex(9); // "Pluto"
+    action("toggleTimeAnimation")->trigger();
     state().timeOffset = -JulianDayFromDate(1, 1, 1) + 40.0;
     for (int i = 0; i < 3; ++i) {
-        form->Timer1Timer();
+        form->animationTick();
         EXPECT_TRUE(std::isfinite(state().centreRa));
         EXPECT_TRUE(std::isfinite(state().centreDec));
         EXPECT_GE(state().centreRa, 0.0);
@@ -261,25 +261,25 @@ TEST_F(TimeTest, FollowingKeepsRunningPastJdZero)
     }
     EXPECT_LT(ChartInstantAt(state(), 14, 37), 0.0);
     EXPECT_GT(YellowPixels(form->animationFrame(), QRect(10, 10, 90, 14)), 20);
-    action("S20C")->trigger();
+    action("toggleTimeAnimation")->trigger();
 }
 
 TEST_F(TimeTest, AchseFestTurnsByAFifthOfADegreePerTickWhateverTheStep)
 {
-    child<QComboBox>("CB1")->setCurrentIndex(14);
+    child<QComboBox>("followBox")->setCurrentIndex(14);
     state().centreRa = 1.0e9;
     state().centreDec = 10.0;
-    action("S20C")->trigger();
+    action("toggleTimeAnimation")->trigger();
     for (int i = 0; i < 3; ++i)
-        form->Timer1Timer();
-    action("S20C")->trigger();
+        form->animationTick();
+    action("toggleTimeAnimation")->trigger();
     EXPECT_DOUBLE_EQ(state().centreRa, 1.0e9 + 0.6);
     EXPECT_EQ(state().centreDec, 10.0);
 }
 
 TEST_F(TimeTest, TheDateFieldTakesAWholeTypedDate)
 {
-    auto* de1 = child<QDateEdit>("DE1");
+    auto* dateField = child<QDateEdit>("dateField");
     struct Case { const char* typed; QDate date; };
     const Case cases[] = {
         {"01.03.1900", QDate(1900, 3, 1)},
@@ -289,13 +289,13 @@ TEST_F(TimeTest, TheDateFieldTakesAWholeTypedDate)
         {"01.01.0001", DayOfCalendarDate({1, 1, 1})}, // Julian: two days before Qt's Gregorian 1.1.1
     };
     for (const Case& c : cases) {
-        de1->setDate(QDate(2026, 12, 16));
-        de1->setFocus();
+        dateField->setDate(QDate(2026, 12, 16));
+        dateField->setFocus();
         const int repaints = form->repaintCount();
-        QTest::keyClick(de1, Qt::Key_A, Qt::ControlModifier); // select all, then type over it
-        QTest::keyClicks(de1, c.typed);
-        QTest::keyClick(de1, Qt::Key_Return);
-        EXPECT_EQ(de1->date(), c.date) << c.typed;
+        QTest::keyClick(dateField, Qt::Key_A, Qt::ControlModifier); // select all, then type over it
+        QTest::keyClicks(dateField, c.typed);
+        QTest::keyClick(dateField, Qt::Key_Return);
+        EXPECT_EQ(dateField->date(), c.date) << c.typed;
         EXPECT_EQ(state().dateYear, CalendarDateOfDay(c.date).year) << c.typed;
         EXPECT_EQ(state().dateMonth, CalendarDateOfDay(c.date).month) << c.typed;
         EXPECT_EQ(state().dateDay, CalendarDateOfDay(c.date).day) << c.typed;
@@ -307,18 +307,18 @@ TEST_F(TimeTest, TheDateFieldTakesAWholeTypedDate)
     struct Refused { const char* typed; QDate date; };
     const Refused refused[] = {{"01.01.0000", QDate::currentDate()}, {"xx", QDate(1987, 2, 24)}};
     for (const Refused& r : refused) {
-        de1->setDate(QDate(1987, 2, 24));
-        QTest::keyClick(de1, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(de1, r.typed);
-        QTest::keyClick(de1, Qt::Key_Return);
-        EXPECT_EQ(de1->date(), r.date) << r.typed;
+        dateField->setDate(QDate(1987, 2, 24));
+        QTest::keyClick(dateField, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(dateField, r.typed);
+        QTest::keyClick(dateField, Qt::Key_Return);
+        EXPECT_EQ(dateField->date(), r.date) << r.typed;
         EXPECT_EQ(state().dateYear, r.date.year()) << r.typed;
         EXPECT_EQ(state().dateMonth, r.date.month()) << r.typed;
         EXPECT_EQ(state().dateDay, r.date.day()) << r.typed;
     }
     // A date beyond the field's last year is held at its last day, and the chart follows.
-    de1->setDate(QDate(12000, 1, 1));
-    EXPECT_EQ(de1->date(), QDate(9999, 12, 31));
+    dateField->setDate(QDate(12000, 1, 1));
+    EXPECT_EQ(dateField->date(), QDate(9999, 12, 31));
     EXPECT_EQ(state().dateYear, 9999);
     EXPECT_EQ(state().dateMonth, 12);
     EXPECT_EQ(state().dateDay, 31);
@@ -331,15 +331,15 @@ TEST_F(TimeTest, TheDateFieldTakesAWholeTypedDate)
         {"7", false, QDate(1987, 2, 7)}, // a whole date: the day typed over the old one
     };
     for (const Partial& p : partials) {
-        de1->setDate(QDate(1987, 2, 24));
-        de1->setFocus();
-        QTest::keyClick(de1, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(de1, p.typed);
+        dateField->setDate(QDate(1987, 2, 24));
+        dateField->setFocus();
+        QTest::keyClick(dateField, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(dateField, p.typed);
         if (p.leave)
-            child<QWidget>("E3")->setFocus();
+            child<QWidget>("yearField")->setFocus();
         else
-            QTest::keyClick(de1, Qt::Key_Return);
-        EXPECT_EQ(de1->date(), p.date) << p.typed;
+            QTest::keyClick(dateField, Qt::Key_Return);
+        EXPECT_EQ(dateField->date(), p.date) << p.typed;
         EXPECT_EQ(state().dateDay, p.date.day()) << p.typed;
     }
 }

@@ -27,11 +27,11 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        C1 = child<QCheckBox>("C1");
-        E3 = child<QLineEdit>("E3");
-        Timer1 = child<QTimer>("Timer1");
-        Timer2 = child<QTimer>("Timer2");
-        ASSERT_TRUE(C1 && E3 && Timer1 && Timer2);
+        yearCheckBox_ = child<QCheckBox>("yearCheckBox");
+        yearField_ = child<QLineEdit>("yearField");
+        animationTimer_ = child<QTimer>("animationTimer");
+        yearAnimationTimer_ = child<QTimer>("yearAnimationTimer");
+        ASSERT_TRUE(yearCheckBox_ && yearField_ && animationTimer_ && yearAnimationTimer_);
     }
 
     // True when every star of the window's table stands where the catalogue puts it carried to
@@ -52,30 +52,30 @@ protected:
         return true;
     }
 
-    QCheckBox* C1 = nullptr;
-    QLineEdit* E3 = nullptr;
-    QTimer* Timer1 = nullptr;
-    QTimer* Timer2 = nullptr;
+    QCheckBox* yearCheckBox_ = nullptr;
+    QLineEdit* yearField_ = nullptr;
+    QTimer* animationTimer_ = nullptr;
+    QTimer* yearAnimationTimer_ = nullptr;
 };
 
 TEST_F(YearTest, CheckBoxAppliesTheYearOfTheFieldAndRepaints)
 {
-    EXPECT_EQ(E3->text(), "1600");
+    EXPECT_EQ(yearField_->text(), "1600");
     EXPECT_FALSE(state().precessionOn);
     int before = form->repaintCount();
-    C1->click();
+    yearCheckBox_->click();
     EXPECT_TRUE(state().precessionOn);
     EXPECT_EQ(state().chartYear, 1600);
     EXPECT_TRUE(StarsAt(true, 1600));
     EXPECT_EQ(form->repaintCount(), before + 1);
 
     before = form->repaintCount();
-    E3->setText("-3000");
+    yearField_->setText("-3000");
     EXPECT_EQ(state().chartYear, -3000);
     EXPECT_TRUE(StarsAt(true, -3000));
     EXPECT_EQ(form->repaintCount(), before + 1);
 
-    C1->click(); // off: the catalogue's own places, the year kept
+    yearCheckBox_->click(); // off: the catalogue's own places, the year kept
     EXPECT_FALSE(state().precessionOn);
     EXPECT_EQ(state().chartYear, -3000);
     EXPECT_TRUE(StarsAt(false, 0));
@@ -83,7 +83,7 @@ TEST_F(YearTest, CheckBoxAppliesTheYearOfTheFieldAndRepaints)
 
 TEST_F(YearTest, TextThatIsNoWholeNumberIsYearZeroAndNothingBreaks)
 {
-    C1->click();
+    yearCheckBox_->click();
     struct Case { const char* text; int year; };
     const Case cases[] = {
         {"abc", 0}, {"", 0}, {"-", 0}, {"  ", 0}, {"12a", 0}, {"+-7", 0},
@@ -91,7 +91,7 @@ TEST_F(YearTest, TextThatIsNoWholeNumberIsYearZeroAndNothingBreaks)
         {"-20000", -20000}, {"999999999", 999999999}, {"-2147483648", INT_MIN},
     };
     for (const Case& c : cases) {
-        E3->setText(c.text);
+        yearField_->setText(c.text);
         EXPECT_EQ(state().chartYear, c.year) << '"' << c.text << '"';
         EXPECT_TRUE(StarsAt(true, c.year)) << c.text;
         for (const StarRecord& s : form->starTable())
@@ -103,43 +103,43 @@ TEST_F(YearTest, TextThatIsNoWholeNumberIsYearZeroAndNothingBreaks)
 
 TEST_F(YearTest, YearAnimationStepsByFiveTurnsAtTheEndAndStopsTheTimeAnimation)
 {
-    C1->click();
-    E3->setText("19990");
-    Timer1->start(); // a running time animation
-    child<QToolButton>("S4")->click();
-    EXPECT_TRUE(Timer2->isActive());
-    EXPECT_FALSE(Timer1->isActive()) << "the two animations never run together";
-    Timer2->stop(); // the ticks below are driven by hand
+    yearCheckBox_->click();
+    yearField_->setText("19990");
+    animationTimer_->start(); // a running time animation
+    child<QToolButton>("yearAnimationButton")->click();
+    EXPECT_TRUE(yearAnimationTimer_->isActive());
+    EXPECT_FALSE(animationTimer_->isActive()) << "the two animations never run together";
+    yearAnimationTimer_->stop(); // the ticks below are driven by hand
 
     const char* expected[] = {"19995", "20000", "20005", "20000", "19995"};
     for (const char* year : expected) {
         const int before = form->repaintCount();
-        form->Timer2Timer();
-        EXPECT_EQ(E3->text(), year);
-        EXPECT_EQ(state().chartYear, E3->text().toInt());
+        form->yearAnimationTick();
+        EXPECT_EQ(yearField_->text(), year);
+        EXPECT_EQ(state().chartYear, yearField_->text().toInt());
         EXPECT_EQ(form->repaintCount(), before + 1);
     }
     EXPECT_TRUE(state().yearAnimationDown);
     EXPECT_TRUE(StarsAt(true, 19995));
 
-    E3->setText("Jahr"); // letters: the animation goes on from 0
-    form->Timer2Timer();
-    EXPECT_EQ(E3->text(), "-5");
+    yearField_->setText("Jahr"); // letters: the animation goes on from 0
+    form->yearAnimationTick();
+    EXPECT_EQ(yearField_->text(), "-5");
 
-    form->S4Click();
-    EXPECT_TRUE(Timer2->isActive());
-    form->S4Click();
-    EXPECT_FALSE(Timer2->isActive());
+    form->toggleYearAnimation();
+    EXPECT_TRUE(yearAnimationTimer_->isActive());
+    form->toggleYearAnimation();
+    EXPECT_FALSE(yearAnimationTimer_->isActive());
 }
 
 TEST_F(YearTest, RunningYearAnimationMovesTheField)
 {
-    form->S4Click();
-    QTRY_VERIFY_WITH_TIMEOUT(E3->text() != "1600", 2000);
-    form->S4Click();
-    EXPECT_FALSE(Timer2->isActive());
-    EXPECT_EQ((E3->text().toInt() - 1600) % 5, 0);
-    EXPECT_GT(E3->text().toInt(), 1600);
+    form->toggleYearAnimation();
+    QTRY_VERIFY_WITH_TIMEOUT(yearField_->text() != "1600", 2000);
+    form->toggleYearAnimation();
+    EXPECT_FALSE(yearAnimationTimer_->isActive());
+    EXPECT_EQ((yearField_->text().toInt() - 1600) % 5, 0);
+    EXPECT_GT(yearField_->text().toInt(), 1600);
     EXPECT_FALSE(state().precessionOn) << "the year moves; the stars stay unprecessed while the box is off";
     EXPECT_TRUE(StarsAt(false, 0));
 }

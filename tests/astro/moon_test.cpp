@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "astro/mondpos.h"
+#include "astro/moon.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "astro/xastro.h"
+#include "astro/planets.h"
 
 namespace {
 

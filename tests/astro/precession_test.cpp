@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "astro/matlib.h"
+#include "astro/angles.h"
 #include "astro/precession.h"
 
 namespace {

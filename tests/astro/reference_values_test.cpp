@@ -16,11 +16,11 @@
 #include <string>
 
 #include "astro/ceres.h"
-#include "astro/mondpos.h"
-#include "astro/p69lib.h"
+#include "astro/moon.h"
+#include "astro/pluto_series.h"
 #include "astro/precession.h"
-#include "astro/sunlib.h"
-#include "astro/xastro.h"
+#include "astro/sun_series.h"
+#include "astro/planets.h"
 #include "tests/astro/reference_tables.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <vector>
 
-#include "astro/p15lib.h"
-#include "astro/p69lib.h"
-#include "astro/sunlib.h"
-#include "astro/xastro.h"
+#include "astro/geocentric.h"
+#include "astro/pluto_series.h"
+#include "astro/sun_series.h"
+#include "astro/planets.h"
 
 namespace {
 

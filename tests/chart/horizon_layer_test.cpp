@@ -164,12 +164,12 @@ TEST(HorizonLayer, ComesAfterTheGridAndBeforeTheEquinoxAndChangesNothingForThem)
         return s;
     };
     RecordingCanvas without(kW, kH);
-    malen(without, scene(plain));
+    PaintChart(without, scene(plain));
 
     SceneFixture located = plain;
     Locate(located.state, 52.52, 13.40);
     RecordingCanvas with(kW, kH);
-    malen(with, scene(located));
+    PaintChart(with, scene(located));
 
     // The chart with the horizon is the chart without it, with the horizon's calls inserted
     // right before the vernal equinox; the equinox and the canvas after it are unchanged.
@@ -209,7 +209,7 @@ TEST(HorizonLayer, ComesAfterTheGridAndBeforeTheEquinoxAndChangesNothingForThem)
     SceneFixture unlocated = plain;
     unlocated.state.observer.showHorizon = true;
     RecordingCanvas none(kW, kH);
-    malen(none, scene(unlocated));
+    PaintChart(none, scene(unlocated));
     EXPECT_EQ(none.calls().size(), without.calls().size());
 }
 } // namespace

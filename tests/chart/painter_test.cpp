@@ -13,7 +13,7 @@ namespace {
 RecordingCanvas Paint(SceneFixture& f, int width = 986, int height = 694)
 {
     RecordingCanvas canvas(width, height);
-    malen(canvas, f.scene());
+    PaintChart(canvas, f.scene());
     return canvas;
 }
 

@@ -34,7 +34,7 @@ constexpr int kW = 986, kH = 694;
 RecordingCanvas Paint(SceneFixture& f)
 {
     RecordingCanvas canvas(kW, kH);
-    malen(canvas, f.scene());
+    PaintChart(canvas, f.scene());
     return canvas;
 }
 
@@ -555,11 +555,11 @@ TEST(SkyLayers, KeptSkyPositionsDrawWhatFreshOnesDraw)
         f.state.precessionOn = s.precession;
         f.state.chartYear = s.year;
         RecordingCanvas fresh(kW, kH);
-        malen(fresh, f.scene());
+        PaintChart(fresh, f.scene());
         ChartScene scene = f.scene();
         scene.skyCache = &kept;
         RecordingCanvas reused(kW, kH);
-        malen(reused, scene);
+        PaintChart(reused, scene);
         EXPECT_EQ(Path(reused), Path(fresh)) << s.precession << " " << s.year;
         EXPECT_EQ(reused.texts(), fresh.texts()) << s.precession << " " << s.year;
         EXPECT_EQ(reused.calls().size(), fresh.calls().size());
@@ -571,7 +571,7 @@ TEST(SkyLayers, KeptSkyPositionsDrawWhatFreshOnesDraw)
     ChartScene scene = small.scene();
     scene.skyCache = &kept;
     RecordingCanvas reused(kW, kH);
-    malen(reused, scene);
+    PaintChart(reused, scene);
     EXPECT_EQ(reused.callsOf(CanvasOp::LineTo).size(), 1u);
 }
 

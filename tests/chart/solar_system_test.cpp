@@ -59,7 +59,7 @@ Painted Paint(SceneFixture& f, double jd = kJd)
         ++painted.instants;
         return jd;
     };
-    malen(canvas, scene);
+    PaintChart(canvas, scene);
     painted.symbols = canvas.callsOf(CanvasOp::DrawSymbol);
     painted.texts = canvas.callsOf(CanvasOp::TextOut);
     return painted;

@@ -119,7 +119,7 @@ public:
         form.show();
         QApplication::processEvents();
         for (const Command& c : CommandTable())
-            if (c.handler != nullptr && std::string(c.name) != "S1C" && std::string(c.name) != "PrintC")
+            if (c.handler != nullptr && std::string(c.name) != "quit" && std::string(c.name) != "printChart")
                 commands.push_back(&c);
     }
 
@@ -137,24 +137,24 @@ public:
             break;
         }
         case 3: {
-            auto* cl1 = child<QListWidget>("CL1");
-            QListWidgetItem* item = cl1->item(pick(0, cl1->count() - 1));
+            auto* objectClassList = child<QListWidget>("objectClassList");
+            QListWidgetItem* item = objectClassList->item(pick(0, objectClassList->count() - 1));
             item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
             break;
         }
         case 4: {
-            auto* lb1 = child<QListWidget>("LB1");
-            if (lb1->count() == 0)
+            auto* objectList = child<QListWidget>("objectList");
+            if (objectList->count() == 0)
                 break;
-            QListWidgetItem* item = lb1->item(pick(0, lb1->count() - 1));
-            lb1->setCurrentItem(item);
-            emit lb1->itemClicked(item);
+            QListWidgetItem* item = objectList->item(pick(0, objectList->count() - 1));
+            objectList->setCurrentItem(item);
+            emit objectList->itemClicked(item);
             if (chance(0.5))
-                emit lb1->itemDoubleClicked(item);
+                emit objectList->itemDoubleClicked(item);
             break;
         }
         case 5: {
-            QWidget* chart = child<QWidget>("PB1");
+            QWidget* chart = child<QWidget>("paintBox");
             const QPoint from(pick(-10, chart->width() + 10), pick(-10, chart->height() + 10));
             QTest::mousePress(chart, chance(0.8) ? Qt::LeftButton : Qt::RightButton, {}, from);
             for (int i = pick(0, 8); i > 0; --i)
@@ -170,12 +170,12 @@ public:
             int x = 0, y = 0;
             std::sscanf(drawn.entries()[static_cast<std::size_t>(pick(0, static_cast<int>(drawn.size()) - 1))].c_str(),
                         "%d\t%d", &x, &y);
-            form.PB1MouseDown(Qt::LeftButton, x + pick(-6, 6), y + pick(-6, 6));
-            form.PB1MouseUp(Qt::LeftButton);
+            form.pressOnChart(Qt::LeftButton, x + pick(-6, 6), y + pick(-6, 6));
+            form.releaseOnChart(Qt::LeftButton);
             break;
         }
         case 7: {
-            static const char* const fields[] = {"E1", "E2", "E3", "Suche"};
+            static const char* const fields[] = {"raField", "decField", "yearField", "Suche"};
             auto* field = child<QLineEdit>(fields[pick(0, 3)]);
             if (chance(0.5))
                 field->setText(randomText());
@@ -186,15 +186,15 @@ public:
             break;
         }
         case 8: {
-            auto* de1 = child<QDateEdit>("DE1");
-            de1->setFocus();
-            QTest::keyClick(de1, Qt::Key_A, Qt::ControlModifier);
-            typeText(de1, randomText().left(12));
-            QTest::keyClick(de1, Qt::Key_Return);
+            auto* dateField = child<QDateEdit>("dateField");
+            dateField->setFocus();
+            QTest::keyClick(dateField, Qt::Key_A, Qt::ControlModifier);
+            typeText(dateField, randomText().left(12));
+            QTest::keyClick(dateField, Qt::Key_Return);
             break;
         }
         case 9: {
-            QWidget* chart = child<QWidget>("PB1");
+            QWidget* chart = child<QWidget>("paintBox");
             static const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Plus,
                                            Qt::Key_Minus, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_F2};
             if (chance(0.5)) {
@@ -213,18 +213,18 @@ public:
             form.resize(w, h);
             QApplication::processEvents();
             if (chance(0.3)) {
-                auto* cb1 = child<QComboBox>("CB1");
-                cb1->setCurrentIndex(pick(0, cb1->count() - 1));
-                emit cb1->activated(cb1->currentIndex());
+                auto* followBox = child<QComboBox>("followBox");
+                followBox->setCurrentIndex(pick(0, followBox->count() - 1));
+                emit followBox->activated(followBox->currentIndex());
             }
             break;
         }
         default:
             for (int i = pick(1, 5); i > 0; --i) {
                 if (chance(0.5))
-                    form.Timer1Timer();
+                    form.animationTick();
                 else
-                    form.Timer2Timer();
+                    form.yearAnimationTick();
             }
             break;
         }
@@ -258,7 +258,7 @@ public:
     template <typename T>
     T* child(const char* name) { return form.findChild<T*>(name); }
 
-    TForm31 form;
+    MainWindow form;
     std::vector<const Command*> commands;
     QString infoText;
 };

@@ -15,9 +15,9 @@ class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        form = std::make_unique<TForm31>();
+        form = std::make_unique<MainWindow>();
         form->show();
-        form->FormActivate();
+        form->prepareOnActivation();
         QApplication::processEvents();
     }
 
@@ -26,5 +26,5 @@ protected:
     template <typename T>
     T* child(const char* name) { return form->findChild<T*>(name); }
 
-    std::unique_ptr<TForm31> form;
+    std::unique_ptr<MainWindow> form;
 };

@@ -1,4 +1,4 @@
 // An astronomical routine that depends on the rest of the program.
 #include "core/calendar.h"
-#include "astro/matlib.h"
+#include "astro/angles.h"
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "astro/sunlib.h"
+#include "astro/sun_series.h"
 
 #include <cmath>
 #include <cstddef>
 
-#include "astro/matlib.h"
+#include "astro/angles.h"
 
 namespace {
 

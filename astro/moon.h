@@ -1,5 +1,5 @@
 #pragma once
-// The Moon's geocentric position from a truncated trigonometric lunar theory (module mondpos).
+// The Moon's geocentric position from a truncated trigonometric lunar theory.
 
 // Fundamental arguments of the lunar theory at t (Julian centuries from J2000.0), in degrees,
 // each reduced to [0, 360].

@@ -1,5 +1,5 @@
 #pragma once
-// Heliocentric to geocentric position with the light-time correction (module P15LIB).
+// Heliocentric to geocentric position with the light-time correction.
 
 // Ecliptic position and velocity from longitude l and latitude b (degrees), distance r (AU) and
 // their rates dl, db (1e-4 radians per day) and dr (1e-4 AU per day): position (x, y, z) in AU,

@@ -1,9 +1,9 @@
-#include "astro/p69lib.h"
+#include "astro/pluto_series.h"
 
 #include <cmath>
 #include <cstddef>
 
-#include "astro/matlib.h"
+#include "astro/angles.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "astro/mondpos.h"
+#include "astro/moon.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "astro/matlib.h"
+#include "astro/angles.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #pragma once
-// The planet model from mean orbital elements, and the Pluto driver (module xastro).
+// The planet model from mean orbital elements, and the Pluto driver.
 
 #include <string>
 

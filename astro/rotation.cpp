@@ -1,6 +1,6 @@
-#include "astro/pnulib.h"
+#include "astro/rotation.h"
 
-#include "astro/matlib.h"
+#include "astro/angles.h"
 
 RotationMatrix EclipticPrecessionMatrix(double t1, double t2)
 {

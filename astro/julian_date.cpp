@@ -1,4 +1,4 @@
-#include "astro/timlib.h"
+#include "astro/julian_date.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The analytical series of the Sun's geocentric position (module SUNLIB).
+// The analytical series of the Sun's geocentric position.
 
 // Geocentric position of the Sun at t (Julian centuries from J2000.0), referred to the mean
 // ecliptic and equinox of date: l ecliptic longitude in degrees, built as 360 frac(...) and so

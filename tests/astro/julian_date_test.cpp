@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "astro/timlib.h"
+#include "astro/julian_date.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "astro/matlib.h"
+#include "astro/angles.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The analytical series of Pluto's heliocentric position (module P69LIB).
+// The analytical series of Pluto's heliocentric position.
 
 // Heliocentric position of Pluto at t (Julian centuries from J2000.0), referred to the mean
 // ecliptic and equinox of date: l ecliptic longitude in degrees (360 frac(...), so negative

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <vector>
 
-#include "astro/matlib.h"
-#include "astro/pnulib.h"
-#include "astro/sphlib.h"
+#include "astro/angles.h"
+#include "astro/rotation.h"
+#include "astro/obliquity.h"
 
 namespace {
 

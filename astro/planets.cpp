@@ -1,15 +1,15 @@
-#include "astro/xastro.h"
+#include "astro/planets.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "astro/matlib.h"
-#include "astro/p15lib.h"
-#include "astro/p69lib.h"
-#include "astro/pnulib.h"
-#include "astro/sphlib.h"
-#include "astro/sunlib.h"
-#include "astro/timlib.h"
+#include "astro/angles.h"
+#include "astro/geocentric.h"
+#include "astro/pluto_series.h"
+#include "astro/rotation.h"
+#include "astro/obliquity.h"
+#include "astro/sun_series.h"
+#include "astro/julian_date.h"
 
 namespace {
 

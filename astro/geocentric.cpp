@@ -1,8 +1,8 @@
-#include "astro/p15lib.h"
+#include "astro/geocentric.h"
 
 #include <cmath>
 
-#include "astro/matlib.h"
+#include "astro/angles.h"
 
 void PositionAndVelocity(double l, double b, double r, double dl, double db, double dr,
                          double& x, double& y, double& z, double& vx, double& vy, double& vz)

@@ -1,6 +1,6 @@
-#include "astro/sphlib.h"
+#include "astro/obliquity.h"
 
-#include "astro/matlib.h"
+#include "astro/angles.h"
 
 void EclipticToEquatorial(double t, double& x, double& y, double& z)
 {
