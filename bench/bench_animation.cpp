@@ -27,6 +27,7 @@
 #include "core/object_list.h"
 #include "core/time_model.h"
 
+#include "bench/bench_window.h"
 #include "bench/qt_bench_main.h"
 
 #include <benchmark/benchmark.h>
@@ -71,31 +72,10 @@ void EverythingOn(ChartState& s, bool bodies)
         s.objectClassShown[i] = bodies || i >= 11;
 }
 
-// The window, shown with its side panel, the paint box at 986 x 694, and a fixed clock. Made
-// once and closed by main while the application still runs (a window left to the static
-// destructors would outlive the application and crash the exit).
-std::unique_ptr<MainWindow>& WindowHolder()
-{
-    static std::unique_ptr<MainWindow> form;
-    return form;
-}
-
+// The window, shown with its side panel, the paint box at 986 x 694, and a fixed clock.
 MainWindow& Window()
 {
-    std::unique_ptr<MainWindow>& form = WindowHolder();
-    if (!form) {
-        form = std::make_unique<MainWindow>();
-        form->show();
-        form->toggleSidePanel(); // the side panel open, so the window may be narrow enough
-        QApplication::processEvents();
-        QWidget* paintBox = form->findChild<QWidget*>("paintBox");
-        form->resize(form->size() + QSize(kWidth, kHeight) - paintBox->size());
-        QApplication::processEvents();
-        if (paintBox->size() != QSize(kWidth, kHeight))
-            std::fprintf(stderr, "paint box is %d x %d\n", paintBox->width(), paintBox->height());
-        form->setClockSource([] { return QTime(21, 30); });
-    }
-    return *form;
+    return BenchWindow(kWidth, kHeight, true);
 }
 
 // Every timed benchmark first runs untimed for a while: the kept surface and the sky positions
@@ -249,5 +229,5 @@ int main(int argc, char** argv)
 {
     RatioReporter reporter;
     return RunQtBenchmarks<QApplication>(
-        argc, argv, &reporter, [] { Window(); }, [] { WindowHolder().reset(); });
+        argc, argv, &reporter, [] { Window(); }, [] { CloseBenchWindow(); });
 }

@@ -18,6 +18,7 @@
 
 #include "app/main_window.h"
 
+#include "bench/bench_window.h"
 #include "bench/qt_bench_main.h"
 
 #include <benchmark/benchmark.h>
@@ -36,29 +37,11 @@ constexpr int kWidth = 2560;
 constexpr int kHeight = 1440;
 constexpr double kWarmUp = 0.5;
 
-std::unique_ptr<MainWindow>& WindowHolder()
-{
-    static std::unique_ptr<MainWindow> form;
-    return form;
-}
-
-// The window with its paint box at 2560 x 1440 and a fixed clock, everything of the start view.
+// The window with its paint box at 2560 x 1440 and a fixed clock, everything of the start view
+// (on a date of 2024, set once by main).
 MainWindow& Window()
 {
-    std::unique_ptr<MainWindow>& form = WindowHolder();
-    if (!form) {
-        form = std::make_unique<MainWindow>();
-        form->show();
-        QApplication::processEvents();
-        QWidget* paintBox = form->findChild<QWidget*>("paintBox");
-        form->resize(form->size() + QSize(kWidth, kHeight) - paintBox->size());
-        QApplication::processEvents();
-        if (paintBox->size() != QSize(kWidth, kHeight))
-            std::fprintf(stderr, "paint box is %d x %d\n", paintBox->width(), paintBox->height());
-        form->setClockSource([] { return QTime(21, 30); });
-        form->chartState().dateYear = 2024;
-    }
-    return *form;
+    return BenchWindow(kWidth, kHeight, false);
 }
 
 QWidget& PaintBox()
@@ -167,5 +150,5 @@ int main(int argc, char** argv)
         qputenv("QT_SCALE_FACTOR", "2");
     RatioReporter reporter;
     return RunQtBenchmarks<QApplication>(
-        argc, argv, &reporter, [] { Window(); }, [] { WindowHolder().reset(); });
+        argc, argv, &reporter, [] { Window().chartState().dateYear = 2024; }, [] { CloseBenchWindow(); });
 }
