@@ -232,7 +232,7 @@ StartCommand ParseStartOptions(const QStringList& arguments, StartOptions& optio
         if (placeIndex >= 0) {
             read.observer = PlaceLocation(placeIndex);
         } else if (readNumberPair(value, -90, 90, lat, -180, 180, lon)) {
-            ObserverLocation location;
+            ObserverSettings location;
             location.located = true;
             location.latitude = lat;
             location.longitude = lon;
@@ -256,7 +256,7 @@ StartCommand ParseStartOptions(const QStringList& arguments, StartOptions& optio
             message = rangeError("zone", parser.value(o.zone), "eine Zeitzone wie Europe/Berlin");
             return StartCommand::Error;
         }
-        read.observer->zone = QTimeZone(id);
+        read.observer->zoneId = id.toStdString();
     }
     if (parser.isSet(o.centre) && parser.value(o.centre).trimmed().compare("zenit", Qt::CaseInsensitive) == 0) {
         if (!read.observer) {
@@ -348,9 +348,7 @@ void ApplyStartOptions(const StartOptions& options, ChartState& state)
         state.precessionOn = true;
     }
     if (options.observer && options.observer->located) {
-        state.observer.located = true;
-        state.observer.latitude = options.observer->latitude;
-        state.observer.longitude = options.observer->longitude;
+        SetObserverPlace(state.observer, *options.observer);
         state.observer.trueTime = true;
     }
     if (!options.show)

@@ -4,7 +4,6 @@
 //              [--centre RA,DEC|zenit] [--zoom Z] [--mag M] [--year Y] [--show LIST] [--paper]
 //              [--ort LAT,LON|PLACE] [--zone ZONE]
 
-#include "app/observer_location.h"
 #include "core/chart_state.h"
 
 #include <QDate>
@@ -28,7 +27,7 @@ struct StartOptions {
     std::optional<int> year;           // --year: the chart year, precession on
     std::optional<QStringList> show;   // --show: layer keys
     bool paper = false;
-    std::optional<ObserverLocation> observer; // --ort (with --zone): a confirmed location, true time on
+    std::optional<ObserverSettings> observer; // --ort (with --zone: its zone id): a confirmed location, true time on
     bool centreOnZenith = false;       // --centre zenit
 };
 

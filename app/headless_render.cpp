@@ -2,6 +2,7 @@
 
 #include "app/chart_export.h"
 #include "app/date_field.h"
+#include "app/zone_time.h"
 #include "chart/drawn_label_list.h"
 #include "core/chart_instant.h"
 #include "core/chart_year.h"
@@ -45,7 +46,7 @@ int renderChart(const StartOptions& options)
     ChartScene scene(state, stars, lists, drawn, geometry);
     const QTime time = options.time.value_or(QTime::currentTime());
     const QDate day = DayOfCalendarDate({state.dateYear, state.dateMonth, state.dateDay});
-    const int offset = options.observer ? UtcOffsetMinutesAt(options.observer->zone, day, time) : 0;
+    const int offset = options.observer ? UtcOffsetMinutesAt(ZoneOf(*options.observer), day, time) : 0;
     scene.chartInstant = [&state, time, offset] { return ChartInstantAt(state, time.hour(), time.minute(), offset); };
     if (options.centreOnZenith)
         ZenithInChart(state, scene.chartInstant(), state.centreRa, state.centreDec);

@@ -5,7 +5,7 @@
 // window_layout.cpp (menus, toolbar, side panel), view_commands.cpp, pointer_commands.cpp,
 // time_commands.cpp (time and year animation) and object_list_commands.cpp.
 
-#include "app/observer_location.h"
+#include "app/zone_time.h"
 #include "catalogue/catalogues.h"
 #include "chart/chart_view.h"
 #include "chart/painter.h"
@@ -190,14 +190,16 @@ public:
     void toggleHorizon();
     void centreOnZenith();
     void toggleFollowZenith();
-    // Confirms a location (or, unlocated, goes back to a chart without one) and repaints.
-    void setObserver(const ObserverLocation& location);
-    const ObserverLocation& observer() const { return observer_; }
+    // Confirms the place of `location` (or, unlocated, goes back to a chart without one) and
+    // repaints; the observer's switches stay (SetObserverPlace).
+    void setObserver(const ObserverSettings& location);
+    // The time zone of the observer's zone id, kept for the zone time of the clock.
+    const QTimeZone& observerZone() const { return observerZone_; }
     // The place suggested for the computer's time zone, not used until it is confirmed.
-    const ObserverLocation& suggestedObserver() const { return suggestion_; }
+    const ObserverSettings& suggestedObserver() const { return suggestion_; }
     // Asks for a location, starting from the one given; replaceable so tests need no dialog.
     // False: cancelled.
-    using ObserverAsker = std::function<bool(ObserverLocation& location)>;
+    using ObserverAsker = std::function<bool(ObserverSettings& location)>;
     void setObserverAsker(ObserverAsker asker) { askObserver_ = std::move(asker); }
     // Minutes the location's zone is ahead of UT at the clock time on the chart date, while the
     // true time is on; 0 otherwise (the clock's time is then taken as UT).
@@ -304,8 +306,8 @@ private:
     QLineEdit* searchField_ = nullptr;
     QLabel* statusLine_ = nullptr;
 
-    ObserverLocation observer_;   // the confirmed location (its zone), or unlocated
-    ObserverLocation suggestion_; // the place of the computer's zone
+    QTimeZone observerZone_;      // ZoneOf(state_.observer), refreshed with every new place
+    ObserverSettings suggestion_; // the place of the computer's zone
     ObserverAsker askObserver_;
     QToolBox* sidePages_ = nullptr;
     QLabel* tonightText_ = nullptr;

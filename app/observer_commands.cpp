@@ -55,7 +55,7 @@ void MainWindow::buildSidePanelPages(QWidget* panel)
     takeSuggestion_ = new QPushButton(tonight);
     takeSuggestion_->setObjectName("VorschlagUebernehmen");
     connect(takeSuggestion_, &QPushButton::clicked, this, [this] {
-        ObserverLocation confirmed = suggestion_;
+        ObserverSettings confirmed = suggestion_;
         confirmed.located = true;
         setObserver(confirmed);
     });
@@ -74,15 +74,15 @@ void MainWindow::buildSidePanelPages(QWidget* panel)
 
 void MainWindow::setUpObserver()
 {
-    askObserver_ = [this](ObserverLocation& location) {
+    askObserver_ = [this](ObserverSettings& location) {
         ObserverDialog dialog(location, this);
         if (dialog.exec() != QDialog::Accepted)
             return false;
         location = dialog.location();
         return true;
     };
-    suggestion_ = SuggestedLocation(QTimeZone::systemTimeZoneId());
-    observer_.zone = QTimeZone::systemTimeZone();
+    suggestion_ = SuggestedLocation(QTimeZone::systemTimeZoneId().toStdString());
+    observerZone_ = ZoneOf(state_.observer);
     syncObserverActions();
     updateTonightPage();
 }
@@ -91,13 +91,14 @@ void MainWindow::updateTonightPage()
 {
     if (tonightText_ == nullptr || sidePages_ == nullptr)
         return;
-    const bool showsSuggestion = !observer_.located && !suggestion_.name.isEmpty();
+    const QString suggestedName = QString::fromStdString(suggestion_.placeName);
+    const bool showsSuggestion = !state_.observer.located && !suggestedName.isEmpty();
     takeSuggestion_->setVisible(showsSuggestion);
-    takeSuggestion_->setText(showsSuggestion ? suggestion_.name + " übernehmen" : QString());
-    if (!observer_.located) {
+    takeSuggestion_->setText(showsSuggestion ? suggestedName + " übernehmen" : QString());
+    if (!state_.observer.located) {
         QString text = "<p><b>Heute Nacht</b></p><p>Kein Beobachtungsort gewählt.</p>";
         if (showsSuggestion)
-            text += QString("<p>Vorschlag nach der Zeitzone des Rechners: <b>%1</b>.</p>").arg(suggestion_.name.toHtmlEscaped());
+            text += QString("<p>Vorschlag nach der Zeitzone des Rechners: <b>%1</b>.</p>").arg(suggestedName.toHtmlEscaped());
         text += "<p>Mit einem Ort zeigt diese Seite Sonnenuntergang, Dämmerung und Sonnenaufgang, den Mond und "
                 "die Planeten der Nacht.</p>";
         tonightText_->setText(text);
@@ -105,7 +106,7 @@ void MainWindow::updateTonightPage()
     }
     // A night takes a few milliseconds: it is computed for every new date or place, shown or not.
     tonightText_->setText(
-        TonightPageText(observer_, DayOfCalendarDate({state_.dateYear, state_.dateMonth, state_.dateDay})));
+        TonightPageText(state_.observer, DayOfCalendarDate({state_.dateYear, state_.dateMonth, state_.dateDay})));
 }
 
 QString MainWindow::tonightText() const
@@ -122,27 +123,18 @@ void MainWindow::showTonightPage()
 
 void MainWindow::chooseObserver()
 {
-    ObserverLocation choice = observer_.located ? observer_ : suggestion_;
-    if (!observer_.located && suggestion_.name.isEmpty())
-        choice.zone = QTimeZone::systemTimeZone();
+    // The dialog opens on the location in force, else on the suggestion (the computer's zone
+    // when there is none).
+    ObserverSettings choice = state_.observer.located ? state_.observer : suggestion_;
     if (!askObserver_(choice))
         return;
     setObserver(choice);
 }
 
-void MainWindow::setObserver(const ObserverLocation& location)
+void MainWindow::setObserver(const ObserverSettings& location)
 {
-    const bool wasLocated = state_.observer.located;
-    observer_ = location;
-    ObserverSettings& o = state_.observer;
-    o.located = location.located;
-    o.latitude = location.latitude;
-    o.longitude = location.longitude;
-    if (!location.located) {
-        o = ObserverSettings();
-    } else if (!wasLocated) {
-        o.trueTime = true; // a confirmed location brings the zone's time with it
-    }
+    SetObserverPlace(state_.observer, location);
+    observerZone_ = ZoneOf(state_.observer);
     syncObserverActions();
     updateTonightPage();
     repaintChart();
@@ -158,7 +150,7 @@ void MainWindow::syncObserverActions()
     setChecked("toggleHorizon", o.located && o.showHorizon);
     setChecked("toggleFollowZenith", o.located && o.followZenith);
     if (QAction* action = menuAction("chooseObserver"))
-        action->setText(o.located ? QString("Beobachtungsort: %1 …").arg(LocationLabel(observer_))
+        action->setText(o.located ? QString("Beobachtungsort: %1 …").arg(QString::fromStdString(LocationLabel(o)))
                                   : QString("Beobachtungsort …"));
 }
 
@@ -200,7 +192,7 @@ int MainWindow::utcOffsetMinutes(QTime clock) const
 {
     if (!state_.observer.located || !state_.observer.trueTime)
         return 0;
-    return UtcOffsetMinutesAt(observer_.zone, DayOfCalendarDate({state_.dateYear, state_.dateMonth, state_.dateDay}),
+    return UtcOffsetMinutesAt(observerZone_, DayOfCalendarDate({state_.dateYear, state_.dateMonth, state_.dateDay}),
                               clock);
 }
 

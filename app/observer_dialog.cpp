@@ -1,5 +1,6 @@
 #include "app/observer_dialog.h"
 
+#include "app/zone_time.h"
 #include "core/angle_text.h"
 #include "core/places.h"
 
@@ -27,7 +28,7 @@ std::optional<double> ReadAngleField(const QString& text)
     return value;
 }
 
-ObserverDialog::ObserverDialog(const ObserverLocation& start, QWidget* parent) : QDialog(parent)
+ObserverDialog::ObserverDialog(const ObserverSettings& start, QWidget* parent) : QDialog(parent)
 {
     setObjectName("Beobachtungsort");
     setWindowTitle("Beobachtungsort");
@@ -80,16 +81,16 @@ ObserverDialog::ObserverDialog(const ObserverLocation& start, QWidget* parent) :
     });
 
     // Start values: the start location's fields, its place selected, its zone.
-    const int placeIndex = start.name.isEmpty() ? -1 : PlaceIndexByName(start.name.toStdString());
+    const int placeIndex = start.placeName.empty() ? -1 : PlaceIndexByName(start.placeName);
     if (start.located || placeIndex >= 0) {
         latitude_->setText(QString::fromStdString(FormatDegrees(start.latitude)));
         longitude_->setText(QString::fromStdString(FormatDegrees(start.longitude)));
     }
     if (placeIndex >= 0) {
         places_->setCurrentRow(placeIndex);
-        name_ = start.name;
+        name_ = QString::fromStdString(start.placeName);
     }
-    const int zoneIndex = zone_->findText(QString::fromLatin1(start.zone.id()));
+    const int zoneIndex = zone_->findText(QString::fromLatin1(ZoneOf(start).id()));
     zone_->setCurrentIndex(zoneIndex >= 0 ? zoneIndex : zone_->findText(QString::fromLatin1(QTimeZone::systemTimeZoneId())));
 
     connect(places_, &QListWidget::currentRowChanged, this, [this] { placeChosen(); });
@@ -138,29 +139,29 @@ void ObserverDialog::check()
         problem = "Die Länge liegt zwischen −180° und 180° (Ost positiv).";
     confirm_->setEnabled(problem.isEmpty());
     if (problem.isEmpty()) {
-        ObserverLocation shown;
+        ObserverSettings shown;
         shown.latitude = *lat;
         shown.longitude = *lon;
-        reading_->setText("Gelesen: " + LocationLabel(shown));
+        reading_->setText("Gelesen: " + QString::fromStdString(LocationLabel(shown)));
     } else {
         reading_->setText(problem);
     }
 }
 
-ObserverLocation ObserverDialog::location() const
+ObserverSettings ObserverDialog::location() const
 {
-    ObserverLocation location;
+    ObserverSettings location;
     const std::optional<double> lat = ReadAngleField(latitude_->text());
     const std::optional<double> lon = ReadAngleField(longitude_->text());
-    location.zone = QTimeZone(zone_->currentText().toLatin1());
+    location.zoneId = zone_->currentText().toStdString();
     if (cleared_ || !lat || !lon || *lat < -90.0 || *lat > 90.0 || *lon < -180.0 || *lon > 180.0)
         return location;
     location.located = true;
     location.latitude = *lat;
     location.longitude = *lon;
-    location.name = name_;
+    location.placeName = name_.toStdString();
     // A place of the list keeps the table's coordinates, not their text form read back.
-    const int placeIndex = name_.isEmpty() ? -1 : PlaceIndexByName(name_.toStdString());
+    const int placeIndex = name_.isEmpty() ? -1 : PlaceIndexByName(location.placeName);
     if (placeIndex >= 0) {
         location.latitude = Places()[static_cast<std::size_t>(placeIndex)].latitude;
         location.longitude = Places()[static_cast<std::size_t>(placeIndex)].longitude;

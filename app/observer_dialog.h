@@ -3,7 +3,7 @@
 // program's angle formats, and the time zone (the computer's by default). "Übernehmen" confirms
 // the location, "Ohne Ort" goes back to a chart without one, "Abbrechen" changes nothing.
 
-#include "app/observer_location.h"
+#include "core/observer.h"
 
 #include <QDialog>
 
@@ -23,11 +23,11 @@ class ObserverDialog : public QDialog {
     Q_OBJECT
 public:
     // Opens with `start` filled in (its place selected when it has a name from the list).
-    explicit ObserverDialog(const ObserverLocation& start, QWidget* parent = nullptr);
+    explicit ObserverDialog(const ObserverSettings& start, QWidget* parent = nullptr);
 
-    // The location the fields describe; `located` is false after "Ohne Ort" or while the
-    // fields cannot be read.
-    ObserverLocation location() const;
+    // The location the fields describe (place name, zone id, coordinates; the switches are not
+    // the dialog's); `located` is false after "Ohne Ort" or while the fields cannot be read.
+    ObserverSettings location() const;
 
 private:
     void placeChosen();

@@ -33,19 +33,20 @@ QString ZoneTimeText(const std::optional<double>& jd, const QTimeZone& zone)
     return ZoneDateTime(*jd + 30.0 / 86400.0, zone).toString("HH:mm");
 }
 
-QString TonightPageText(const ObserverLocation& location, QDate day)
+QString TonightPageText(const ObserverSettings& observer, QDate day)
 {
-    const NightEvents night = NightAt(LocalNoonJulianDate(day, location.zone), location.latitude, location.longitude);
-    return TonightPageText(night, location, day);
+    const NightEvents night = NightAt(LocalNoonJulianDate(day, ZoneOf(observer)), observer.latitude, observer.longitude);
+    return TonightPageText(night, observer, day);
 }
 
-QString TonightPageText(const NightEvents& night, const ObserverLocation& location, QDate day)
+QString TonightPageText(const NightEvents& night, const ObserverSettings& observer, QDate day)
 {
-    const QTimeZone& zone = location.zone;
+    const QTimeZone zone = ZoneOf(observer);
     auto time = [&zone](const std::optional<double>& jd) { return ZoneTimeText(jd, zone); };
 
+    const QString place = QString::fromStdString(LocationLabel(observer));
     QString text = QString("<p><b>%1</b><br>Nacht vom %2 zum %3<br>Zeiten in %4</p>")
-                       .arg(LocationLabel(location).toHtmlEscaped(), dayAndMonth(day), fullDate(day.addDays(1)),
+                       .arg(place.toHtmlEscaped(), dayAndMonth(day), fullDate(day.addDays(1)),
                             QString::fromLatin1(zone.id()));
 
     text += "<p><b>Sonne</b><table width=\"100%\" cellspacing=\"0\">";

@@ -1,7 +1,9 @@
 #include "core/observer.h"
 
 #include "astro/precession.h"
+#include "core/angle_text.h"
 #include "core/chart_state.h"
+#include "core/places.h"
 
 #include <cmath>
 
@@ -108,4 +110,49 @@ void ChartPointHorizontal(const ChartState& state, double jdUt, double raDegrees
     fromVector(x, y, z, ra, dec);
     HorizontalPosition(LocalMeanSiderealTime(jdUt, state.observer.longitude), state.observer.latitude, ra, dec,
                        altitudeDegrees, azimuthDegrees);
+}
+
+void SetObserverPlace(ObserverSettings& observer, const ObserverSettings& place)
+{
+    if (!place.located) {
+        observer = ObserverSettings();
+        return;
+    }
+    if (!observer.located)
+        observer.trueTime = true; // a confirmed location brings the zone's time with it
+    observer.located = true;
+    observer.placeName = place.placeName;
+    observer.zoneId = place.zoneId;
+    observer.latitude = place.latitude;
+    observer.longitude = place.longitude;
+}
+
+ObserverSettings PlaceLocation(int placeIndex)
+{
+    ObserverSettings location;
+    const auto& places = Places();
+    if (placeIndex < 0 || placeIndex >= static_cast<int>(places.size()))
+        return location;
+    const Place& place = places[static_cast<std::size_t>(placeIndex)];
+    location.located = true;
+    location.placeName = place.name;
+    location.zoneId = place.zone;
+    location.latitude = place.latitude;
+    location.longitude = place.longitude;
+    return location;
+}
+
+ObserverSettings SuggestedLocation(const std::string& systemZoneId)
+{
+    ObserverSettings location = PlaceLocation(SuggestedPlaceIndex(systemZoneId));
+    location.located = false; // a suggestion until the user confirms it
+    return location;
+}
+
+std::string LocationLabel(const ObserverSettings& observer)
+{
+    if (!observer.placeName.empty())
+        return observer.placeName;
+    return FormatDegrees(std::fabs(observer.latitude)) + (observer.latitude < 0 ? " S, " : " N, ") +
+           FormatDegrees(std::fabs(observer.longitude)) + (observer.longitude < 0 ? " W" : " O");
 }

@@ -5,19 +5,41 @@
 
 #include "astro/rotation.h"
 
+#include <string>
+
 struct ChartState;
 
-// Where the observer stands and what the chart makes of it. Without a confirmed location
-// (`located` false) nothing here is used: the chart has no horizon and the clock's time counts
-// as Universal Time.
+// The observer: where they stand and what the chart makes of it, the one record the window, the
+// dialog, the command line and the page "Heute Nacht" read and write. Without a confirmed
+// location (`located` false) nothing here is used: the chart has no horizon and the clock's time
+// counts as Universal Time.
 struct ObserverSettings {
     bool located = false;
+    std::string placeName;     // UTF-8, a place of the list; empty for typed coordinates
+    std::string zoneId;        // IANA time zone ("Europe/Berlin"); empty: the computer's zone
     double latitude = 0.0;     // degrees, north positive
     double longitude = 0.0;    // degrees, east positive
     bool trueTime = false;     // the clock shows the zone time of the location, turned into UT
     bool showHorizon = false;  // the horizon layer: line, cardinal points, zenith
     bool followZenith = false; // the time animation keeps the zenith at the centre
 };
+
+// Takes the place of `place` (located, name, zone, coordinates) into `observer`; its switches
+// stay as they are, except that a location confirmed where there was none turns the true time
+// on, and going back to no location clears the whole record.
+void SetObserverPlace(ObserverSettings& observer, const ObserverSettings& place);
+
+// The place of the list at that index as a location (located), or an unlocated record for an
+// index outside the list.
+ObserverSettings PlaceLocation(int placeIndex);
+
+// The place the program suggests for the computer's time zone (unlocated: a suggestion until
+// it is confirmed; without a name when no place fits).
+ObserverSettings SuggestedLocation(const std::string& systemZoneId);
+
+// How the location is named on the window: the place's name, or its coordinates
+// ("33°52'12\" S, 151°12'36\" O").
+std::string LocationLabel(const ObserverSettings& observer);
 
 // Local mean sidereal time in degrees, 0 <= x < 360: the Greenwich mean sidereal time of the
 // IAU 1982 expression, written in degrees and days from J2000.0 (280.46061837 deg +

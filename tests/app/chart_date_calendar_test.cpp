@@ -8,7 +8,7 @@
 #include "app/command_line.h"
 #include "app/date_field.h"
 #include "app/headless_render.h"
-#include "app/observer_location.h"
+#include "app/zone_time.h"
 #include "app/tonight_page.h"
 
 #include <QDateEdit>
@@ -57,11 +57,11 @@ TEST(ChartDateCalendar, TheNightBeginsAtNoonOfTheDayTheProgramsCalendarNames)
 
 TEST(ChartDateCalendar, TheTonightPageNamesTheNightInTheProgramsCalendar)
 {
-    ObserverLocation location;
+    ObserverSettings location;
     location.located = true;
     location.latitude = 52.52;
     location.longitude = 13.40;
-    location.zone = QTimeZone("UTC");
+    location.zoneId = "UTC";
     struct Case {
         CalendarDate date;
         const char* night;
@@ -85,18 +85,18 @@ protected:
     {
         WindowTest::SetUp();
         form->setClockSource([] { return QTime(21, 0, 0); });
-        ObserverLocation location;
+        ObserverSettings location;
         location.located = true;
         location.latitude = 52.52;
         location.longitude = 13.40;
-        location.zone = QTimeZone(kOneHourEast);
+        location.zoneId = kOneHourEast;
         form->setObserver(location);
     }
 };
 
 TEST_F(ChartDateWindowTest, TheCaptionThePageAndTheTrueTimeFollowTheDateField)
 {
-    ASSERT_TRUE(form->observer().zone.isValid());
+    ASSERT_TRUE(form->observerZone().isValid());
     ASSERT_TRUE(state().observer.located && state().observer.trueTime);
     struct Case {
         CalendarDate date;

@@ -6,11 +6,12 @@
 
 #include "app/command_line.h"
 #include "app/observer_dialog.h"
-#include "app/observer_location.h"
 #include "app/tonight_page.h"
+#include "app/zone_time.h"
 #include "core/calendar.h"
 #include "core/chart_instant.h"
 #include "core/observer.h"
+#include "core/places.h"
 #include "core/status_line.h"
 
 #include <QComboBox>
@@ -89,7 +90,7 @@ protected:
     }
     void locateInBerlin()
     {
-        ObserverLocation berlin = SuggestedLocation("Europe/Berlin");
+        ObserverSettings berlin = SuggestedLocation("Europe/Berlin");
         berlin.located = true;
         form->setObserver(berlin);
     }
@@ -140,7 +141,7 @@ TEST_F(ObserverTest, ALocationBringsTheZonesTimeWhichItsCheckMarkSwitchesOff)
     EXPECT_NEAR(form->chartInstantNow(), day() + 21.0 / 24, 1e-9);
 
     // Back to no location: everything as before.
-    form->setObserver(ObserverLocation());
+    form->setObserver(ObserverSettings());
     EXPECT_FALSE(state().observer.located || state().observer.trueTime);
     EXPECT_EQ(form->chartInstantNow(), ChartInstantAt(state(), 22, 0));
     EXPECT_FALSE(action("centreOnZenith")->isEnabled());
@@ -203,10 +204,10 @@ TEST_F(ObserverTest, FollowZenithKeepsTheZenithAtTheCentreWhileTimeRuns)
 
 TEST_F(ObserverTest, TheDialogConfirmsOrCancelsOrGoesBackToNoLocation)
 {
-    ObserverLocation asked;
+    ObserverSettings asked;
     bool answer = false;
-    ObserverLocation given;
-    form->setObserverAsker([&](ObserverLocation& location) {
+    ObserverSettings given;
+    form->setObserverAsker([&](ObserverSettings& location) {
         asked = location;
         location = given;
         return answer;
@@ -214,7 +215,7 @@ TEST_F(ObserverTest, TheDialogConfirmsOrCancelsOrGoesBackToNoLocation)
     given.located = true;
     given.latitude = -33.87;
     given.longitude = 151.21;
-    given.zone = QTimeZone("Australia/Sydney");
+    given.zoneId = "Australia/Sydney";
     form->chooseObserver(); // cancelled
     EXPECT_FALSE(state().observer.located);
 
@@ -222,14 +223,57 @@ TEST_F(ObserverTest, TheDialogConfirmsOrCancelsOrGoesBackToNoLocation)
     form->chooseObserver();
     EXPECT_TRUE(state().observer.located);
     EXPECT_EQ(state().observer.latitude, -33.87);
-    EXPECT_EQ(form->observer().zone.id(), "Australia/Sydney");
+    EXPECT_EQ(state().observer.zoneId, "Australia/Sydney");
+    EXPECT_EQ(form->observerZone().id(), "Australia/Sydney");
     EXPECT_EQ(action("chooseObserver")->text(), "Beobachtungsort: 33°52'12\" S, 151°12'36\" O …");
     form->chooseObserver(); // the dialog opens on the location in force
     EXPECT_EQ(asked.latitude, -33.87);
 
-    given = ObserverLocation(); // "Ohne Ort"
+    given = ObserverSettings(); // "Ohne Ort"
     form->chooseObserver();
     EXPECT_FALSE(state().observer.located);
+}
+
+// The zone id of --zone and of the dialog is the one record's: the window's zone time follows it
+// through every change of place, and the switches stay while the place changes.
+TEST_F(ObserverTest, TheWindowsZoneFollowsTheRecordsZoneId)
+{
+    StartOptions o;
+    QString message;
+    ASSERT_EQ(ParseStartOptions({"s", "--ort", "-33.87,151.21", "--zone", "Australia/Sydney", "--date", "2024-12-21",
+                                 "--time", "22:00", "--show", "horizont"},
+                                o, message),
+              StartCommand::Run)
+        << message.toStdString();
+    form->applyStartOptions(o);
+    EXPECT_EQ(state().observer.zoneId, "Australia/Sydney");
+    EXPECT_EQ(form->observerZone().id(), "Australia/Sydney");
+    EXPECT_EQ(form->utcOffsetMinutes(QTime(22, 0)), 11 * 60); // AEDT in December
+    EXPECT_TRUE(state().observer.showHorizon);
+
+    // The dialog opens on that zone and hands it back; a new place brings its own zone.
+    ObserverSettings asked;
+    form->setObserverAsker([&](ObserverSettings& location) {
+        asked = location;
+        ObserverDialog dialog(location);
+        EXPECT_EQ(dialog.findChild<QComboBox*>("Zeitzone")->currentText(), "Australia/Sydney");
+        location = dialog.location();
+        EXPECT_EQ(location.zoneId, "Australia/Sydney");
+        location = PlaceLocation(PlaceIndexByName("Berlin"));
+        return true;
+    });
+    form->chooseObserver();
+    EXPECT_EQ(asked.zoneId, "Australia/Sydney");
+    EXPECT_EQ(state().observer.placeName, "Berlin");
+    EXPECT_EQ(state().observer.zoneId, "Europe/Berlin");
+    EXPECT_EQ(form->observerZone().id(), "Europe/Berlin");
+    EXPECT_EQ(form->utcOffsetMinutes(QTime(22, 0)), 60); // CET
+    EXPECT_TRUE(state().observer.showHorizon && state().observer.trueTime);
+
+    // Back to no location: the record is empty, the zone the computer's again.
+    form->setObserver(ObserverSettings());
+    EXPECT_TRUE(state().observer.zoneId.empty() && state().observer.placeName.empty());
+    EXPECT_EQ(form->observerZone(), QTimeZone::systemTimeZone());
 }
 
 TEST(ObserverDialogTest, PlacesFillTheFieldsTypedCoordinatesAreCheckedAndOhneOrtClears)
@@ -241,13 +285,13 @@ TEST(ObserverDialogTest, PlacesFillTheFieldsTypedCoordinatesAreCheckedAndOhneOrt
     auto* confirm = dialog.findChild<QPushButton*>("Uebernehmen");
     EXPECT_EQ(latitude->text(), "52°31'12\"");
     EXPECT_EQ(zone->currentText(), "Europe/Berlin");
-    EXPECT_EQ(dialog.location().name, "Berlin");
+    EXPECT_EQ(dialog.location().placeName, "Berlin");
     EXPECT_EQ(dialog.location().latitude, 52.52);
 
     QListWidget* places = dialog.findChild<QListWidget*>("Orte");
     places->setCurrentItem(places->findItems("Wien", Qt::MatchExactly).first());
     EXPECT_EQ(zone->currentText(), "Europe/Vienna");
-    EXPECT_EQ(dialog.location().name, "Wien");
+    EXPECT_EQ(dialog.location().placeName, "Wien");
     EXPECT_EQ(dialog.location().longitude, 16.37);
 
     latitude->selectAll();
@@ -259,9 +303,9 @@ TEST(ObserverDialogTest, PlacesFillTheFieldsTypedCoordinatesAreCheckedAndOhneOrt
     longitude->selectAll();
     QTest::keyClicks(longitude, "151 12");
     EXPECT_TRUE(confirm->isEnabled());
-    const ObserverLocation typed = dialog.location();
+    const ObserverSettings typed = dialog.location();
     EXPECT_TRUE(typed.located);
-    EXPECT_TRUE(typed.name.isEmpty());
+    EXPECT_TRUE(typed.placeName.empty());
     EXPECT_NEAR(typed.latitude, -33.866667, 1e-6);
     EXPECT_NEAR(typed.longitude, 151.2, 1e-9);
 
@@ -311,17 +355,24 @@ TEST(StartOptionsForTheObserver, OrtZoneHorizonAndZenithOnTheCommandLine)
               StartCommand::Run)
         << message.toStdString();
     ASSERT_TRUE(o.observer.has_value());
-    EXPECT_EQ(o.observer->name, "Berlin");
-    EXPECT_EQ(o.observer->zone.id(), "Europe/Berlin");
+    EXPECT_EQ(o.observer->placeName, "Berlin");
+    EXPECT_EQ(o.observer->zoneId, "Europe/Berlin");
     EXPECT_TRUE(o.centreOnZenith);
     ChartState state;
     ApplyStartOptions(o, state);
     EXPECT_TRUE(state.observer.located && state.observer.trueTime && state.observer.showHorizon && state.showGrid);
+    EXPECT_EQ(state.observer.placeName, "Berlin");
+    EXPECT_EQ(state.observer.zoneId, "Europe/Berlin");
 
     ASSERT_EQ(ParseStartOptions({"s", "--ort", "-33.87,151.21", "--zone", "Australia/Sydney"}, o, message),
               StartCommand::Run);
     EXPECT_EQ(o.observer->latitude, -33.87);
-    EXPECT_EQ(o.observer->zone.id(), "Australia/Sydney");
+    EXPECT_EQ(ZoneOf(*o.observer).id(), "Australia/Sydney");
+    // The zone of --zone reaches the chart's record and the window's zone time.
+    ChartState typed;
+    ApplyStartOptions(o, typed);
+    EXPECT_TRUE(typed.observer.placeName.empty());
+    EXPECT_EQ(typed.observer.zoneId, "Australia/Sydney");
 
     const std::pair<QStringList, const char*> bad[] = {
         {{"s", "--ort", "91,0"}, "--ort"},

@@ -4,6 +4,7 @@
 #include "app/command_line.h"
 #include "app/date_field.h"
 #include "app/startup.h"
+#include "app/zone_time.h"
 #include "chart/chart_fonts.h"
 #include "tests/support/window_fixture.h"
 
@@ -113,7 +114,8 @@ TEST(StartOptions, ZoneAliasesAreZones)
         QString message;
         ASSERT_EQ(ParseStartOptions({"s", "--ort", "Berlin", "--zone", zone}, o, message), StartCommand::Run)
             << zone << ": " << message.toStdString();
-        EXPECT_TRUE(o.observer->zone.isValid()) << zone;
+        EXPECT_EQ(o.observer->zoneId, zone);
+        EXPECT_TRUE(ZoneOf(*o.observer).isValid()) << zone;
     }
     StartOptions o;
     QString message;

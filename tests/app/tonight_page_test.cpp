@@ -11,13 +11,13 @@
 
 namespace {
 
-ObserverLocation At(double latitude, double longitude, const char* zone)
+ObserverSettings At(double latitude, double longitude, const char* zone)
 {
-    ObserverLocation location;
+    ObserverSettings location;
     location.located = true;
     location.latitude = latitude;
     location.longitude = longitude;
-    location.zone = QTimeZone(zone);
+    location.zoneId = zone;
     return location;
 }
 
@@ -43,7 +43,7 @@ TEST(TonightPage, TheMoonsLitPercentageIsTheOneOfLocalMidnight)
     // five points off, the zone's midnight taken as UT's up to four.
     struct Case {
         const char* what;
-        ObserverLocation location;
+        ObserverSettings location;
         QDate date;
         int percent;
     };
@@ -57,7 +57,7 @@ TEST(TonightPage, TheMoonsLitPercentageIsTheOneOfLocalMidnight)
         {"London", At(51.51, -0.13, "Europe/London"), QDate(2024, 12, 22), 49},
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(c.location.zone.isValid()) << c.what;
+        ASSERT_TRUE(ZoneOf(c.location).isValid()) << c.what;
         EXPECT_NEAR(LitPercent(TonightPageText(c.location, c.date)), c.percent, 1) << c.what;
     }
 }
@@ -77,7 +77,7 @@ TEST(TonightPage, TheMoonRisesAndSetsAtThePublishedTimes)
         {QDate(2022, 7, 13), "Aufgang", 21, 56},
         {QDate(2015, 9, 27), "Untergang", 7, 13},
     };
-    const ObserverLocation berlin = At(52.52, 13.40, "Europe/Berlin");
+    const ObserverSettings berlin = At(52.52, 13.40, "Europe/Berlin");
     for (const Case& c : cases) {
         const int shown = MoonRowMinutes(TonightPageText(berlin, c.night), c.row);
         ASSERT_GE(shown, 0) << c.row << " " << c.night.toString().toStdString();

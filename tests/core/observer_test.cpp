@@ -292,6 +292,43 @@ TEST(Places, TheListSuggestsThePlaceOfTheComputersZone)
     EXPECT_EQ(PlaceIndexByName("Atlantis"), -1);
 }
 
+// A change of place takes name, zone and coordinates and leaves the switches alone; the first
+// location turns the true time on, no location clears the record.
+TEST(ObserverRecord, ANewPlaceKeepsTheSwitchesAndNoPlaceClearsThem)
+{
+    ObserverSettings sydney;
+    sydney.located = true;
+    sydney.zoneId = "Australia/Sydney";
+    sydney.latitude = -33.87;
+    sydney.longitude = 151.21;
+    const ObserverSettings berlin = PlaceLocation(PlaceIndexByName("Berlin"));
+    ASSERT_TRUE(berlin.located);
+    EXPECT_EQ(berlin.placeName, "Berlin");
+    EXPECT_EQ(berlin.zoneId, "Europe/Berlin");
+
+    ObserverSettings record;
+    SetObserverPlace(record, sydney);
+    EXPECT_TRUE(record.located && record.trueTime);
+    EXPECT_FALSE(record.showHorizon || record.followZenith);
+    EXPECT_EQ(record.zoneId, "Australia/Sydney");
+    EXPECT_EQ(LocationLabel(record), "33°52'12\" S, 151°12'36\" O");
+
+    record.trueTime = false;
+    record.showHorizon = record.followZenith = true;
+    SetObserverPlace(record, berlin);
+    EXPECT_FALSE(record.trueTime); // switched off by hand, it stays off
+    EXPECT_TRUE(record.showHorizon && record.followZenith);
+    EXPECT_EQ(record.placeName, "Berlin");
+    EXPECT_EQ(record.zoneId, "Europe/Berlin");
+    EXPECT_EQ(record.latitude, berlin.latitude);
+    EXPECT_EQ(LocationLabel(record), "Berlin");
+
+    SetObserverPlace(record, SuggestedLocation("Europe/Vienna")); // a suggestion is no location
+    EXPECT_FALSE(record.located || record.trueTime || record.showHorizon || record.followZenith);
+    EXPECT_TRUE(record.placeName.empty() && record.zoneId.empty());
+    EXPECT_EQ(SuggestedLocation("Europe/Vienna").placeName, "Wien");
+}
+
 TEST(StatusLineText, AddsAltitudeAndAzimuthForALocatedObserver)
 {
     EXPECT_EQ(PointerHorizonText(12.5, 245.25), "  Höhe 12°30'0\"  Azimut 245°15'0\"");

@@ -105,15 +105,15 @@ public:
         form.setMessageShower([](const QString&) {});
         // "Beobachtungsort …" answers with a random place (poles and the date line included),
         // going back to no place, or a cancel.
-        form.setObserverAsker([](ObserverLocation& location) {
+        form.setObserverAsker([](ObserverSettings& location) {
             if (chance(0.2)) {
-                location = ObserverLocation();
+                location = ObserverSettings();
                 return true;
             }
             location.located = true;
             location.latitude = chance(0.1) ? (chance(0.5) ? 90.0 : -90.0) : pick(-90000, 90000) / 1000.0;
             location.longitude = chance(0.1) ? (chance(0.5) ? 180.0 : -180.0) : pick(-180000, 180000) / 1000.0;
-            location.zone = QTimeZone(chance(0.5) ? "Europe/Berlin" : chance(0.5) ? "Pacific/Auckland" : "UTC");
+            location.zoneId = chance(0.5) ? "Europe/Berlin" : chance(0.5) ? "Pacific/Auckland" : "UTC";
             return chance(0.8);
         });
         form.show();

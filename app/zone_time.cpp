@@ -1,7 +1,4 @@
-#include "app/observer_location.h"
-
-#include "core/angle_text.h"
-#include "core/places.h"
+#include "app/zone_time.h"
 
 #include <cmath>
 
@@ -9,35 +6,11 @@ namespace {
 constexpr qint64 kJulianDateOfUnixEpoch = 2440588; // 1970-01-01 12:00 UT is JD 2440588.0
 } // namespace
 
-ObserverLocation PlaceLocation(int placeIndex)
+QTimeZone ZoneOf(const ObserverSettings& observer)
 {
-    ObserverLocation location;
-    const auto& places = Places();
-    if (placeIndex < 0 || placeIndex >= static_cast<int>(places.size()))
-        return location;
-    const Place& place = places[static_cast<std::size_t>(placeIndex)];
-    location.located = true;
-    location.name = QString::fromUtf8(place.name);
-    location.latitude = place.latitude;
-    location.longitude = place.longitude;
-    location.zone = QTimeZone(QByteArray(place.zone));
-    return location;
-}
-
-ObserverLocation SuggestedLocation(const QByteArray& systemZoneId)
-{
-    ObserverLocation location = PlaceLocation(SuggestedPlaceIndex(systemZoneId.toStdString()));
-    location.located = false; // a suggestion until the user confirms it
-    return location;
-}
-
-QString LocationLabel(const ObserverLocation& location)
-{
-    if (!location.name.isEmpty())
-        return location.name;
-    return QString("%1 %2, %3 %4")
-        .arg(QString::fromStdString(FormatDegrees(std::fabs(location.latitude))), location.latitude < 0 ? "S" : "N",
-             QString::fromStdString(FormatDegrees(std::fabs(location.longitude))), location.longitude < 0 ? "W" : "O");
+    if (observer.zoneId.empty())
+        return QTimeZone::systemTimeZone();
+    return QTimeZone(QByteArray::fromStdString(observer.zoneId));
 }
 
 int UtcOffsetMinutesAt(const QTimeZone& zone, QDate day, QTime time)

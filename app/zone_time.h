@@ -1,7 +1,8 @@
 #pragma once
-// The observer's location as the window keeps it (a place of the list or typed coordinates, and
-// its time zone), and the zone time: the offset that turns the clock's time into Universal Time,
-// and Universal Time back into the zone's time.
+// The zone time of the observer's location: the Qt time zone its zone id names, the offset that
+// turns the clock's time into Universal Time, and Universal Time back into the zone's time.
+
+#include "core/observer.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -9,23 +10,9 @@
 #include <QTime>
 #include <QTimeZone>
 
-struct ObserverLocation {
-    bool located = false;
-    QString name;            // the place's name; empty for typed coordinates
-    double latitude = 0.0;   // degrees, north positive
-    double longitude = 0.0;  // degrees, east positive
-    QTimeZone zone = QTimeZone::systemTimeZone();
-};
-
-// The place of the list at that index as a location (located), or an unlocated one for an index
-// outside the list.
-ObserverLocation PlaceLocation(int placeIndex);
-
-// The place the program suggests for the computer's time zone (unlocated when none fits).
-ObserverLocation SuggestedLocation(const QByteArray& systemZoneId);
-
-// How the location is named on the window: the place's name, or its coordinates.
-QString LocationLabel(const ObserverLocation& location);
+// The time zone the record's zone id names; the computer's zone for an empty id. An id the
+// zone database does not know gives an invalid zone (offset 0).
+QTimeZone ZoneOf(const ObserverSettings& observer);
 
 // Dates here are days: a QDate is one day, named in Qt's proleptic Gregorian calendar, and the
 // chart date in the program's calendar (Julian before 15 October 1582) becomes one through
