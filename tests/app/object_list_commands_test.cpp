@@ -17,18 +17,8 @@
 
 namespace {
 
-class ObjectListTest : public WindowTest {
+class ObjectListTest : public ObjectListWindowTest {
 protected:
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        form->setClockSource([] { return QTime(21, 5, 30); });
-        state().dateYear = 2004;
-        state().dateMonth = 10;
-        state().dateDay = 29;
-        form->toggleSidePanel(); // the side panel with the list
-        QApplication::processEvents();
-    }
     QListWidget* list() { return child<QListWidget>("objectList"); }
     QString raText() { return child<QLineEdit>("raField")->text(); }
     QString decText() { return child<QLineEdit>("decField")->text(); }

@@ -69,18 +69,8 @@ TEST_F(WindowTest, TheObjectListHoldsExactlyTheNineBodiesThenTheNamedStars)
         EXPECT_TRUE(list->findItems(QString::fromUtf8(text), Qt::MatchExactly).isEmpty()) << '"' << text << '"';
 }
 
-class BodyRowTest : public WindowTest {
+class BodyRowTest : public ObjectListWindowTest {
 protected:
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        form->setClockSource([] { return QTime(21, 5, 30); });
-        state().dateYear = 2004;
-        state().dateMonth = 10;
-        state().dateDay = 29;
-        form->toggleSidePanel(); // the side panel with the list
-        QApplication::processEvents();
-    }
     QListWidget* list() { return child<QListWidget>("objectList"); }
     QLineEdit* raText() { return child<QLineEdit>("raField"); }
     QLineEdit* decText() { return child<QLineEdit>("decField"); }

@@ -3,6 +3,7 @@
 // the night: an event in its first or its last ten minutes is found like any other.
 #include "core/calendar.h"
 #include "core/tonight.h"
+#include "tests/core/test_places.h"
 
 #include <gtest/gtest.h>
 
@@ -11,14 +12,6 @@
 
 namespace {
 
-struct Place {
-    const char* name;
-    double latitude, longitude;
-};
-const Place kBerlin{"Berlin", 52.52, 13.40};
-const Place kHamburg{"Hamburg", 53.55, 9.99};
-const Place kMunich{"München", 48.14, 11.58};
-const Place kCologne{"Köln", 50.94, 6.96};
 
 // Julian Date (UT) of a zone time offsetHours ahead of UT.
 double ZoneJd(int year, int month, int day, double hours, double offsetHours)
@@ -30,7 +23,7 @@ TEST(TonightMoon, RiseAndSetWithinMinutesOfPublishedTimes)
 {
     enum Event { Rise, Set };
     struct Case {
-        Place place;
+        TestPlace place;
         int year, month, day; // the date whose night (from local noon) holds the event
         Event event;
         int dayOfEvent, h, m; // the event's own date and zone time (CEST, UT + 2)

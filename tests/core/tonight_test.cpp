@@ -4,6 +4,7 @@
 #include "core/calendar.h"
 #include "core/observer.h"
 #include "core/tonight.h"
+#include "tests/core/test_places.h"
 
 #include <gtest/gtest.h>
 
@@ -13,18 +14,9 @@
 #include <vector>
 
 namespace {
-struct Where {
-    const char* name;
-    double latitude, longitude;
-};
-const Where kBerlin{"Berlin", 52.52, 13.40};
-const Where kHamburg{"Hamburg", 53.55, 9.99};
-const Where kMunich{"München", 48.14, 11.58};
-const Where kCologne{"Köln", 50.94, 6.96};
-const Where kTromso{"Tromsø", 69.65, 18.96};
 
 // The night that begins at local noon of the date, in a zone offsetHours ahead of UT.
-NightEvents NightOf(const Where& where, int year, int month, int day, double offsetHours)
+NightEvents NightOf(const TestPlace& where, int year, int month, int day, double offsetHours)
 {
     return NightAt(JulianDayFromDate(year, month, day) + 0.5 - offsetHours / 24.0, where.latitude, where.longitude);
 }
@@ -38,7 +30,7 @@ TEST(Tonight, SunriseSunsetAndTwilightWithinTwoMinutesOfPublishedTimes)
 {
     enum Event { Rise, Set, AstronomicalDawn };
     struct Case {
-        Where where;
+        TestPlace where;
         int year, month, day;
         Event event;
         int h, m, s;
@@ -122,7 +114,7 @@ TEST(Tonight, MoonIlluminatedFraction)
 }
 
 // The altitude and hour angle of a body at an instant, for checking the events.
-void AltitudeAndHourAngle(const char* body, double jd, const Where& where, double& alt, double& hourAngle)
+void AltitudeAndHourAngle(const char* body, double jd, const TestPlace& where, double& alt, double& hourAngle)
 {
     double ra = 0, dec = 0, az = 0;
     if (std::string(body) == "Sonne")

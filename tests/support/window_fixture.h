@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QTime>
 #include <QMenu>
 #include <QMenuBar>
 #include <gtest/gtest.h>
@@ -27,4 +28,20 @@ protected:
     T* child(const char* name) { return form->findChild<T*>(name); }
 
     std::unique_ptr<MainWindow> form;
+};
+
+// The window with its side panel open on 29.10.2004, the clock at 21:05:30: the object list
+// and its two coordinate fields at a known instant.
+class ObjectListWindowTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        form->setClockSource([] { return QTime(21, 5, 30); });
+        state().dateYear = 2004;
+        state().dateMonth = 10;
+        state().dateDay = 29;
+        form->toggleSidePanel();
+        QApplication::processEvents();
+    }
 };
