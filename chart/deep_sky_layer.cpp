@@ -3,6 +3,7 @@
 #include "chart/chart_canvas.h"
 #include "chart/chart_labels.h"
 #include "chart/chart_view.h"
+#include "chart/deep_sky_shape.h"
 #include "chart/symbols.h"
 
 int DeepSkySymbol(int typeCode)
@@ -28,7 +29,8 @@ Rgb DeepSkyLabelColour(int typeCode)
 }
 
 void DrawDeepSkyLayer(ChartCanvas& canvas, const ChartView& view, double magLimit, bool showNames,
-                      const std::vector<DeepSkyObject>& objects, bool fineDrawing, ChartLabels* labels)
+                      const std::vector<DeepSkyObject>& objects, bool fineDrawing, ChartLabels* labels,
+                      bool trueSize)
 {
     const Rgb fontColour = canvas.state().fontColour;
     for (const DeepSkyObject& object : objects) {
@@ -37,8 +39,11 @@ void DrawDeepSkyLayer(ChartCanvas& canvas, const ChartView& view, double magLimi
         const ProjectedPoint p = view.project(object.point);
         if (!ChartView::isStrictlyVisible(p))
             continue;
-        const int symbol = DeepSkySymbol(object.type);
-        if (symbol != 0)
+        const bool shape = trueSize && MajorAxisPixels(view, object) >= kShapeMinPixels;
+        const int symbol = shape ? 0 : DeepSkySymbol(object.type);
+        if (shape)
+            DrawDeepSkyShape(canvas, view, object);
+        else if (symbol != 0)
             canvas.drawSymbol(p.x - 4, p.y - 4, symbol);
         int owner = -1;
         if (showNames) {

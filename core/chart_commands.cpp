@@ -128,6 +128,30 @@ Change ToggleEcliptic(ChartState& state) { return Flip(state.showEcliptic); }
 Change ToggleZodiac(ChartState& state) { return Flip(state.showZodiac); }
 Change ToggleEquinox(ChartState& state) { return Flip(state.showEquinox); }
 Change ToggleMilkyWay(ChartState& state) { return Flip(state.showMilkyWay); }
+Change ToggleNgcIc(ChartState& state)
+{
+    // Switched on, the objects show at once: the deep-sky class comes on with them.
+    state.showNgcIc = !state.showNgcIc;
+    if (state.showNgcIc)
+        state.objectClassShown[IndexOf(ObjectClass::DeepSky)] = true;
+    return Change::Controls;
+}
+
+Change ShowFainterDeepSky(ChartState& state)
+{
+    if (state.deepSkyMagLimit + 2.0 > kDeepSkyLimitHighest)
+        return Change::Nothing;
+    state.deepSkyMagLimit += 2.0;
+    return Change::Chart;
+}
+
+Change ShowOnlyBrighterDeepSky(ChartState& state)
+{
+    if (state.deepSkyMagLimit - 2.0 < kDeepSkyLimitLowest)
+        return Change::Nothing;
+    state.deepSkyMagLimit -= 2.0;
+    return Change::Chart;
+}
 Change ToggleStarInfo(ChartState& state) { return Flip(state.showStarInfo); }
 Change ToggleFineDrawing(ChartState& state) { return Flip(state.fineDrawing); }
 

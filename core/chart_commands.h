@@ -41,6 +41,15 @@ Change ToggleEcliptic(ChartState& state);
 Change ToggleZodiac(ChartState& state);
 Change ToggleEquinox(ChartState& state);
 Change ToggleMilkyWay(ChartState& state);
+// The NGC and IC objects in the deep-sky layer, with the layer's own magnitude limit; switching
+// them on switches the deep-sky objects on too.
+Change ToggleNgcIc(ChartState& state);
+// The deep-sky layer's own limit in steps of 2 magnitudes between kDeepSkyLimitLowest and
+// kDeepSkyLimitHighest (8, 10, 12, 14; 10 at start); Change::Nothing at either end.
+constexpr double kDeepSkyLimitLowest = 8.0;
+constexpr double kDeepSkyLimitHighest = 14.0;
+Change ShowFainterDeepSky(ChartState& state);
+Change ShowOnlyBrighterDeepSky(ChartState& state);
 Change ToggleStarInfo(ChartState& state);
 // Stars as smooth discs sized by brightness, or as the plain dots.
 Change ToggleFineDrawing(ChartState& state);
