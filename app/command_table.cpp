@@ -79,8 +79,8 @@ const std::vector<Command>& CommandTable()
         separator("Einstellungen"),
         {"showFainterStars", nullptr, "Einstellungen", "schwächere Sterne", nullptr, nullptr, keys({Qt::Key_PageUp}), CheckMark::None, ShowFainterStars},
         {"showOnlyBrighterStars", nullptr, "Einstellungen", "hellere Sterne", nullptr, nullptr, keys({Qt::Key_PageDown}), CheckMark::None, ShowOnlyBrighterStars},
-        {"showFainterDeepSky", nullptr, "Einstellungen", "schwächere Nebel", nullptr, nullptr, {}, CheckMark::None, ShowFainterDeepSky},
-        {"showOnlyBrighterDeepSky", nullptr, "Einstellungen", "hellere Nebel", nullptr, nullptr, {}, CheckMark::None, ShowOnlyBrighterDeepSky},
+        // The caption follows the limit (MainWindow::syncCheckMarks); at start it is 10.
+        {"cycleDeepSkyLimit", nullptr, "Einstellungen", "Deep-Sky bis Größe 10", nullptr, nullptr, {}, CheckMark::None, CycleDeepSkyLimit},
         {"enlargeStars", nullptr, "Einstellungen", "Sterne größer zeichnen", nullptr, nullptr, {}, CheckMark::None, EnlargeStars},
         {"shrinkStars", nullptr, "Einstellungen", "Sterne kleiner zeichnen", nullptr, nullptr, {}, CheckMark::None, ShrinkStars},
         separator("Einstellungen"),

@@ -390,6 +390,14 @@ void MainWindow::syncCheckMarks()
     for (const Command& command : CommandTable())
         if (command.checked != nullptr)
             setChecked(command.name, command.checked(*this));
+    syncDeepSkyLimitCaption();
+}
+
+void MainWindow::syncDeepSkyLimitCaption()
+{
+    if (QAction* action = menuAction("cycleDeepSkyLimit"))
+        action->setText(WithAccessKey(tr("Deep-Sky bis Größe %1").arg(state_.deepSkyMagLimit),
+                                      action->property("accessKey").value<QChar>()));
 }
 
 void MainWindow::syncControlsWithState()

@@ -137,20 +137,12 @@ Change ToggleNgcIc(ChartState& state)
     return Change::Controls;
 }
 
-Change ShowFainterDeepSky(ChartState& state)
+Change CycleDeepSkyLimit(ChartState& state)
 {
-    if (state.deepSkyMagLimit + 2.0 > kDeepSkyLimitHighest)
-        return Change::Nothing;
     state.deepSkyMagLimit += 2.0;
-    return Change::Chart;
-}
-
-Change ShowOnlyBrighterDeepSky(ChartState& state)
-{
-    if (state.deepSkyMagLimit - 2.0 < kDeepSkyLimitLowest)
-        return Change::Nothing;
-    state.deepSkyMagLimit -= 2.0;
-    return Change::Chart;
+    if (state.deepSkyMagLimit > kDeepSkyLimitHighest)
+        state.deepSkyMagLimit = kDeepSkyLimitLowest;
+    return Change::Controls;
 }
 Change ToggleStarInfo(ChartState& state) { return Flip(state.showStarInfo); }
 Change ToggleFineDrawing(ChartState& state) { return Flip(state.fineDrawing); }
