@@ -6,6 +6,10 @@
 #include "chart/deep_sky_shape.h"
 #include "chart/symbols.h"
 
+namespace {
+constexpr double kNameReach = 400.0; // pixels: beyond the longest name drawn
+} // namespace
+
 int DeepSkySymbol(int typeCode)
 {
     switch (typeCode) {
@@ -39,7 +43,14 @@ void DrawDeepSkyLayer(ChartCanvas& canvas, const ChartView& view, double magLimi
         const ProjectedPoint p = view.project(object.point);
         if (!ChartView::isStrictlyVisible(p))
             continue;
-        const bool shape = trueSize && MajorAxisPixels(view, object) >= kShapeMinPixels;
+        const double majorPixels = trueSize ? MajorAxisPixels(view, object) : 0.0;
+        // With the NGC and IC objects, those whose outline, symbol and name cannot reach the
+        // surface are passed over (a name starts 4 pixels right of its object and is far
+        // shorter than kNameReach).
+        if (trueSize && (p.x + 0.5 * majorPixels < -kNameReach || p.x - 0.5 * majorPixels > canvas.width() + 8 ||
+                         p.y + 0.5 * majorPixels < -kNameReach || p.y - 0.5 * majorPixels > canvas.height() + 8))
+            continue;
+        const bool shape = majorPixels >= kShapeMinPixels;
         const int symbol = shape ? 0 : DeepSkySymbol(object.type);
         if (shape)
             DrawDeepSkyShape(canvas, view, object);

@@ -203,8 +203,8 @@ TEST(DeepSkyShapes, ClustersAreCirclesNebulaeDottedAndSmallObjectsKeepTheirSymbo
 TEST(DeepSkyShapes, ThePainterDrawsTheNgcIcObjectsToTheirOwnLimitAndTodaysListWithoutThem)
 {
     // The Virgo cluster of galaxies at zoom 4: with the NGC and IC objects on, the names drawn
-    // are exactly those of the built-in list brighter than the deep-sky limit on the near side
-    // of the sky; the stars' limit plays no part. Off, the chart is what it was (today's list to
+    // are those of the built-in list brighter than the deep-sky limit on the near side of the
+    // sky, every one whose place is on the surface among them; the stars' limit plays no part. Off, the chart is what it was (today's list to
     // the stars' limit), whatever the deep-sky limit.
     SceneFixture f;
     f.catalogues.deepSkyList = {"M 87", "1", "8.6", "187.7059", "12.3911"};
@@ -231,14 +231,24 @@ TEST(DeepSkyShapes, ThePainterDrawsTheNgcIcObjectsToTheirOwnLimitAndTodaysListWi
         SCOPED_TRACE(limit);
         f.state.deepSkyMagLimit = limit;
         f.state.magLimit = 20.0 - limit; // the stars' limit does not count
-        std::multiset<std::string> expected;
-        for (const DeepSkyObject& o : all)
-            if (o.mag < limit && ChartView::isStrictlyVisible(view.project(o.point)))
-                expected.insert(o.name);
+        std::set<std::string> may, must;
+        for (const DeepSkyObject& o : all) {
+            const ProjectedPoint p = view.project(o.point);
+            if (o.mag < limit && ChartView::isStrictlyVisible(p)) {
+                may.insert(o.name);
+                if (view.isInsideSurface(p))
+                    must.insert(o.name);
+            }
+        }
         std::multiset<std::string> drawn;
         for (const std::string& text : paint().texts())
             drawn.insert(text);
-        EXPECT_EQ(drawn, expected);
+        EXPECT_EQ(std::set<std::string>(drawn.begin(), drawn.end()).size(), drawn.size()) << "each name once";
+        EXPECT_TRUE(std::includes(may.begin(), may.end(), drawn.begin(), drawn.end()));
+        EXPECT_TRUE(std::includes(drawn.begin(), drawn.end(), must.begin(), must.end()));
+        if (limit > 11.0) {
+            EXPECT_GT(must.size(), 50u) << "the cluster's galaxies";
+        }
         // The Virgo cluster's NGC galaxies come in from 10th magnitude: NGC 4438 (V 10.17 in the
         // catalogue) needs 12, M 87 (8.6) shows from 10.
         EXPECT_EQ(drawn.count("M 87"), limit > 8.6 ? 1u : 0u);
