@@ -352,7 +352,7 @@ void BM_GalacticCentre(benchmark::State& bench)
 }
 BENCHMARK(BM_GalacticCentre)->ArgsProduct({{125, 400}, {0, 1}})->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
 
-// The deep-sky objects with their names over the Virgo cluster of galaxies, the densest part of
+// The deep-sky objects with their names over the Virgo cluster of galaxies, the densest region of
 // the NGC and IC list, at zoom 1 and 4 (range 0, in hundredths): today's objects alone (range 1
 // = 0), and with the NGC and IC objects to the deep-sky limit 10 (1) or 14 (2).
 void BM_DeepSky(benchmark::State& bench)

@@ -204,7 +204,7 @@ TEST(DeepSkyShapes, ThePainterDrawsTheNgcIcObjectsToTheirOwnLimitAndTodaysListWi
 {
     // The Virgo cluster of galaxies at zoom 4: with the NGC and IC objects on, the names drawn
     // are those of the built-in list brighter than the deep-sky limit on the near side of the
-    // sky, every one whose place is on the surface among them; the stars' limit plays no part. Off, the chart is what it was (today's list to
+    // sky, every one whose place is on the surface among them; the stars' limit does not count. Off, the chart is what it was (today's list to
     // the stars' limit), whatever the deep-sky limit.
     SceneFixture f;
     f.catalogues.deepSkyList = {"M 87", "1", "8.6", "187.7059", "12.3911"};
