@@ -74,10 +74,13 @@ const std::vector<Command>& CommandTable()
         {"toggleEquinox", nullptr, "Einstellungen", "Frühlingspunkt", nullptr, nullptr, {}, CheckMark::Off, ToggleEquinox, [](const F& w) { return w.chartState().showEquinox; }},
         {"toggleZodiac", nullptr, "Einstellungen", "Tierkreiszeichen", nullptr, nullptr, {}, CheckMark::Off, ToggleZodiac, [](const F& w) { return w.chartState().showZodiac; }},
         {"toggleMilkyWay", nullptr, "Einstellungen", "Milchstraße", nullptr, nullptr, {}, CheckMark::Off, ToggleMilkyWay, [](const F& w) { return w.chartState().showMilkyWay; }},
+        {"toggleNgcIc", nullptr, "Einstellungen", "NGC- und IC-Objekte", nullptr, nullptr, {}, CheckMark::Off, ToggleNgcIc, [](const F& w) { return w.chartState().showNgcIc; }},
         {"toggleGrid", nullptr, "Einstellungen", "Koordinatennetz", "gridButton", "Koordinatennetz", {}, CheckMark::Off, ToggleGrid, [](const F& w) { return w.chartState().showGrid; }},
         separator("Einstellungen"),
         {"showFainterStars", nullptr, "Einstellungen", "schwächere Sterne", nullptr, nullptr, keys({Qt::Key_PageUp}), CheckMark::None, ShowFainterStars},
         {"showOnlyBrighterStars", nullptr, "Einstellungen", "hellere Sterne", nullptr, nullptr, keys({Qt::Key_PageDown}), CheckMark::None, ShowOnlyBrighterStars},
+        // The caption follows the limit (MainWindow::syncCheckMarks); at start it is 10.
+        {"cycleDeepSkyLimit", nullptr, "Einstellungen", "Deep-Sky bis Größe 10", nullptr, nullptr, {}, CheckMark::None, CycleDeepSkyLimit},
         {"enlargeStars", nullptr, "Einstellungen", "Sterne größer zeichnen", nullptr, nullptr, {}, CheckMark::None, EnlargeStars},
         {"shrinkStars", nullptr, "Einstellungen", "Sterne kleiner zeichnen", nullptr, nullptr, {}, CheckMark::None, ShrinkStars},
         separator("Einstellungen"),

@@ -258,6 +258,8 @@ private:
     bool leaveField(QWidget* focus);
     void syncControlsWithState(); // every check mark of the table and the object-class list
     void syncCheckMarks();
+    // The deep-sky limit in its menu item ("Deep-Sky bis Größe 12"), which keeps its access key.
+    void syncDeepSkyLimitCaption();
     void syncObjectClassList();
     QTime clockTime() const;
     void showTimeInField(); // the field shows the chart's time of day, set or the clock's

@@ -134,7 +134,7 @@ void MainWindow::filterObjectList()
             objectList_->item(row)->setHidden(searching);
     if (searching) {
         if (!skySearch_)
-            skySearch_ = std::make_unique<SkySearch>(document_.catalogues());
+            skySearch_ = std::make_unique<SkySearch>(document_.catalogues(), ChartDocument::ngcIcLines());
         // Below the hidden entries, so the list's own rows keep their places.
         for (const SearchHit& hit : skySearch_->find(query, kListedHits)) {
             auto* item = new QListWidgetItem(QString::fromStdString(hit.label));

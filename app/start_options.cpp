@@ -113,6 +113,7 @@ const std::vector<std::pair<const char*, const char*>>& LayerKeys()
         {"tierkreis", "Tierkreiszeichen"},
         {"fruehlingspunkt", "Frühlingspunkt"},
         {"milchstrasse", "Milchstraße"},
+        {"ngc", "NGC- und IC-Objekte"},
         {"nebel", "Nebel und Haufen"},
         {"nebelnamen", "Nebel und Haufen mit Bezeichnung"},
         {"planeten", "Merkur bis Neptun"},
@@ -378,7 +379,7 @@ void ApplyStartOptions(const StartOptions& options, ChartState& state)
     state.starLabelMode = start.starLabelMode;
     state.colouredStars = start.colouredStars;
     state.showConstellationLines = state.showBoundaries = state.showGrid = false;
-    state.showEcliptic = state.showZodiac = state.showEquinox = state.showMilkyWay = false;
+    state.showEcliptic = state.showZodiac = state.showEquinox = state.showMilkyWay = state.showNgcIc = false;
     state.constellationNameMode = 0;
     state.objectClassShown = {};
     state.observer.showHorizon = false;
@@ -395,6 +396,8 @@ void ApplyStartOptions(const StartOptions& options, ChartState& state)
         else if (key == "tierkreis") state.showZodiac = true;
         else if (key == "fruehlingspunkt") state.showEquinox = true;
         else if (key == "milchstrasse") state.showMilkyWay = true;
+        else if (key == "ngc")
+            state.showNgcIc = state.objectClassShown[IndexOf(ObjectClass::DeepSky)] = true;
         else if (key == "nebel") state.objectClassShown[IndexOf(ObjectClass::DeepSky)] = true;
         else if (key == "nebelnamen")
             state.objectClassShown[IndexOf(ObjectClass::DeepSky)] = state.objectClassShown[IndexOf(ObjectClass::DeepSkyNames)] = true;

@@ -11,8 +11,10 @@ void MainWindow::showChange(Change change)
 {
     if (change == Change::Nothing)
         return;
-    if (change == Change::Controls)
+    if (change == Change::Controls) {
         syncObjectClassList();
+        syncDeepSkyLimitCaption();
+    }
     repaintChart();
 }
 

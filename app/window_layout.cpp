@@ -344,7 +344,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // The search is built when the field takes the keyboard, before the first key needs it.
     if (watched == searchField_ && event->type() == QEvent::FocusIn && !skySearch_)
-        skySearch_ = std::make_unique<SkySearch>(document_.catalogues());
+        skySearch_ = std::make_unique<SkySearch>(document_.catalogues(), ChartDocument::ngcIcLines());
     // A key typed into an edit field or the follow box belongs to that field: the chart's keys
     // (arrows, Home, Page Up/Down, + and -) move the cursor or go into the text there. Esc and
     // the function keys stay the window's.
@@ -390,6 +390,14 @@ void MainWindow::syncCheckMarks()
     for (const Command& command : CommandTable())
         if (command.checked != nullptr)
             setChecked(command.name, command.checked(*this));
+    syncDeepSkyLimitCaption();
+}
+
+void MainWindow::syncDeepSkyLimitCaption()
+{
+    if (QAction* action = menuAction("cycleDeepSkyLimit"))
+        action->setText(WithAccessKey(tr("Deep-Sky bis Größe %1").arg(state_.deepSkyMagLimit),
+                                      action->property("accessKey").value<QChar>()));
 }
 
 void MainWindow::syncControlsWithState()

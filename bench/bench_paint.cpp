@@ -352,6 +352,24 @@ void BM_GalacticCentre(benchmark::State& bench)
 }
 BENCHMARK(BM_GalacticCentre)->ArgsProduct({{125, 400}, {0, 1}})->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
 
+// The deep-sky objects with their names over the Virgo cluster of galaxies, the densest region of
+// the NGC and IC list, at zoom 1 and 4 (range 0, in hundredths): today's objects alone (range 1
+// = 0), and with the NGC and IC objects to the deep-sky limit 10 (1) or 14 (2).
+void BM_DeepSky(benchmark::State& bench)
+{
+    ChartState state;
+    state.centreRa = 187.0;
+    state.centreDec = 12.0;
+    state.zoom = bench.range(0) / 100.0;
+    state.objectClassShown[IndexOf(ObjectClass::DeepSky)] = true;
+    state.objectClassShown[IndexOf(ObjectClass::DeepSkyNames)] = true;
+    state.showNgcIc = bench.range(1) != 0;
+    state.deepSkyMagLimit = bench.range(1) == 2 ? 14.0 : 10.0;
+    bench.SetLabel(!state.showNgcIc ? "today's objects" : bench.range(1) == 1 ? "NGC/IC to 10" : "NGC/IC to 14");
+    PaintKept(bench, state, kWidth, kHeight, 1.0);
+}
+BENCHMARK(BM_DeepSky)->ArgsProduct({{100, 400}, {0, 1, 2}})->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
+
 // Lines alone on a kept surface at a device pixel ratio of 1 or 2 (range 0): 2,000 solid and
 // dotted lines of every slope, from 1 to 700 chart pixels long, some reaching past the edges.
 void BM_Lines(benchmark::State& bench)

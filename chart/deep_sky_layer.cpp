@@ -3,7 +3,12 @@
 #include "chart/chart_canvas.h"
 #include "chart/chart_labels.h"
 #include "chart/chart_view.h"
+#include "chart/deep_sky_shape.h"
 #include "chart/symbols.h"
+
+namespace {
+constexpr double kNameReach = 400.0; // pixels: beyond the longest name drawn
+} // namespace
 
 int DeepSkySymbol(int typeCode)
 {
@@ -28,7 +33,8 @@ Rgb DeepSkyLabelColour(int typeCode)
 }
 
 void DrawDeepSkyLayer(ChartCanvas& canvas, const ChartView& view, double magLimit, bool showNames,
-                      const std::vector<DeepSkyObject>& objects, bool fineDrawing, ChartLabels* labels)
+                      const std::vector<DeepSkyObject>& objects, bool fineDrawing, ChartLabels* labels,
+                      bool trueSize)
 {
     const Rgb fontColour = canvas.state().fontColour;
     for (const DeepSkyObject& object : objects) {
@@ -37,8 +43,18 @@ void DrawDeepSkyLayer(ChartCanvas& canvas, const ChartView& view, double magLimi
         const ProjectedPoint p = view.project(object.point);
         if (!ChartView::isStrictlyVisible(p))
             continue;
-        const int symbol = DeepSkySymbol(object.type);
-        if (symbol != 0)
+        const double majorPixels = trueSize ? MajorAxisPixels(view, object) : 0.0;
+        // With the NGC and IC objects, those whose outline, symbol and name cannot reach the
+        // surface are passed over (a name starts 4 pixels right of its object and is far
+        // shorter than kNameReach).
+        if (trueSize && (p.x + 0.5 * majorPixels < -kNameReach || p.x - 0.5 * majorPixels > canvas.width() + 8 ||
+                         p.y + 0.5 * majorPixels < -kNameReach || p.y - 0.5 * majorPixels > canvas.height() + 8))
+            continue;
+        const bool shape = majorPixels >= kShapeMinPixels;
+        const int symbol = shape ? 0 : DeepSkySymbol(object.type);
+        if (shape)
+            DrawDeepSkyShape(canvas, view, object);
+        else if (symbol != 0)
             canvas.drawSymbol(p.x - 4, p.y - 4, symbol);
         int owner = -1;
         if (showNames) {

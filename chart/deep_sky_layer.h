@@ -25,6 +25,9 @@ int DeepSkySymbol(int typeCode);
 // else light grey; all well readable on black.
 Rgb DeepSkyLabelColour(int typeCode);
 
+// With `trueSize` (the NGC and IC objects on) an object whose major axis spans at least
+// kShapeMinPixels is drawn as its outline (DrawDeepSkyShape) instead of its symbol, and objects
+// too far beyond the surface for their outline, symbol or name to reach it are passed over.
 void DrawDeepSkyLayer(ChartCanvas& canvas, const ChartView& view, double magLimit, bool showNames,
                       const std::vector<DeepSkyObject>& objects, bool fineDrawing = false,
-                      ChartLabels* labels = nullptr);
+                      ChartLabels* labels = nullptr, bool trueSize = false);

@@ -92,8 +92,11 @@ void PaintChart(ChartCanvas& canvas, const ChartScene& scene, ChartLabels& names
     // 8. Deep-sky objects, on a clear fill.
     if (state.objectClassShown[IndexOf(ObjectClass::DeepSky)]) {
         canvas.setFillStyle(FillStyle::Clear);
-        DrawDeepSkyLayer(canvas, view, state.magLimit, state.objectClassShown[IndexOf(ObjectClass::DeepSkyNames)],
-                         sky.deepSky(state), state.fineDrawing, labels);
+        // With the NGC and IC objects: their list (today's objects first), their own limit and
+        // the large ones at their true size.
+        DrawDeepSkyLayer(canvas, view, DeepSkyMagLimit(state), state.objectClassShown[IndexOf(ObjectClass::DeepSkyNames)],
+                         state.showNgcIc ? sky.ngcIc(state) : sky.deepSky(state), state.fineDrawing, labels,
+                         state.showNgcIc);
     }
 
     // 9. Solar system: planets and Sun, then Moon, Pluto and Ceres, all for one chart instant

@@ -128,6 +128,22 @@ Change ToggleEcliptic(ChartState& state) { return Flip(state.showEcliptic); }
 Change ToggleZodiac(ChartState& state) { return Flip(state.showZodiac); }
 Change ToggleEquinox(ChartState& state) { return Flip(state.showEquinox); }
 Change ToggleMilkyWay(ChartState& state) { return Flip(state.showMilkyWay); }
+Change ToggleNgcIc(ChartState& state)
+{
+    // Switched on, the objects show at once: the deep-sky class comes on with them.
+    state.showNgcIc = !state.showNgcIc;
+    if (state.showNgcIc)
+        state.objectClassShown[IndexOf(ObjectClass::DeepSky)] = true;
+    return Change::Controls;
+}
+
+Change CycleDeepSkyLimit(ChartState& state)
+{
+    state.deepSkyMagLimit += 2.0;
+    if (state.deepSkyMagLimit > kDeepSkyLimitHighest)
+        state.deepSkyMagLimit = kDeepSkyLimitLowest;
+    return Change::Controls;
+}
 Change ToggleStarInfo(ChartState& state) { return Flip(state.showStarInfo); }
 Change ToggleFineDrawing(ChartState& state) { return Flip(state.fineDrawing); }
 

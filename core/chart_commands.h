@@ -41,6 +41,15 @@ Change ToggleEcliptic(ChartState& state);
 Change ToggleZodiac(ChartState& state);
 Change ToggleEquinox(ChartState& state);
 Change ToggleMilkyWay(ChartState& state);
+// The NGC and IC objects in the deep-sky layer, with the layer's own magnitude limit; switching
+// them on switches the deep-sky objects on too.
+Change ToggleNgcIc(ChartState& state);
+// The deep-sky layer's own limit, one step of 2 magnitudes fainter, after the faintest
+// (kDeepSkyLimitHighest) back to the brightest (kDeepSkyLimitLowest): 10 (at start), 12, 14,
+// 8, 10, ... The menu item shows the limit: Change::Controls.
+constexpr double kDeepSkyLimitLowest = 8.0;
+constexpr double kDeepSkyLimitHighest = 14.0;
+Change CycleDeepSkyLimit(ChartState& state);
 Change ToggleStarInfo(ChartState& state);
 // Stars as smooth discs sized by brightness, or as the plain dots.
 Change ToggleFineDrawing(ChartState& state);

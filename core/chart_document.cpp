@@ -1,5 +1,7 @@
 #include "core/chart_document.h"
 
+#include "catalogue/ngc_ic.h"
+
 #include "core/chart_instant.h"
 
 namespace {
@@ -46,4 +48,9 @@ ChartScene ChartDocument::scene()
     scene.skyCache = &skyCache_;
     scene.chartInstant = [this] { return chartInstantNow(); };
     return scene;
+}
+
+const std::vector<std::string>& ChartDocument::ngcIcLines()
+{
+    return BuiltInNgcIcLines();
 }

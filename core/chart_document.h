@@ -42,8 +42,15 @@ public:
     DrawnLabelList& drawnLabels() { return drawnLabels_; }
     const DrawnLabelList& drawnLabels() const { return drawnLabels_; }
     const ViewGeometry& viewGeometry() const { return geometry_; }
-    // The deep-sky objects as the chart draws them (the kept positions of the sky layers).
-    const std::vector<DeepSkyObject>& deepSky() { return skyCache_.deepSky(state_); }
+    // The deep-sky objects as the chart draws them (the kept positions of the sky layers): the
+    // NGC and IC list while those are on.
+    const std::vector<DeepSkyObject>& deepSky()
+    {
+        return state_.showNgcIc ? skyCache_.ngcIc(state_) : skyCache_.deepSky(state_);
+    }
+
+    // The NGC and IC catalogue's lines, inflated on the first call (for the search).
+    static const std::vector<std::string>& ngcIcLines();
 
     // Where the chart instant reads the clock; by default noon UT (a window sets the real clock).
     using Clock = std::function<ClockReading()>;

@@ -32,6 +32,10 @@ struct ChartState {
     bool showEquinox = false;
     bool showMilkyWay = false;      // the Milky Way's band, below everything else
     std::array<bool, kObjectClassCount> objectClassShown{}; // indexed by ObjectClass: objectClassShown[IndexOf(c)]
+    // The NGC and IC objects in the deep-sky layer, at their true size where they are large
+    // enough; the layer then takes its own magnitude limit (exclusive, like the stars').
+    bool showNgcIc = false;
+    double deepSkyMagLimit = 10.0;
 
     // Chart date (calendar date; the clock's time of day is added when the instant is taken)
     std::uint16_t dateYear = 2000;
@@ -72,3 +76,10 @@ struct ChartState {
     // The observer's location and what the chart makes of it; unused until a location is set.
     ObserverSettings observer;
 };
+
+// The magnitude limit the deep-sky layer draws to: its own with the NGC and IC objects on, the
+// stars' otherwise.
+inline double DeepSkyMagLimit(const ChartState& state)
+{
+    return state.showNgcIc ? state.deepSkyMagLimit : state.magLimit;
+}

@@ -167,10 +167,18 @@ std::string DeepSkyInfoText(const ChartState& state, const DeepSkyObject& object
         for (const std::string& name : facts.otherNames)
             names += (names.empty() ? "" : ", ") + name;
         text += kLineBreak + names;
+    } else if (!known && !object.otherNames.empty()) {
+        // The NGC and IC catalogue's names, separated by ";" there.
+        std::string names = object.otherNames;
+        for (std::size_t at = names.find(';'); at != std::string::npos; at = names.find(';', at + 2))
+            names.replace(at, 1, ", ");
+        text += kLineBreak + names;
     }
-    text += Line("Art", known ? facts.kind : DeepSkyKindOfType(object.type));
+    const std::string kind = known ? facts.kind : !object.kind.empty() ? object.kind : DeepSkyKindOfType(object.type);
+    text += Line("Art", kind);
     text += Line("m", Fixed(object.mag, 1) + " mag");
-    text += Line("Größe", known ? SizeText(facts.majorArcmin, facts.minorArcmin) : "unbekannt");
+    text += Line("Größe", known ? SizeText(facts.majorArcmin, facts.minorArcmin)
+                                : SizeText(object.majorArcmin, object.minorArcmin));
     double ra = object.point.ra * kDegreesPerRadian;
     ra -= 360.0 * std::floor(ra / 360.0);
     const double dec = object.point.dec * kDegreesPerRadian;
@@ -219,7 +227,7 @@ ChartHit FindDrawnObject(const ChartState& state, double jdUt, const std::vector
         return best;
     for (std::size_t k = 0; k < deepSky.size(); ++k) {
         const DeepSkyObject& object = deepSky[k];
-        if (!(object.mag < state.magLimit))
+        if (!(object.mag < DeepSkyMagLimit(state)))
             continue;
         int px = 0, py = 0;
         if (toPixel(object.point.ra, object.point.dec, px, py))

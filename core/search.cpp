@@ -4,6 +4,7 @@
 #include "core/case_fold.h"
 #include "core/search_names.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -169,6 +170,11 @@ SkySearch::SkySearch(const CatalogueLists& lists)
     addDeepSky(lists);
 }
 
+SkySearch::SkySearch(const CatalogueLists& lists, const std::vector<std::string>& ngcIcLines) : SkySearch(lists)
+{
+    addNgcIc(lists, ngcIcLines);
+}
+
 void SkySearch::addEntry(const SearchHit& hit)
 {
     entries_.push_back({hit, {hit.label}});
@@ -299,6 +305,35 @@ void SkySearch::addDeepSky(const CatalogueLists& lists)
         for (std::size_t a = 0; a < aliasCount; ++a)
             if (name == aliases[a].name && SearchKey(aliases[a].alias) != SearchKey(hit.label))
                 addKey(aliases[a].alias, hit.label + " (" + aliases[a].alias + ")");
+    }
+}
+
+void SkySearch::addNgcIc(const CatalogueLists& lists, const std::vector<std::string>& n)
+{
+    std::vector<std::string> today;
+    for (std::size_t j = 0; 5 * j + 4 < lists.deepSkyList.size(); ++j)
+        today.push_back(lists.deepSkyList[5 * j]);
+    for (std::size_t j = 0; 10 * j + 9 < n.size(); ++j) {
+        if (std::find(today.begin(), today.end(), n[10 * j]) != today.end())
+            continue;
+        const std::string name = Cp1252ToUtf8(n[10 * j]);
+        SearchHit hit;
+        hit.label = allDigits(name) ? "NGC " + name : name;
+        hit.kind = SearchKind::DeepSky;
+        hit.raHours = ParseCatalogueNumber(n[10 * j + 3]) / kDegreesPerHour;
+        hit.decDegrees = ParseCatalogueNumber(n[10 * j + 4]);
+        addEntry(hit);
+        addKey(hit.label, hit.label);
+        const std::string others = Cp1252ToUtf8(n[10 * j + 9]);
+        for (std::size_t begin = 0; begin < others.size();) {
+            std::size_t end = others.find(';', begin);
+            if (end == std::string::npos)
+                end = others.size();
+            const std::string alias = others.substr(begin, end - begin);
+            if (!alias.empty() && SearchKey(alias) != SearchKey(hit.label))
+                addKey(alias, hit.label + " (" + alias + ")");
+            begin = end + 1;
+        }
     }
 }
 

@@ -44,6 +44,10 @@ struct SearchHit {
 class SkySearch {
 public:
     explicit SkySearch(const CatalogueLists& lists);
+    // The same, and the NGC and IC objects of that list (ten lines an object, today's deep-sky
+    // objects first; those are not repeated) by their label ("NGC 891", "IC 434") and each of
+    // their other names and numbers ("C 23", "Helix Nebula").
+    SkySearch(const CatalogueLists& lists, const std::vector<std::string>& ngcIcLines);
 
     // The objects the query finds, best first, at most `maxHits`: a name or designation equal to
     // the query, then one that begins with it, then one with a word that begins with it, then
@@ -77,6 +81,7 @@ private:
     void addStars(const CatalogueLists& lists);
     void addConstellations(const CatalogueLists& lists);
     void addDeepSky(const CatalogueLists& lists);
+    void addNgcIc(const CatalogueLists& lists, const std::vector<std::string>& ngcIcLines);
 
     std::vector<Entry> entries_;
     std::vector<Key> keys_;

@@ -2,6 +2,7 @@
 
 #include "astro/angle_constants.h"
 #include "astro/precession.h"
+#include "catalogue/ngc_ic.h"
 
 #include <algorithm>
 #include <charconv>
@@ -66,6 +67,27 @@ std::vector<DeepSkyObject> ReadDeepSkyObjects(const std::vector<std::string>& li
         object.mag = ParseCatalogueNumber(lines[i + 2]);
         object.point = MakeSkyPoint(ParseCatalogueNumber(lines[i + 3]) * kRadiansPerDegree,
                                     ParseCatalogueNumber(lines[i + 4]) * kRadiansPerDegree);
+        objects.push_back(std::move(object));
+    }
+    return objects;
+}
+
+std::vector<DeepSkyObject> ReadNgcIcObjects(const std::vector<std::string>& lines)
+{
+    std::vector<DeepSkyObject> objects;
+    objects.reserve(lines.size() / 10);
+    for (std::size_t i = 0; i + 10 <= lines.size(); i += 10) {
+        DeepSkyObject object;
+        object.name = Cp1252ToUtf8(lines[i]);
+        object.type = ReadTypeCode(lines[i + 1]);
+        object.mag = ParseCatalogueNumber(lines[i + 2]);
+        object.point = MakeSkyPoint(ParseCatalogueNumber(lines[i + 3]) * kRadiansPerDegree,
+                                    ParseCatalogueNumber(lines[i + 4]) * kRadiansPerDegree);
+        object.majorArcmin = ParseCatalogueNumber(lines[i + 5]);
+        object.minorArcmin = ParseCatalogueNumber(lines[i + 6]);
+        object.positionAngle = ParseCatalogueNumber(lines[i + 7]);
+        object.kind = Cp1252ToUtf8(lines[i + 8]);
+        object.otherNames = Cp1252ToUtf8(lines[i + 9]);
         objects.push_back(std::move(object));
     }
     return objects;
@@ -295,6 +317,7 @@ struct SkyCache::Lists {
     CachedList<SkyPath> figureLines;
     CachedList<std::vector<ConstellationLabel>> constellations;
     CachedList<std::vector<DeepSkyObject>> deepSky;
+    CachedList<std::vector<DeepSkyObject>> ngcIc;
 };
 
 SkyCache::SkyCache(const CatalogueLists& lists) : catalogues_(lists), lists_(std::make_unique<Lists>()) {}
@@ -328,6 +351,11 @@ const std::vector<ConstellationLabel>& SkyCache::constellations(const ChartState
 const std::vector<DeepSkyObject>& SkyCache::deepSky(const ChartState& state)
 {
     return lists_->deepSky.get(catalogues_.deepSkyList, state, ReadDeepSkyObjects, lists_->matrix);
+}
+
+const std::vector<DeepSkyObject>& SkyCache::ngcIc(const ChartState& state)
+{
+    return lists_->ngcIc.get(BuiltInNgcIcLines(), state, ReadNgcIcObjects, lists_->matrix);
 }
 
 const std::vector<SkyPoint>& SkyCache::starPoints(const StarTable& stars)

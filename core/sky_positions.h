@@ -38,11 +38,20 @@ struct ConstellationLabel {
 
 // A deep-sky object: name as the catalogue writes it (UTF-8), type code 1 galaxy,
 // 2 globular cluster, 3 nebula, 4 open cluster (anything else has no symbol), visual magnitude.
+// The NGC and IC catalogue adds the apparent size (major and minor axis in arc minutes, 0 where
+// unknown), the position angle of the major axis (degrees from north through east), the
+// German kind and the other names ("NGC 891;C 23;UGC 1831;..."), empty where the program's own
+// table (DeepSkyFactsOf) has them.
 struct DeepSkyObject {
     std::string name;
     int type = 0;
     double mag = 0.0;
     SkyPoint point;
+    double majorArcmin = 0.0;
+    double minorArcmin = 0.0;
+    double positionAngle = 0.0;
+    std::string kind{};
+    std::string otherNames{};
 };
 
 // Reads a figure-line or boundary list: values in pairs, right ascension then declination in
@@ -58,6 +67,11 @@ std::vector<ConstellationLabel> ReadConstellationLabels(const std::vector<std::s
 // Reads the deep-sky list, five lines a record (name, type code, magnitude, right ascension and
 // declination in degrees, turned into radians here): the whole records the list holds.
 std::vector<DeepSkyObject> ReadDeepSkyObjects(const std::vector<std::string>& lines);
+
+// Reads the NGC and IC list, ten lines a record: the five of the deep-sky list, then major and
+// minor axis (arc minutes), position angle (degrees), kind and other names (Windows-1252 text
+// made UTF-8): the whole records the list holds.
+std::vector<DeepSkyObject> ReadNgcIcObjects(const std::vector<std::string>& lines);
 
 // A point carried to the chart year of `matrix` (ChartYearPrecessionMatrix): the position
 // PrecessToChartYear gives for that year, bit for bit, with the turned vector as its unit vector.
@@ -106,6 +120,9 @@ public:
     const SkyPathRuns& figureLineRuns(const ChartState& state);
     const std::vector<ConstellationLabel>& constellations(const ChartState& state);
     const std::vector<DeepSkyObject>& deepSky(const ChartState& state);
+    // The NGC and IC objects (today's deep-sky objects first, with their sizes), read from the
+    // built-in catalogue the first time they are asked for.
+    const std::vector<DeepSkyObject>& ngcIc(const ChartState& state);
 
     // Element k is MakeSkyPoint(stars[k].ra, stars[k].dec).
     const std::vector<SkyPoint>& starPoints(const StarTable& stars);

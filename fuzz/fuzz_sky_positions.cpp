@@ -1,5 +1,5 @@
 // The sky-catalogue readers of the chart: figure-line and boundary paths, constellation labels
-// and deep-sky records from any lines. Each gives exactly the whole records its input holds.
+// and deep-sky records (today's and the NGC and IC ones) from any lines. Each gives exactly the whole records its input holds.
 #include "catalogue/catalogues.h"
 #include "core/sky_positions.h"
 
@@ -16,6 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (ReadConstellationLabels(lines).size() != lines.size() / 5)
         std::abort();
     if (ReadDeepSkyObjects(lines).size() != lines.size() / 5)
+        std::abort();
+    if (ReadNgcIcObjects(lines).size() != lines.size() / 10)
         std::abort();
     return 0;
 }

@@ -1,5 +1,6 @@
 // The view commands of menu and toolbar: their bounds, check marks and repaint rules, and
 // dragging the chart with the pointer.
+#include "app/command_table.h"
 #include "tests/support/window_fixture.h"
 
 #include <QListWidget>
@@ -106,6 +107,7 @@ TEST_F(WindowTest, LayerSwitchesInvertTheirFieldAndCheckMark)
                                {"toggleZodiac", &ChartState::showZodiac, false},
                                {"toggleEquinox", &ChartState::showEquinox, false},
                                {"toggleMilkyWay", &ChartState::showMilkyWay, false},
+                               {"toggleNgcIc", &ChartState::showNgcIc, false},
                                {"toggleStarInfo", &ChartState::showStarInfo, true}};
     for (const Switch& s : switches) {
         EXPECT_EQ(state().*s.field, s.initially) << s.action;
@@ -118,6 +120,23 @@ TEST_F(WindowTest, LayerSwitchesInvertTheirFieldAndCheckMark)
         EXPECT_EQ(state().*s.field, s.initially) << s.action;
         EXPECT_EQ(action(s.action)->isChecked(), s.initially) << s.action;
     }
+}
+
+TEST_F(WindowTest, TheDeepSkyLimitStepsRoundAndShowsInItsMenuItem)
+{
+    QAction* limit = action("cycleDeepSkyLimit");
+    const QChar key = AccessKeyOf(limit->text());
+    ASSERT_FALSE(key.isNull());
+    EXPECT_EQ(QString(limit->text()).remove('&'), "Deep-Sky bis Größe 10");
+    for (const char* shown : {"Deep-Sky bis Größe 12", "Deep-Sky bis Größe 14", "Deep-Sky bis Größe 8", "Deep-Sky bis Größe 10"}) {
+        const int before = form->repaintCount();
+        limit->trigger();
+        EXPECT_EQ(QString(limit->text()).remove('&'), QString::fromUtf8(shown));
+        EXPECT_EQ(AccessKeyOf(limit->text()), key) << shown;
+        EXPECT_EQ(form->repaintCount(), before + 1) << shown;
+    }
+    EXPECT_EQ(state().deepSkyMagLimit, 10.0);
+    EXPECT_EQ(state().magLimit, 6.0) << "the stars' limit stays";
 }
 
 TEST_F(WindowTest, PlanetsInvertEachSwitchedItemOfAMixedSelection)

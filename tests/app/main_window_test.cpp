@@ -34,7 +34,8 @@ TEST_F(WindowTest, StartsWithTheStartValuesOfTheChart)
     EXPECT_EQ(s.starLabelMode, 0);
     EXPECT_TRUE(s.showStarInfo);
     EXPECT_FALSE(s.showConstellationLines || s.showBoundaries || s.showGrid || s.showEcliptic
-                 || s.showZodiac || s.showEquinox || s.showMilkyWay);
+                 || s.showZodiac || s.showEquinox || s.showMilkyWay || s.showNgcIc);
+    EXPECT_EQ(s.deepSkyMagLimit, 10.0);
     EXPECT_EQ(s.constellationNameMode, 0);
     for (bool shown : s.objectClassShown)
         EXPECT_FALSE(shown);
@@ -72,7 +73,8 @@ TEST_F(WindowTest, HasItsMenusInOrderWithCaptionsShortcutsAndCheckMarks)
               QStringList({"Planetenliste", "Planeten", "Ekliptik", "-", "farbige Sterne [x]", "Sternnamen",
                            "Sternbezeichnung", "Sterninformationen anzeigen [x]", "-", "Sternbildnamen",
                            "Sternbildlinien", "Sternbildgrenzen", "Frühlingspunkt", "Tierkreiszeichen",
-                           "Milchstraße", "Koordinatennetz", "-", "schwächere Sterne", "hellere Sterne",
+                           "Milchstraße", "NGC- und IC-Objekte", "Koordinatennetz", "-", "schwächere Sterne", "hellere Sterne",
+                           "Deep-Sky bis Größe 10",
                            "Sterne größer zeichnen", "Sterne kleiner zeichnen", "-", "Karte folgt dem Zeiger",
                            "Feine Darstellung", "Genaue Örter", "Nachtmodus", "-", "Beobachtungsort …", "Weltzeit aus Zeitzone", "Horizont"}));
     EXPECT_EQ(menuTexts(menus[3]->menu()), QStringList({"Tastenkürzel", "Über Sternkarte"}));

@@ -18,6 +18,7 @@ struct Layers {
     bool colouredStars = true;
     bool lines = false, boundaries = false, grid = false, ecliptic = false, zodiac = false, equinox = false;
     bool milkyWay = false;
+    bool ngcIc = false;
     std::uint8_t constellationNameMode = 0;
     std::array<bool, kObjectClassCount> objectClassShown{};
     bool horizon = false;
@@ -26,7 +27,7 @@ struct Layers {
     {
         return starLabelMode == o.starLabelMode && colouredStars == o.colouredStars && lines == o.lines &&
                boundaries == o.boundaries && grid == o.grid && ecliptic == o.ecliptic && zodiac == o.zodiac &&
-               equinox == o.equinox && milkyWay == o.milkyWay && constellationNameMode == o.constellationNameMode &&
+               equinox == o.equinox && milkyWay == o.milkyWay && ngcIc == o.ngcIc && constellationNameMode == o.constellationNameMode &&
                objectClassShown == o.objectClassShown && horizon == o.horizon;
     }
 };
@@ -35,7 +36,7 @@ std::ostream& operator<<(std::ostream& out, const Layers& l)
 {
     out << "stars " << int(l.starLabelMode) << (l.colouredStars ? " coloured" : " white") << ", lines " << l.lines
         << ", boundaries " << l.boundaries << ", grid " << l.grid << ", ecliptic " << l.ecliptic << ", zodiac "
-        << l.zodiac << ", equinox " << l.equinox << ", Milky Way " << l.milkyWay << ", names " << int(l.constellationNameMode) << ", classes ";
+        << l.zodiac << ", equinox " << l.equinox << ", Milky Way " << l.milkyWay << ", NGC/IC " << l.ngcIc << ", names " << int(l.constellationNameMode) << ", classes ";
     for (bool shown : l.objectClassShown)
         out << shown;
     return out << ", horizon " << l.horizon;
@@ -44,7 +45,7 @@ std::ostream& operator<<(std::ostream& out, const Layers& l)
 Layers LayersOf(const ChartState& s)
 {
     return {s.starLabelMode, s.colouredStars, s.showConstellationLines, s.showBoundaries, s.showGrid, s.showEcliptic,
-            s.showZodiac, s.showEquinox, s.showMilkyWay, s.constellationNameMode, s.objectClassShown, s.observer.showHorizon};
+            s.showZodiac, s.showEquinox, s.showMilkyWay, s.showNgcIc, s.constellationNameMode, s.objectClassShown, s.observer.showHorizon};
 }
 
 // A state that shows everything it can, so that a key which switches nothing off shows up.
@@ -54,7 +55,7 @@ ChartState EverythingOn()
     s.starLabelMode = 2;
     s.colouredStars = false;
     s.showConstellationLines = s.showBoundaries = s.showGrid = true;
-    s.showEcliptic = s.showZodiac = s.showEquinox = s.showMilkyWay = true;
+    s.showEcliptic = s.showZodiac = s.showEquinox = s.showMilkyWay = s.showNgcIc = true;
     s.constellationNameMode = 3;
     s.objectClassShown.fill(true);
     s.observer.located = true;
@@ -89,6 +90,7 @@ TEST(ShowKeys, EachKeyTurnsOnItsOwnLayerAndEveryOtherLayerIsOff)
         {"tierkreis", [](Layers& l) { l.zodiac = true; }},
         {"fruehlingspunkt", [](Layers& l) { l.equinox = true; }},
         {"milchstrasse", [](Layers& l) { l.milkyWay = true; }},
+        {"ngc", [](Layers& l) { l.ngcIc = true; l.objectClassShown[11] = true; }}, // with the deep-sky objects
         {"nebel", classes({11})},
         {"nebelnamen", classes({11, 12})},
         {"planeten", classes({0, 1, 2, 3, 4, 5, 6})},

@@ -59,6 +59,15 @@ TEST(ChartCommands, EachCommandChangesItsPartOfTheStateAndSaysSo)
         {"equinox", ToggleEquinox, none, [](const ChartState& s) { return s.showEquinox; }, Change::Controls},
         {"Milky Way", ToggleMilkyWay, none, [](const ChartState& s) { return s.showMilkyWay; }, Change::Controls},
         {"Milky Way off", ToggleMilkyWay, [](ChartState& s) { s.showMilkyWay = true; }, [](const ChartState& s) { return !s.showMilkyWay; }, Change::Controls},
+        // The NGC and IC objects bring the deep-sky objects with them; off, they leave them on.
+        {"NGC and IC", ToggleNgcIc, none, [](const ChartState& s) { return s.showNgcIc && s.objectClassShown[IndexOf(ObjectClass::DeepSky)]; }, Change::Controls},
+        {"NGC and IC off", ToggleNgcIc, [](ChartState& s) { s.showNgcIc = true; s.objectClassShown[IndexOf(ObjectClass::DeepSky)] = true; },
+         [](const ChartState& s) { return !s.showNgcIc && s.objectClassShown[IndexOf(ObjectClass::DeepSky)]; }, Change::Controls},
+        // The deep-sky limit: 10, 12, 14, then round to 8; the stars' limit stays.
+        {"fainter nebulae", CycleDeepSkyLimit, none, [](const ChartState& s) { return s.deepSkyMagLimit == 12.0 && s.magLimit == 6.0; }, Change::Controls},
+        {"fainter nebulae to 14", CycleDeepSkyLimit, [](ChartState& s) { s.deepSkyMagLimit = 12.0; }, [](const ChartState& s) { return s.deepSkyMagLimit == 14.0; }, Change::Controls},
+        {"nebulae round to 8", CycleDeepSkyLimit, [](ChartState& s) { s.deepSkyMagLimit = 14.0; }, [](const ChartState& s) { return s.deepSkyMagLimit == 8.0; }, Change::Controls},
+        {"nebulae from 8", CycleDeepSkyLimit, [](ChartState& s) { s.deepSkyMagLimit = 8.0; }, [](const ChartState& s) { return s.deepSkyMagLimit == 10.0; }, Change::Controls},
         {"star information off", ToggleStarInfo, [](ChartState& s) { s.showStarInfo = true; }, [](const ChartState& s) { return !s.showStarInfo; }, Change::Controls},
         // Every body but the Moon, each from where it stood; the deep-sky rows stay (rows in list order).
         {"planets", TogglePlanets, [](ChartState& s) { s.objectClassShown.fill(false); s.objectClassShown[IndexOf(ObjectClass::Mars)] = true; s.objectClassShown[IndexOf(ObjectClass::DeepSky)] = true; },

@@ -222,6 +222,23 @@ TEST(ObjectInfo, DeepSkyBoxNamesKindSizeAndEveryName)
     EXPECT_EQ(ValueOf(text, "Größe"), "unbekannt");
 }
 
+TEST(ObjectInfo, AnNgcObjectShowsTheKindNamesAndSizeOfItsCatalogue)
+{
+    const ChartState state = AllShown();
+    const InfoInstant when{JulianDayFromDate(2024, 3, 1), 0.0, 0};
+    const std::vector<DeepSkyObject> read = ReadNgcIcObjects({"891", "1", "10.1", "35.7026", "42.3688", "13.5", "2.5", "25",
+                                                              "Galaxie", "NGC 891;C 23;UGC 1831"});
+    ASSERT_EQ(read.size(), 1u);
+    const std::vector<std::string> lines = LinesOf(DeepSkyInfoText(state, read[0], when));
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "891");
+    EXPECT_EQ(lines[1], "NGC 891, C 23, UGC 1831");
+    EXPECT_EQ(lines[2], "Art = Galaxie");
+    EXPECT_EQ(lines[3], "m = 10.1 mag");
+    EXPECT_EQ(lines[4], "Größe = 14' × 2.5'"); // whole minutes from 10' on, as for every object
+    EXPECT_DOUBLE_EQ(read[0].positionAngle, 25.0);
+}
+
 TEST(DeepSkyFacts, EveryCatalogueObjectHasARow)
 {
     // The catalogue's names: M 1 .. M 110 and the twelve objects beyond Messier's list.

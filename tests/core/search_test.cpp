@@ -1,6 +1,7 @@
 // The search over the whole built-in catalogue: what people type, to the first thing it finds;
 // the form in which names are compared; the middle of a constellation's figure; the reading of
 // typed coordinates.
+#include "catalogue/ngc_ic.h"
 #include "core/search.h"
 #include "core/search_coordinates.h"
 
@@ -223,3 +224,39 @@ TEST(ReadTypedCoordinates, SaysWhatWasReadAndRefusesWhatIsOutOfRange)
     }
 }
 } // namespace
+
+TEST(SkySearch, FindsTheNgcAndIcObjectsByEveryNameAndNumber)
+{
+    // Numbers and names as the NGC/IC catalogue's other-names line holds them: Caldwell numbers
+    // (Patrick Moore's list: C 23 = NGC 891, C 63 = NGC 7293, C 102 = IC 2602), Collinder and
+    // Melotte numbers, and names.dat's common names. Today's objects keep their own entries.
+    static const SkySearch search(Catalogues(), BuiltInNgcIcLines());
+    struct Case { const char* typed; const char* first; double raHours, decDegrees; };
+    const Case cases[] = {
+        {"NGC 891", "NGC 891", 2.38, 42.35},
+        {"ngc891", "NGC 891", 2.38, 42.35},
+        {"C 23", "NGC 891 (C 23)", 2.38, 42.35},
+        {"Helix Nebula", "NGC 7293 (Helix Nebula)", 22.50, -20.82},
+        {"C 63", "NGC 7293 (C 63)", 22.50, -20.82},
+        {"IC 2602", "IC 2602", 10.72, -64.42},
+        {"Southern Pleiades", "IC 2602 (Southern Pleiades)", 10.72, -64.42},
+        {"Theta Car Cluster", "IC 2602 (Theta Car Cluster)", 10.72, -64.42},
+        {"Mel 102", "IC 2602 (Mel 102)", 10.72, -64.42},
+        {"Cat's Eye Nebula", "NGC 6543 (Cat's Eye Nebula)", 17.98, 66.63},
+        {"NGC 1976", "M 42 (NGC 1976)", 5.59, -5.45}, // today's entry, not a second one
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const std::vector<SearchHit> hits = search.find(c.typed, 5);
+        ASSERT_FALSE(hits.empty());
+        EXPECT_EQ(hits[0].label, c.first);
+        EXPECT_EQ(hits[0].kind, SearchKind::DeepSky);
+        EXPECT_NEAR(hits[0].raHours, c.raHours, 0.01);
+        EXPECT_NEAR(hits[0].decDegrees, c.decDegrees, 0.05);
+    }
+    // M 42 once, though the NGC/IC list repeats today's objects.
+    std::size_t orion = 0;
+    for (const SearchHit& hit : search.find("M 42", 50))
+        orion += hit.label.rfind("M 42", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(orion, 1u);
+}

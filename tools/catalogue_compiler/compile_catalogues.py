@@ -14,6 +14,7 @@ eight text catalogues that the program embeds:
   star4.txt   deep-sky objects (5 lines an object)
   star5.txt   constellations (5 lines a constellation, 89 records)
   milkyway.txt  the Milky Way's outline (a line "level count" a ring, then its points)
+  ngcic.txt   the NGC and IC objects with their axes (deep_sky_catalogue.py; 10 lines an object)
 
 All positions are referred to the mean equator and equinox of 2004.0. Every file
 is Windows-1252 text with CR LF after every line. Standard library only; the
@@ -30,6 +31,8 @@ import os
 import re
 import struct
 import sys
+
+from deep_sky_catalogue import check_deep_sky_catalogue, deep_sky_catalogue_lines
 
 # ---------------------------------------------------------------------------
 # Fixed choices
@@ -192,6 +195,12 @@ CONSTELLATION_GERMAN_FIX = {"Hyi": "Kleine Wasserschlange", "Phe": "Phönix"}
 # these overrides:
 MESSIER_MAG_FIX = {
     45: 1.6,   # Pleiades: SEDS Messier Database, M45 (1.6); messier.json has 1.2
+    # Off by a magnitude or more in messier.json; SEDS Messier Database, the value that
+    # Stellarium's deep-sky catalogue (0.22.2) has too, within 0.1:
+    17: 6.0,   # Omega nebula: SEDS 6.0, Stellarium V 6.0; messier.json has 7.0
+    73: 9.0,   # asterism in Aquarius: SEDS 9.0, Stellarium V 8.9; messier.json has 10.0
+    76: 10.1,  # Little Dumbbell: SEDS 10.1, Stellarium V 10.1; messier.json has 11.5
+    97: 9.9,   # Owl nebula: SEDS 9.9, Stellarium V 9.9; messier.json has 11.2
 }
 
 # Deep-sky objects beyond the Messier list: label, source id in dsos.14.json for the
@@ -1126,6 +1135,8 @@ def main():
     con = constellation_lines(args.d3c_data)
     dso, dso_count = deep_sky_lines(args.d3c_data)
     milky_way, milky_way_rings, milky_way_points = milky_way_lines(args.d3c_data)
+    ngcic, ngcic_summary = deep_sky_catalogue_lines(os.path.join(args.stellarium, "nebulae", "default"), dso,
+                                                    j2000_to_2004, fmt_short, fmt_fixed, GREEK, check, fail)
 
     out = {
         "zstar0": write_catalogue(args.out, "zstar0", zstar0, 4),
@@ -1136,6 +1147,7 @@ def main():
         "star4": write_catalogue(args.out, "star4", dso, 5),
         "star5": write_catalogue(args.out, "star5", con, 5),
         "milkyway": write_catalogue(args.out, "milkyway", milky_way, 1),
+        "ngcic": write_catalogue(args.out, "ngcic", ngcic, 10),
     }
     required = ["Cen Alpha1,Rigil Kentaurus", "Cen Alpha2,Toliman", "Aur Alpha,Kapella", "Gem Alpha,Kastor",
                 "Aql Alpha,Atair", "CMi Alpha,Prokyon", "Boo Alpha,Arktur", "Cet Omikron,Mira",
@@ -1158,7 +1170,11 @@ def main():
           f"boundaries: {boundary_pieces} polylines, {boundary_points} points")
     print(f"constellations {len(con) // 5}; deep-sky objects {dso_count}")
     print(f"Milky Way: {milky_way_rings} rings, {milky_way_points} points")
-    for name in ("zstar0", "star1", "star2", "star3", "star4", "star5", "star6", "milkyway"):
+    check_deep_sky_catalogue(read_back(out["ngcic"]), read_back(out["star4"]), check)
+    counts_text = ", ".join(f"type {k}: {v}" for k, v in sorted(ngcic_summary["counts"].items()))
+    print(f"NGC and IC (Stellarium deep-sky catalogue {ngcic_summary['version']}): {ngcic_summary['today']} "
+          f"objects of star4 ({ngcic_summary['shaped']} with axes), {ngcic_summary['new']} more ({counts_text})")
+    for name in ("zstar0", "star1", "star2", "star3", "star4", "star5", "star6", "milkyway", "ngcic"):
         with open(out[name], "rb") as f:
             line_count = f.read().count(b"\r\n")
         print(f"  {name}.txt: {line_count} lines")

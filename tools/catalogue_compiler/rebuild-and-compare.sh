@@ -50,6 +50,7 @@ rm -rf root package out
 mkdir -p root out
 dpkg-deb --fsys-tarfile stellarium-data_0.22.2-1_all.deb | tar x -C root --wildcards \
     './usr/share/stellarium/stars/default/*' './usr/share/stellarium/data/constellation_boundaries.dat' \
+    './usr/share/stellarium/nebulae/default/*' \
     './usr/share/stellarium/translations/stellarium-skycultures/de.qm' './usr/share/doc/stellarium-data/copyright'
 dpkg -x python3-astropy_5.2.1-2+deb12u1_amd64.deb root
 tar xzf d3-celestial-0.7.35.tgz
