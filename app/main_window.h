@@ -234,6 +234,7 @@ public:
     void haltTelescope();       // "Halt" (Space while a mount is connected)
     bool telescopeReady() const; // a mount chosen on a server that is up
     bool followsMount() const { return followMount_; }
+    TelescopeLink* telescopeLink() const { return telescope_; }
     // The mount's last reply ("schwenkt", "folgt dem Himmel", its own message), empty before one.
     const QString& mountReply() const { return mountReply_; }
     // An object as the mount is sent to it: its name and its place of date now (hours, degrees).
