@@ -270,7 +270,10 @@ std::optional<MainWindow::MountTarget> MainWindow::mountTargetAt(int x, int y)
         if (found == names.end() || index >= stars.size())
             break;
         // The table holds the stars as drawn: in the chart's frame.
-        target.name = QString::fromStdString(Cp1252ToUtf8(nameLine));
+        // "Ori Alpha,Beteigeuze": the proper name where the star has one, else its designation.
+        const QString line = QString::fromStdString(Cp1252ToUtf8(nameLine));
+        const QString properName = line.section(',', 1).trimmed();
+        target.name = properName.isEmpty() ? line.section(',', 0, 0).trimmed() : properName;
         target.star = true;
         ChartToDate(state_, jdNow, stars[index].ra * kHoursPerRadian, stars[index].dec * kDegreesPerRadian,
                     target.raDateHours, target.decDateDegrees);

@@ -6,6 +6,7 @@
 #include <QFormLayout>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -24,6 +25,8 @@ bool AskTelescopeServer(QWidget* parent, QString& host, int& port)
     form->addRow(text("INDI-Server (Rechner):"), hostField);
     auto* portField = new QSpinBox(&dialog);
     portField->setObjectName("telescopePort");
+    portField->setLocale(QLocale::c()); // a port is a plain number, never "7.624"
+    portField->setGroupSeparatorShown(false);
     portField->setRange(1, 65535);
     portField->setValue(port);
     form->addRow(text("Port:"), portField);

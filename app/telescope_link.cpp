@@ -107,6 +107,8 @@ struct TelescopeLink::Client : INDI::BaseClient {
         const std::size_t colon = text.find(": ");
         if (colon != std::string::npos)
             text.erase(0, colon + 2);
+        if (text.rfind("[INFO] ", 0) == 0) // a plain report; warnings and errors keep their mark
+            text.erase(0, 7);
         hand([link = link, reply = QString::fromStdString(text)] { emit link->replyReported(reply); });
     }
 
