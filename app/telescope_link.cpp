@@ -22,6 +22,32 @@ namespace {
 constexpr const char* kCoordinates = "EQUATORIAL_EOD_COORD"; // the place of date, hours and degrees
 constexpr int kTelescopeInterface = 1;                       // the bit of DRIVER_INTERFACE for mounts
 constexpr unsigned kConnectSeconds = 2;                       // the wait for a server that does not answer
+
+// A new value of one switch of a device's property, the one element alone (a driver sets a
+// one-of-many switch by it and turns the others off); built here, so the library's copy of the
+// property, which its listening thread updates, is never touched.
+void SendSwitch(INDI::BaseClient& client, const std::string& device, const char* property, const char* element)
+{
+    INDI::PropertySwitch vector(1);
+    vector.setName(property);
+    (&vector)->setDeviceName(device.c_str());
+    vector[0].setName(element);
+    vector[0].setState(ISS_ON);
+    client.sendNewSwitch(vector);
+}
+
+// A new place of date for a mount's EQUATORIAL_EOD_COORD, built the same way.
+void SendPlace(INDI::BaseClient& client, const std::string& device, double raHours, double decDegrees)
+{
+    INDI::PropertyNumber place(2);
+    place.setName(kCoordinates);
+    (&place)->setDeviceName(device.c_str());
+    place[0].setName("RA");
+    place[0].setValue(raHours);
+    place[1].setName("DEC");
+    place[1].setValue(decDegrees);
+    client.sendNewNumber(place);
+}
 } // namespace
 
 // The library's client: its callbacks run on the library's listening thread and hand what they
@@ -237,10 +263,12 @@ void TelescopeLink::takeDevice(const QString& device, bool telescope)
 
 void TelescopeLink::takeServerLoss(int exitCode)
 {
+    if (exitCode == 0)
+        return; // a disconnection asked for here, already answered where it was asked for
     const bool wasUp = serverUp_;
     serverUp_ = false;
     telescope_.clear();
-    if (exitCode != 0 && wasUp)
+    if (wasUp)
         emit failed(tr("Die Verbindung zum INDI-Server %1 ist abgebrochen.").arg(serverName()));
     if (wasUp)
         emit disconnected();
@@ -276,16 +304,9 @@ void TelescopeLink::slewTo(double raHours, double decDegrees)
     const bool parked = parked_;
     post([client, name = telescope_.toStdString(), raHours, decDegrees, parked] {
         if (parked)
-            client->sendNewSwitch(name.c_str(), "TELESCOPE_PARK", "UNPARK");
-        client->sendNewSwitch(name.c_str(), "ON_COORD_SET", "TRACK");
-        INDI::PropertyNumber place(2);
-        place.setName(kCoordinates);
-        (&place)->setDeviceName(name.c_str());
-        place[0].setName("RA");
-        place[0].setValue(raHours);
-        place[1].setName("DEC");
-        place[1].setValue(decDegrees);
-        client->sendNewNumber(place);
+            SendSwitch(*client, name, "TELESCOPE_PARK", "UNPARK");
+        SendSwitch(*client, name, "ON_COORD_SET", "TRACK");
+        SendPlace(*client, name, raHours, decDegrees);
     });
 }
 
@@ -295,16 +316,9 @@ void TelescopeLink::syncTo(double raHours, double decDegrees)
         return;
     Client* client = client_.get();
     post([client, name = telescope_.toStdString(), raHours, decDegrees] {
-        client->sendNewSwitch(name.c_str(), "ON_COORD_SET", "SYNC");
-        INDI::PropertyNumber place(2);
-        place.setName(kCoordinates);
-        (&place)->setDeviceName(name.c_str());
-        place[0].setName("RA");
-        place[0].setValue(raHours);
-        place[1].setName("DEC");
-        place[1].setValue(decDegrees);
-        client->sendNewNumber(place);
-        client->sendNewSwitch(name.c_str(), "ON_COORD_SET", "TRACK");
+        SendSwitch(*client, name, "ON_COORD_SET", "SYNC");
+        SendPlace(*client, name, raHours, decDegrees);
+        SendSwitch(*client, name, "ON_COORD_SET", "TRACK");
     });
 }
 
@@ -314,6 +328,6 @@ void TelescopeLink::halt()
         return;
     Client* client = client_.get();
     post([client, name = telescope_.toStdString()] {
-        client->sendNewSwitch(name.c_str(), "TELESCOPE_ABORT_MOTION", "ABORT");
+        SendSwitch(*client, name, "TELESCOPE_ABORT_MOTION", "ABORT");
     });
 }

@@ -3,11 +3,15 @@
 // lost in the middle of a slew, an absent server, and the question before a target below the
 // horizon. Every wait ends after at most 20 s all told per test.
 #include "app/telescope_link.h"
+#include "chart/chart_view.h"
+#include "chart/telescope_layer.h"
 #include "core/mount_place.h"
 #include "tests/app/indi_server.h"
 #include "tests/support/window_fixture.h"
 
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTcpServer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -97,11 +101,92 @@ TEST_F(TelescopeTest, ConnectsFollowsAGotoReportByReportAndSyncs)
     EXPECT_NEAR(state().centreRa, ra * 15.0, 1e-9);
     EXPECT_NEAR(state().centreDec, dec, 1e-9);
 
-    // A sync makes the mount's place the one given, without a motion.
-    form->syncOn({"Stern", 4.2, 61.0, true});
-    EXPECT_TRUE(waitFor([this] { return distanceTo(4.2, 61.0) < 0.02; }))
+    // A sync makes the mount's place the one given at once: every report after it is where it
+    // was or where it was told it is, none on a way in between, as a slew would be.
+    const double fromRa = state().mount.raDateHours, fromDec = state().mount.decDateDegrees;
+    QSignalSpy afterSync(form->telescopeLink(), &TelescopeLink::positionReported);
+    form->syncOn({"Stern", 7.0, 30.0, true});
+    EXPECT_TRUE(waitFor([this] { return distanceTo(7.0, 30.0) < 0.02; }))
         << state().mount.raDateHours << " " << state().mount.decDateDegrees;
+    for (const QList<QVariant>& report : afterSync) {
+        const double r = report[0].toDouble(), d = report[1].toDouble();
+        EXPECT_TRUE(SeparationDegrees(r, d, fromRa, fromDec) < 0.1 || SeparationDegrees(r, d, 7.0, 30.0) < 0.1) << r << " " << d;
+    }
     EXPECT_TRUE(messages.isEmpty()) << messages.join("\n").toStdString();
+}
+
+TEST_F(TelescopeTest, SendsTheObjectOfTheInformationBoxAndTheSearchResult)
+{
+    IndiServer server;
+    ASSERT_TRUE(server.started());
+    ASSERT_TRUE(connectTo(server.port()));
+    // The simulator starts at the pole: a sync brings it near Orion, to keep the slew short.
+    form->syncOn({"Orion", 5.6, 12.0, true});
+    ASSERT_TRUE(waitFor([this] { return distanceTo(5.6, 12.0) < 0.02; }));
+    // The chart centred on Betelgeuse; a click there shows its information box.
+    const std::vector<std::string>& names = form->catalogueLists().starNames;
+    const auto line = std::find_if(names.begin(), names.end(),
+                                   [](const std::string& n) { return n.find("Beteigeuze") != std::string::npos; });
+    ASSERT_NE(line, names.end());
+    const StarRecord& star = form->starTable()[static_cast<std::size_t>(line - names.begin())];
+    state().centreRa = star.ra / kRad;
+    state().centreDec = star.dec / kRad;
+    state().zoom = 4.0;
+    form->repaintChart();
+    QStringList boxes;
+    form->setInfoBoxShower([&boxes](const QString& text, const QPoint&) { boxes << text; });
+    const int cx = form->viewGeometry().centreX, cy = form->viewGeometry().centreY;
+    form->pressOnChart(Qt::LeftButton, cx, cy);
+    form->releaseOnChart(Qt::LeftButton);
+    ASSERT_EQ(boxes.size(), 1);
+    ASSERT_TRUE(boxes.front().contains("Beteigeuze"));
+
+    form->slewToShownObject();
+    EXPECT_EQ(form->mountReply(), "schwenkt zu Beteigeuze");
+    // The catalogue's place carried to the date, there and back through the mount, puts the
+    // reticle on the star (the simulator stops within about a minute of arc).
+    double ra, dec;
+    ChartToDate(state(), state().mount.jdUt, star.ra / kRad / 15.0, star.dec / kRad, ra, dec);
+    ASSERT_TRUE(waitFor([&] { return distanceTo(ra, dec) < 0.1; }))
+        << state().mount.raDateHours << " " << state().mount.decDateDegrees;
+    ChartView view;
+    view.build(state(), form->findChild<QWidget*>("paintBox")->width(), form->findChild<QWidget*>("paintBox")->height());
+    int x = 0, y = 0;
+    ASSERT_TRUE(ReticlePixel(view, state(), x, y));
+    EXPECT_LE(std::abs(x - cx), 3);
+    EXPECT_LE(std::abs(y - cy), 3);
+
+    // Without a chosen search result a message says what to do; with one the mount is sent.
+    form->slewToFoundObject();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.front().startsWith("Es gibt kein Suchergebnis"));
+    form->toggleSidePanel();
+    auto* search = child<QLineEdit>("Suche");
+    search->setText("Rigel");
+    form->centreOnFirstHit();
+    form->slewToFoundObject();
+    EXPECT_TRUE(form->mountReply().startsWith("schwenkt zu Rigel")) << form->mountReply().toStdString();
+    EXPECT_EQ(messages.size(), 1);
+}
+
+TEST_F(TelescopeTest, AServerThatNeverAnswersLeavesTheWindowFree)
+{
+    // A listening socket that takes the connection and says nothing, ever.
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    const int port = silent.serverPort();
+    form->setTelescopeServerAsker([port](QString& host, int& p) {
+        host = "127.0.0.1";
+        p = port;
+        return true;
+    });
+    form->connectTelescope(); // returns at once
+    const double zoom = state().zoom;
+    QTest::keyClick(form.get(), Qt::Key_Plus); // the window answers meanwhile
+    EXPECT_GT(state().zoom, zoom);
+    ASSERT_TRUE(waitFor([this] { return !messages.isEmpty(); }));
+    EXPECT_EQ(messages.front(), QString("Der INDI-Server 127.0.0.1:%1 bietet kein Teleskop an.").arg(port));
+    EXPECT_FALSE(form->telescopeReady());
 }
 
 TEST_F(TelescopeTest, HaltStopsASlewWhereItIs)
