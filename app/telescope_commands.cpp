@@ -68,7 +68,8 @@ void MainWindow::setUpTelescope()
         updateStatusLine();
     });
     connect(telescope_, &TelescopeLink::failed, this, [this](const QString& message) {
-        mountReply_.clear();
+        if (!telescope_->serverUp())
+            mountReply_.clear(); // no server: nothing of "verbindet …" stays
         syncTelescopeActions();
         updateStatusLine();
         showMessage_(message);
