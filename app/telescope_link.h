@@ -35,6 +35,7 @@ public:
     void halt();                                    // stops every motion at once
 
     bool serverUp() const { return serverUp_; }
+    bool parked() const { return parked_; } // the chosen mount reports itself parked (a goto unparks it)
     const QString& telescope() const { return telescope_; }
     const QStringList& telescopes() const { return telescopes_; }
     QString serverName() const { return host_ + ":" + QString::number(port_); }

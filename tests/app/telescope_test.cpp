@@ -189,6 +189,26 @@ TEST_F(TelescopeTest, AServerThatNeverAnswersLeavesTheWindowFree)
     EXPECT_FALSE(form->telescopeReady());
 }
 
+TEST_F(TelescopeTest, AMountParkedByAnotherClientStillTakesAGoto)
+{
+    IndiServer server;
+    ASSERT_TRUE(server.started());
+    ASSERT_TRUE(connectTo(server.port()));
+    // Parked where it stands by another client (indi-bin's indi_setprop); the link sees it parked
+    // and unparks it before the goto.
+    const QString setprop = "/usr/bin/indi_setprop";
+    if (!QFileInfo(setprop).isExecutable())
+        GTEST_SKIP() << "indi_setprop is not installed (Debian's indi-bin)";
+    const QStringList address{"-h", "127.0.0.1", "-p", QString::number(server.port())};
+    for (const char* property : {"Telescope Simulator.TELESCOPE_PARK_OPTION.PARK_CURRENT=On",
+                                 "Telescope Simulator.TELESCOPE_PARK.PARK=On"})
+        ASSERT_EQ(QProcess::execute(setprop, address + QStringList{property}), 0) << property;
+    ASSERT_TRUE(waitFor([this] { return form->telescopeLink()->parked(); }));
+    ASSERT_TRUE(form->slewTo({"Ziel", 4.0, 60.0, false}));
+    EXPECT_TRUE(waitFor([this] { return distanceTo(4.0, 60.0) < 0.1; }))
+        << state().mount.raDateHours << " " << state().mount.decDateDegrees;
+}
+
 TEST_F(TelescopeTest, HaltStopsASlewWhereItIs)
 {
     IndiServer server;
