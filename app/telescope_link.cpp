@@ -209,6 +209,7 @@ void TelescopeLink::connectToServer(const QString& host, int port)
     host_ = host;
     port_ = port;
     serverUp_ = false;
+    lostWhileConnecting_ = false;
     telescope_.clear();
     telescopes_.clear();
     coordState_ = -1;
@@ -227,8 +228,9 @@ void TelescopeLink::connectToServer(const QString& host, int port)
         QMetaObject::invokeMethod(this, [this, up, name] {
             if (name != serverName())
                 return; // a later connection was asked for meanwhile
-            serverUp_ = up;
-            if (up)
+            // A server that takes the connection and hangs up at once refuses it as well.
+            serverUp_ = up && !lostWhileConnecting_;
+            if (serverUp_)
                 emit serverConnected();
             else
                 emit failed(tr("Keine Verbindung zum INDI-Server %1: dort läuft kein Server, oder er lehnt die "
@@ -266,6 +268,7 @@ void TelescopeLink::takeServerLoss(int exitCode)
     if (exitCode == 0)
         return; // a disconnection asked for here, already answered where it was asked for
     const bool wasUp = serverUp_;
+    lostWhileConnecting_ = !wasUp;
     serverUp_ = false;
     telescope_.clear();
     if (wasUp)

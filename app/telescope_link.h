@@ -62,6 +62,7 @@ private:
     std::unique_ptr<Worker> worker_;
     bool serverUp_ = false;
     bool parked_ = false;
+    bool lostWhileConnecting_ = false; // the server hung up before the connection was taken
     QString host_;
     int port_ = 0;
     QString telescope_;

@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -187,6 +188,30 @@ TEST_F(TelescopeTest, AServerThatNeverAnswersLeavesTheWindowFree)
     ASSERT_TRUE(waitFor([this] { return !messages.isEmpty(); }));
     EXPECT_EQ(messages.front(), QString("Der INDI-Server 127.0.0.1:%1 bietet kein Teleskop an.").arg(port));
     EXPECT_FALSE(form->telescopeReady());
+}
+
+TEST_F(TelescopeTest, AServerThatHangsUpAtOnceRefusesTheConnection)
+{
+    QTcpServer refusing;
+    ASSERT_TRUE(refusing.listen(QHostAddress::LocalHost));
+    QObject::connect(&refusing, &QTcpServer::newConnection, [&refusing] {
+        while (QTcpSocket* socket = refusing.nextPendingConnection())
+            socket->abort();
+    });
+    const int port = refusing.serverPort();
+    form->setTelescopeServerAsker([port](QString& host, int& p) {
+        host = "127.0.0.1";
+        p = port;
+        return true;
+    });
+    form->connectTelescope();
+    ASSERT_TRUE(waitFor([this] { return !messages.isEmpty(); }));
+    EXPECT_TRUE(messages.front().startsWith(QString("Keine Verbindung zum INDI-Server 127.0.0.1:%1").arg(port))
+                || messages.front() == QString("Die Verbindung zum INDI-Server 127.0.0.1:%1 ist abgebrochen.").arg(port))
+        << messages.front().toStdString();
+    QTest::qWait(500); // nothing more comes, and the window knows it has no server
+    EXPECT_EQ(messages.size(), 1) << messages.join("\n").toStdString();
+    EXPECT_FALSE(form->telescopeLink()->serverUp());
 }
 
 TEST_F(TelescopeTest, AMountParkedByAnotherClientStillTakesAGoto)
