@@ -157,7 +157,6 @@ void MainWindow::takeMountPlace(double raDateHours, double decDateDegrees)
         state_.centreRa = ra * kDegreesPerHour;
         state_.centreDec = dec;
     }
-    syncTelescopeActions();
     repaintChart();
     updateStatusLine();
 }
