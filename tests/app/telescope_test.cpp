@@ -219,8 +219,8 @@ TEST_F(TelescopeTest, AMountParkedByAnotherClientStillTakesAGoto)
     IndiServer server;
     ASSERT_TRUE(server.started());
     ASSERT_TRUE(connectTo(server.port()));
-    // Parked where it stands by another client (indi-bin's indi_setprop); the link sees it parked
-    // and unparks it before the goto.
+    // Parked where it stands by another client (indi-bin's indi_setprop): the link sees it parked,
+    // and a goto still brings it to the target.
     const QString setprop = "/usr/bin/indi_setprop";
     if (!QFileInfo(setprop).isExecutable())
         GTEST_SKIP() << "indi_setprop is not installed (Debian's indi-bin)";
