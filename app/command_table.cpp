@@ -28,7 +28,7 @@ QList<QKeySequence> keys(std::initializer_list<QKeyCombination> codes)
 
 const std::vector<const char*>& MenuTitles()
 {
-    static const std::vector<const char*> titles{"Datei", "Sternkarte", "Einstellungen", "Hilfe"};
+    static const std::vector<const char*> titles{"Datei", "Sternkarte", "Einstellungen", "Teleskop", "Hilfe"};
     return titles;
 }
 
@@ -92,6 +92,14 @@ const std::vector<Command>& CommandTable()
         {"chooseObserver", &F::chooseObserver, "Einstellungen", "Beobachtungsort …", nullptr, nullptr, {}, CheckMark::None},
         {"toggleTrueTime", &F::toggleTrueTime, "Einstellungen", "Weltzeit aus Zeitzone", nullptr, nullptr, {}, CheckMark::Off, nullptr, [](const F& w) { return w.chartState().observer.located && w.chartState().observer.trueTime; }},
         {"toggleHorizon", &F::toggleHorizon, "Einstellungen", "Horizont", nullptr, nullptr, {}, CheckMark::Off, nullptr, [](const F& w) { return w.chartState().observer.located && w.chartState().observer.showHorizon; }},
+
+        {"connectTelescope", &F::connectTelescope, "Teleskop", "Verbinden …", nullptr, nullptr, {}, CheckMark::None},
+        {"disconnectTelescope", &F::disconnectTelescope, "Teleskop", "Trennen", nullptr, nullptr, {}, CheckMark::None},
+        separator("Teleskop"),
+        {"toggleFollowMount", &F::toggleFollowMount, "Teleskop", "Teleskop folgen", nullptr, nullptr, {}, CheckMark::Off, nullptr, [](const F& w) { return w.followsMount(); }},
+        {"slewToFoundObject", &F::slewToFoundObject, "Teleskop", "Zum Suchergebnis schwenken", nullptr, nullptr, {}, CheckMark::None},
+        {"slewToShownObject", &F::slewToShownObject, "Teleskop", "Zum gezeigten Objekt schwenken", nullptr, nullptr, {}, CheckMark::None},
+        {"haltTelescope", &F::haltTelescope, "Teleskop", "Halt", nullptr, nullptr, keys({Qt::Key_Space}), CheckMark::None},
 
         {"showKeyList", &F::showKeyList, "Hilfe", "Tastenkürzel", nullptr, nullptr, {}, CheckMark::None},
         {"showAbout", &F::showAbout, "Hilfe", "Über Sternkarte", nullptr, nullptr, {}, CheckMark::None},

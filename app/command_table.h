@@ -21,7 +21,7 @@ enum class CheckMark { None, Off, On }; // None: no check mark; Off/On: checkabl
 struct Command {
     const char* name;            // the handler's name, also the object name of its menu item
     void (MainWindow::*handler)(); // the window's own handler, or nullptr for a command of the state
-    const char* menu;            // "Datei", "Sternkarte", "Einstellungen"; nullptr: no menu item
+    const char* menu;            // "Datei", "Sternkarte", "Einstellungen", "Teleskop", "Hilfe"; nullptr: no menu item
     const char* caption;         // the menu item's caption
     const char* button;          // object name of its toolbar button, or nullptr
     const char* hint;            // the button's tooltip

@@ -121,6 +121,9 @@ QString MainWindow::statusLineText() const
     text += "    " + QString::fromStdString(ChartTimeText({time.hour(), time.minute()},
                                                         state_.observer.located && state_.observer.trueTime,
                                                         utcOffsetMinutes(time)));
+    const QString mount = mountStatusText();
+    if (!mount.isEmpty())
+        text += "    " + mount;
     return text;
 }
 

@@ -47,6 +47,7 @@ class ChartCanvas;
 class PaintBox;
 class QtChartCanvas;
 class SpinButton;
+class TelescopeLink;
 struct Command;
 struct StartOptions;
 
@@ -223,6 +224,41 @@ public:
 
     QAction* menuAction(const QString& objectName) const;
 
+    // The telescope ("Teleskop", telescope_commands.cpp): an INDI server's mount, its reticle on
+    // the chart and its place in the status line; the commands that send it.
+    void connectTelescope();    // "Verbinden …": host and port, then one of the server's telescopes
+    void disconnectTelescope(); // "Trennen"
+    void toggleFollowMount();   // "Teleskop folgen": the chart stays centred on the reticle
+    void slewToFoundObject();   // "Zum Suchergebnis schwenken"
+    void slewToShownObject();   // "Zum gezeigten Objekt schwenken": the last information box's object
+    void haltTelescope();       // "Halt" (Space while a mount is connected)
+    bool telescopeReady() const; // a mount chosen on a server that is up
+    bool followsMount() const { return followMount_; }
+    TelescopeLink* telescopeLink() const { return telescope_; }
+    // The mount's last reply ("schwenkt", "folgt dem Himmel", its own message), empty before one.
+    const QString& mountReply() const { return mountReply_; }
+    // An object as the mount is sent to it: its name and its place of date now (hours, degrees).
+    struct MountTarget {
+        QString name;
+        double raDateHours = 0.0;
+        double decDateDegrees = 0.0;
+        bool star = false;
+    };
+    // The object drawn at pixel (x, y) (a body, a star, a deep-sky mark), as infoTextAt finds it.
+    std::optional<MountTarget> mountTargetAt(int x, int y);
+    // Sends the mount there; a target below a located observer's horizon is asked about first.
+    // False when nothing was sent.
+    bool slewTo(const MountTarget& target);
+    void syncOn(const MountTarget& target); // "Synchronisieren": the mount takes the target as its place
+    // Replaceable so tests need no dialog: the server's host and port (false: cancelled), the
+    // choice among its telescopes (empty: cancelled), and a yes-or-no question.
+    using TelescopeServerAsker = std::function<bool(QString& host, int& port)>;
+    void setTelescopeServerAsker(TelescopeServerAsker asker) { askTelescopeServer_ = std::move(asker); }
+    using TelescopeChooser = std::function<QString(const QStringList& telescopes)>;
+    void setTelescopeChooser(TelescopeChooser chooser) { chooseTelescope_ = std::move(chooser); }
+    using QuestionAsker = std::function<bool(const QString& question)>;
+    void setQuestionAsker(QuestionAsker asker) { askQuestion_ = std::move(asker); }
+
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -267,6 +303,12 @@ private:
     void centreOnListItem(QListWidgetItem* item);
     bool centreOnFields(bool markFound); // false: the fields were empty or refused
     void bodyPlaceNow(Body body, double& raHours, double& decDegrees) const;
+    void setUpTelescope();
+    void syncTelescopeActions();
+    void takeMountPlace(double raDateHours, double decDateDegrees);
+    void chooseOfferedTelescope();
+    void openMountMenu(int x, int y);
+    QString mountStatusText() const;
 
     ChartDocument document_;
     ChartState& state_; // the document's
@@ -334,6 +376,18 @@ private:
     QToolBox* sidePages_ = nullptr;
     QLabel* tonightText_ = nullptr;
     QPushButton* takeSuggestion_ = nullptr;
+
+    TelescopeLink* telescope_ = nullptr; // the window's child
+    bool followMount_ = false;
+    QString mountReply_;
+    QString telescopeHost_ = "localhost";
+    int telescopePort_ = 7624;
+    QTimer* telescopeChoice_ = nullptr;   // gathers the telescopes the server names, then asks
+    QTimer* telescopeWait_ = nullptr;     // a server that names no telescope
+    std::optional<MountTarget> shownTarget_; // the object of the last information box
+    TelescopeServerAsker askTelescopeServer_;
+    TelescopeChooser chooseTelescope_;
+    QuestionAsker askQuestion_;
 };
 
 // Where the star information box opens for a press at `press` (screen coordinates): 20 pixels

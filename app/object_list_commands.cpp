@@ -4,6 +4,7 @@
 // what they read and refuse what lies out of range. The logic lives in core/object_list,
 // core/search and core/search_coordinates.
 #include "app/main_window.h"
+#include "app/side_panel.h"
 
 #include "app/paint_box.h"
 #include "astro/angle_constants.h"
@@ -22,11 +23,6 @@
 #include <cmath>
 
 namespace {
-// Items the search puts below the hidden list carry what they stand for here.
-constexpr int kSkyObjectRole = Qt::UserRole + 1;
-constexpr int kRaRole = Qt::UserRole + 2;
-constexpr int kDecRole = Qt::UserRole + 3;
-constexpr int kBodyRole = Qt::UserRole + 4; // the Body's number for a body, else -1
 // The list shows the best hits only: a query of one letter finds most of the catalogue.
 constexpr std::size_t kListedHits = 200;
 } // namespace

@@ -15,8 +15,13 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-void MainWindow::pressOnChart(Qt::MouseButton, int x, int y)
+void MainWindow::pressOnChart(Qt::MouseButton button, int x, int y)
 {
+    // With a mount connected the right button opens the telescope's menu for what is there.
+    if (button == Qt::RightButton && telescopeReady()) {
+        openMountMenu(x, y);
+        return;
+    }
     if (state_.showStarInfo) {
         std::optional<std::string> text;
         try {
@@ -28,6 +33,7 @@ void MainWindow::pressOnChart(Qt::MouseButton, int x, int y)
             return;
         }
         if (text) {
+            shownTarget_ = telescopeReady() ? mountTargetAt(x, y) : std::nullopt;
             showInfoBox_(QString::fromStdString(*text), InfoBoxPosition(mapToGlobal(QPoint(x, y)), screenSize()));
             return;
         }

@@ -128,6 +128,7 @@ MainWindow::MainWindow(const std::vector<EmbeddedStream>& streams, QWidget* pare
     sidePanel_->setVisible(false);
     buildStatusLine();
     setUpObserver();
+    setUpTelescope();
     loadToolbarImages();
 
     showInfoBox_ = [this](const QString& text, const QPoint& topLeft) {
@@ -135,8 +136,14 @@ MainWindow::MainWindow(const std::vector<EmbeddedStream>& streams, QWidget* pare
         QString lines = text;
         lines.replace("\n\r", "\n");
         QMessageBox box(QMessageBox::Information, "Information", lines, QMessageBox::Ok, this);
+        // With a mount connected the box can send it to its object.
+        QPushButton* slew = nullptr;
+        if (telescopeReady() && shownTarget_)
+            slew = box.addButton(tr("Schwenken"), QMessageBox::ActionRole);
         box.move(topLeft);
         box.exec();
+        if (slew != nullptr && box.clickedButton() == slew)
+            slewToShownObject();
     };
     askSave_ = [this, withCaption = false](QString& path, double& scale, bool& caption) mutable {
         path = QFileDialog::getSaveFileName(this, "Karte speichern", "sternkarte.png",

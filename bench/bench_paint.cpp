@@ -11,7 +11,8 @@
 //                         precession on (year 2000); NoNames: no star, constellation or deep-sky
 //                         names; AllNames: star names, Latin constellation names, deep-sky names
 //   Layer/n               the start view with precession on plus the one layer n (its share is
-//                         the difference to Layer/0, which adds none)
+//                         the difference to Layer/0, which adds none; Layer/11 is the reticle
+//                         of a connected telescope)
 //   PainterWithoutDrawing every layer and name on a surface that draws nothing
 //   StarLayerByZoom/n     the star layer alone on a surface that draws nothing, at zoom n / 100:
 //                         its cost against the stars drawn
@@ -313,7 +314,7 @@ BENCHMARK(BM_EveryLayerAllNamesFresh)->Unit(benchmark::kMicrosecond)->MinWarmUpT
 // One layer at a time on the start view with precession on.
 const char* const kLayerNames[] = {"none",    "boundaries", "figures",     "ecliptic",    "zodiac",
                                    "names",   "deep sky",   "deep-sky names", "grid",     "equinox",
-                                   "Milky Way"};
+                                   "Milky Way", "telescope reticle"};
 
 void BM_Layer(benchmark::State& bench)
 {
@@ -331,12 +332,13 @@ void BM_Layer(benchmark::State& bench)
     case 8: state.showGrid = true; break;
     case 9: state.showEquinox = true; break;
     case 10: state.showMilkyWay = true; break;
+    case 11: state.mount = {true, 0.1, 1.0, 2461027.5}; break; // a connected mount near the centre
     default: break;
     }
     bench.SetLabel(kLayerNames[bench.range(0)]);
     PaintKept(bench, state, kWidth, kHeight, 1.0);
 }
-BENCHMARK(BM_Layer)->DenseRange(0, 10)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
+BENCHMARK(BM_Layer)->DenseRange(0, 11)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
 
 // The chart centred on the galactic centre, where the Milky Way crosses the whole chart, at the
 // start zoom and at zoom 4 (range 0, in hundredths), without and with the Milky Way (range 1).

@@ -12,6 +12,7 @@
 #include "chart/equinox_layer.h"
 #include "chart/figure_line_layer.h"
 #include "chart/found_mark_layer.h"
+#include "chart/telescope_layer.h"
 #include "chart/frame_layer.h"
 #include "chart/grid_layer.h"
 #include "chart/milky_way_layer.h"
@@ -126,4 +127,6 @@ void PaintChart(ChartCanvas& canvas, const ChartScene& scene, ChartLabels& names
         labels->draw(canvas);
     // The object the search found, above everything (every canvas setting it changes is given back).
     DrawFoundMarkLayer(canvas, view, state);
+    // Where a connected telescope points, over the found mark too.
+    DrawTelescopeLayer(canvas, view, state);
 }

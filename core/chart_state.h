@@ -75,6 +75,16 @@ struct ChartState {
 
     // The observer's location and what the chart makes of it; unused until a location is set.
     ObserverSettings observer;
+
+    // Where a connected telescope mount points, as it last reported: its place of date (the
+    // mean equator and equinox of jdUt, the instant of the report), carried into the chart's
+    // frame when drawn. Off while no mount is connected.
+    struct MountMark {
+        bool on = false;
+        double raDateHours = 0.0;
+        double decDateDegrees = 0.0;
+        double jdUt = 0.0;
+    } mount;
 };
 
 // The magnitude limit the deep-sky layer draws to: its own with the NGC and IC objects on, the

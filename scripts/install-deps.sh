@@ -9,12 +9,13 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
   zlib1g-dev
   liberfa-dev
+  libindi-dev
   fonts-dejavu-core
   tzdata
 )
 case "${1:-test}" in
   run) ;;
-  test) packages+=(libgtest-dev googletest libbenchmark-dev libswe-dev xvfb xdotool lintian appstream desktop-file-utils poppler-utils) ;; # libswe: benchmark reference only; Xvfb and xdotool: the program driven in a real X server; lintian, appstream, desktop-file-utils: the package checked; poppler-utils: pdftotext reads the names back from a saved PDF
+  test) packages+=(libgtest-dev googletest libbenchmark-dev libswe-dev xvfb xdotool lintian appstream desktop-file-utils poppler-utils indi-bin) ;; # libswe: benchmark reference only; Xvfb and xdotool: the program driven in a real X server; lintian, appstream, desktop-file-utils: the package checked; poppler-utils: pdftotext reads the names back from a saved PDF; indi-bin: the INDI server and its telescope simulator for the telescope's tests
   *) echo "usage: $0 run|test" >&2; exit 2 ;;
 esac
 missing=()

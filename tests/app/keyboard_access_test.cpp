@@ -22,7 +22,7 @@ TEST(AccessKeys, FirstLetterNoCaptionAboveUses)
         QStringList captions, texts;
     };
     const Case cases[] = {
-        {{"Datei", "Sternkarte", "Einstellungen", "Hilfe"}, {"&Datei", "&Sternkarte", "&Einstellungen", "&Hilfe"}},
+        {{"Datei", "Sternkarte", "Einstellungen", "Teleskop", "Hilfe"}, {"&Datei", "&Sternkarte", "&Einstellungen", "&Teleskop", "&Hilfe"}},
         // Taken letters are skipped, case folded ("s" of "Sterne" after "Speichern").
         {{"Speichern", "Kopieren", "Drucken", "Sterne", "sehen"}, {"&Speichern", "&Kopieren", "&Drucken", "S&terne", "s&ehen"}},
         // A caption whose letters are all taken gets none; "…" and blanks are never keys.

@@ -58,11 +58,12 @@ TEST_F(WindowTest, StartsWithTheStartValuesOfTheChart)
 TEST_F(WindowTest, HasItsMenusInOrderWithCaptionsShortcutsAndCheckMarks)
 {
     const QList<QAction*> menus = form->menuBar()->actions();
-    ASSERT_EQ(menus.size(), 4);
+    ASSERT_EQ(menus.size(), 5);
     EXPECT_EQ(menus[0]->text(), "&Datei");
     EXPECT_EQ(menus[1]->text(), "&Sternkarte");
     EXPECT_EQ(menus[2]->text(), "&Einstellungen");
-    EXPECT_EQ(menus[3]->text(), "&Hilfe");
+    EXPECT_EQ(menus[3]->text(), "&Teleskop");
+    EXPECT_EQ(menus[4]->text(), "&Hilfe");
     EXPECT_EQ(menuTexts(menus[0]->menu()),
               QStringList({"Simulation", "Zeitlauf umkehren", "Geschwindigkeit erhöhen",
                            "Geschwindigkeit verringern", "-", "Beenden"}));
@@ -77,7 +78,17 @@ TEST_F(WindowTest, HasItsMenusInOrderWithCaptionsShortcutsAndCheckMarks)
                            "Deep-Sky bis Größe 10",
                            "Sterne größer zeichnen", "Sterne kleiner zeichnen", "-", "Karte folgt dem Zeiger",
                            "Feine Darstellung", "Genaue Örter", "Nachtmodus", "-", "Beobachtungsort …", "Weltzeit aus Zeitzone", "Horizont"}));
-    EXPECT_EQ(menuTexts(menus[3]->menu()), QStringList({"Tastenkürzel", "Über Sternkarte"}));
+    EXPECT_EQ(menuTexts(menus[3]->menu()),
+              QStringList({"Verbinden …", "Trennen", "-", "Teleskop folgen", "Zum Suchergebnis schwenken",
+                           "Zum gezeigten Objekt schwenken", "Halt"}));
+    EXPECT_EQ(menuTexts(menus[4]->menu()), QStringList({"Tastenkürzel", "Über Sternkarte"}));
+    // Without a mount only "Verbinden …" does something; Space stops a connected mount.
+    for (QAction* item : menus[3]->menu()->actions()) {
+        if (!item->isSeparator()) {
+            EXPECT_EQ(item->isEnabled(), item->objectName() == "connectTelescope") << item->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(action("haltTelescope")->shortcut(), QKeySequence(Qt::Key_Space));
     EXPECT_EQ(action("toggleTimeAnimation")->shortcut(), QKeySequence(Qt::Key_F2));
     EXPECT_EQ(action("quit")->shortcut(), QKeySequence(Qt::Key_Escape));
 }

@@ -116,6 +116,13 @@ public:
             location.zoneId = chance(0.5) ? "Europe/Berlin" : chance(0.5) ? "Pacific/Auckland" : "UTC";
             return chance(0.8);
         });
+        // "Teleskop" → "Verbinden …" goes to a port of the loopback address where no server
+        // listens (its message comes back later, between other commands), or is cancelled.
+        form.setTelescopeServerAsker([](QString& host, int& port) {
+            host = "127.0.0.1";
+            port = 1;
+            return chance(0.5);
+        });
         form.show();
         QApplication::processEvents();
         for (const Command& c : CommandTable())

@@ -1,0 +1,309 @@
+// The menu "Teleskop": a mount of an INDI server on the chart. TelescopeLink speaks to the server
+// on threads of its own; here its answers arrive on the window's thread: the reported place
+// becomes ChartState::mount (the reticle) and the status line's words, a failure a message.
+// The places sent are of date, now: the exact apparent places of the bodies, the stars' and
+// deep-sky objects' catalogue places carried by the precession to the equinox of date.
+#include "app/main_window.h"
+
+#include "app/paint_box.h"
+#include "app/side_panel.h"
+#include "app/telescope_dialog.h"
+#include "app/telescope_link.h"
+#include "astro/angle_constants.h"
+#include "chart/chart_view.h"
+#include "core/drawn_label_list.h"
+#include "core/mount_place.h"
+#include "core/object_info.h"
+#include "core/star_info.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+// The Julian Date (UT) of the computer's clock: the mount points now, whatever the chart shows.
+double JulianDateNow()
+{
+    return 2440587.5 + static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 86400000.0;
+}
+
+constexpr int kChoiceDelayMs = 300;  // the server names its devices one after the other
+constexpr int kNoTelescopeMs = 3000; // a server that has named none by then has none
+} // namespace
+
+void MainWindow::setUpTelescope()
+{
+    telescope_ = new TelescopeLink(this);
+    telescope_->setObjectName("telescopeLink");
+    telescopeChoice_ = new QTimer(this);
+    telescopeChoice_->setSingleShot(true);
+    telescopeChoice_->setInterval(kChoiceDelayMs);
+    connect(telescopeChoice_, &QTimer::timeout, this, [this] { chooseOfferedTelescope(); });
+    telescopeWait_ = new QTimer(this);
+    telescopeWait_->setSingleShot(true);
+    telescopeWait_->setInterval(kNoTelescopeMs);
+    connect(telescopeWait_, &QTimer::timeout, this, [this] {
+        if (telescope_->serverUp() && telescope_->telescopes().isEmpty())
+            showMessage_(tr("Der INDI-Server %1 bietet kein Teleskop an.").arg(telescope_->serverName()));
+    });
+
+    connect(telescope_, &TelescopeLink::serverConnected, this, [this] {
+        mountReply_ = tr("verbunden mit %1").arg(telescope_->serverName());
+        telescopeWait_->start();
+        updateStatusLine();
+    });
+    connect(telescope_, &TelescopeLink::telescopesOffered, this, [this] {
+        if (telescope_->telescope().isEmpty())
+            telescopeChoice_->start();
+    });
+    connect(telescope_, &TelescopeLink::positionReported, this,
+            [this](double raHours, double decDegrees) { takeMountPlace(raHours, decDegrees); });
+    connect(telescope_, &TelescopeLink::replyReported, this, [this](const QString& reply) {
+        mountReply_ = reply;
+        updateStatusLine();
+    });
+    connect(telescope_, &TelescopeLink::failed, this, [this](const QString& message) {
+        if (!telescope_->serverUp())
+            mountReply_.clear(); // no server: nothing of "verbindet …" stays
+        syncTelescopeActions();
+        updateStatusLine();
+        showMessage_(message);
+    });
+    connect(telescope_, &TelescopeLink::disconnected, this, [this] {
+        telescopeChoice_->stop();
+        telescopeWait_->stop();
+        mountReply_.clear();
+        const bool shown = state_.mount.on;
+        state_.mount.on = false;
+        syncTelescopeActions();
+        updateStatusLine();
+        if (shown)
+            repaintChart();
+    });
+
+    askTelescopeServer_ = [this](QString& host, int& port) { return AskTelescopeServer(this, host, port); };
+    chooseTelescope_ = [this](const QStringList& telescopes) { return ChooseTelescope(this, telescopes); };
+    askQuestion_ = [this](const QString& question) {
+        return QMessageBox::question(this, "Sternkarte", question) == QMessageBox::Yes;
+    };
+    syncTelescopeActions();
+}
+
+bool MainWindow::telescopeReady() const
+{
+    return telescope_ != nullptr && telescope_->serverUp() && !telescope_->telescope().isEmpty();
+}
+
+void MainWindow::syncTelescopeActions()
+{
+    const bool ready = telescopeReady();
+    for (const char* name : {"toggleFollowMount", "slewToFoundObject", "slewToShownObject", "haltTelescope"})
+        if (QAction* action = menuAction(name))
+            action->setEnabled(ready);
+    if (QAction* action = menuAction("disconnectTelescope"))
+        action->setEnabled(telescope_ != nullptr && telescope_->serverUp());
+}
+
+void MainWindow::connectTelescope()
+{
+    QString host = telescopeHost_;
+    int port = telescopePort_;
+    if (!askTelescopeServer_(host, port))
+        return;
+    telescopeHost_ = host;
+    telescopePort_ = port;
+    const bool shown = state_.mount.on;
+    state_.mount.on = false;
+    mountReply_ = tr("verbindet mit %1:%2 …").arg(host).arg(port);
+    telescope_->connectToServer(host, port);
+    syncTelescopeActions();
+    updateStatusLine();
+    if (shown)
+        repaintChart();
+}
+
+void MainWindow::chooseOfferedTelescope()
+{
+    if (!telescope_->serverUp() || !telescope_->telescope().isEmpty() || telescope_->telescopes().isEmpty())
+        return;
+    const QString name = chooseTelescope_(telescope_->telescopes());
+    if (name.isEmpty()) {
+        telescope_->disconnectFromServer();
+        return;
+    }
+    telescope_->chooseTelescope(name);
+    mountReply_ = tr("verbindet „%1“ …").arg(name);
+    syncTelescopeActions();
+    updateStatusLine();
+}
+
+void MainWindow::disconnectTelescope()
+{
+    telescope_->disconnectFromServer();
+    syncTelescopeActions();
+}
+
+void MainWindow::takeMountPlace(double raDateHours, double decDateDegrees)
+{
+    state_.mount = {true, raDateHours, decDateDegrees, JulianDateNow()};
+    if (followMount_) {
+        double ra, dec;
+        DateToChart(state_, state_.mount.jdUt, raDateHours, decDateDegrees, ra, dec);
+        state_.centreRa = ra * kDegreesPerHour;
+        state_.centreDec = dec;
+    }
+    repaintChart();
+    updateStatusLine();
+}
+
+QString MainWindow::mountStatusText() const
+{
+    if (!state_.mount.on)
+        return mountReply_.isEmpty() ? QString() : tr("Teleskop: %1").arg(mountReply_);
+    return QString::fromStdString(MountStatusText(state_.observer, state_.mount.jdUt, state_.mount.raDateHours,
+                                                  state_.mount.decDateDegrees, mountReply_.toStdString()));
+}
+
+void MainWindow::toggleFollowMount()
+{
+    followMount_ = !followMount_;
+    setChecked("toggleFollowMount", followMount_);
+    if (followMount_ && state_.mount.on)
+        takeMountPlace(state_.mount.raDateHours, state_.mount.decDateDegrees);
+}
+
+void MainWindow::haltTelescope()
+{
+    if (telescopeReady())
+        telescope_->halt();
+}
+
+bool MainWindow::slewTo(const MountTarget& target)
+{
+    if (!telescopeReady())
+        return false;
+    const double jd = JulianDateNow();
+    if (TargetBelowHorizon(state_.observer, jd, target.raDateHours, target.decDateDegrees)) {
+        const double altitude = AltitudeOfDate(state_.observer, jd, target.raDateHours, target.decDateDegrees);
+        if (!askQuestion_(QString::fromStdString(BelowHorizonQuestion(target.name.toStdString(), altitude))))
+            return false;
+    }
+    telescope_->slewTo(target.raDateHours, target.decDateDegrees);
+    mountReply_ = tr("schwenkt zu %1").arg(target.name);
+    updateStatusLine();
+    return true;
+}
+
+void MainWindow::syncOn(const MountTarget& target)
+{
+    if (!telescopeReady())
+        return;
+    telescope_->syncTo(target.raDateHours, target.decDateDegrees);
+    mountReply_ = tr("synchronisiert auf %1").arg(target.name);
+    updateStatusLine();
+}
+
+void MainWindow::slewToFoundObject()
+{
+    const QListWidgetItem* item = objectList_->currentItem();
+    if (item == nullptr || item->isHidden() || !item->data(kSkyObjectRole).toBool()) {
+        showMessage_(tr("Es gibt kein Suchergebnis: erst ein Objekt suchen und in der Liste wählen."));
+        return;
+    }
+    MountTarget target;
+    target.name = item->text();
+    const double jd = JulianDateNow();
+    if (const int body = item->data(kBodyRole).toInt(); body >= 0) {
+        if (!BodyPlaceOfDate(state_, static_cast<Body>(body), jd, target.raDateHours, target.decDateDegrees))
+            return;
+    } else {
+        // The catalogue's frame is the chart's without the chart year.
+        ChartToDate(ChartState(), jd, item->data(kRaRole).toDouble(), item->data(kDecRole).toDouble(),
+                    target.raDateHours, target.decDateDegrees);
+    }
+    slewTo(target);
+}
+
+void MainWindow::slewToShownObject()
+{
+    if (!shownTarget_) {
+        showMessage_(tr("Es wurde noch kein Objekt gezeigt: erst auf ein Objekt der Karte klicken."));
+        return;
+    }
+    slewTo(*shownTarget_);
+}
+
+std::optional<MainWindow::MountTarget> MainWindow::mountTargetAt(int x, int y)
+{
+    ChartView view;
+    view.build(state_, paintBox_->width(), paintBox_->height());
+    const double jdNow = JulianDateNow();
+    const std::vector<DeepSkyObject>& deepSky = document_.deepSky();
+    const SkyToPixel toPixel = [&view](double raRad, double decRad, int& px, int& py) {
+        const ProjectedPoint p = view.project(raRad, decRad);
+        px = p.x;
+        py = p.y;
+        return ChartView::isStrictlyVisible(p);
+    };
+    const ChartHit hit = FindDrawnObject(state_, chartInstantNow(), deepSky, toPixel, x, y);
+    MountTarget target;
+    if (hit.kind == ChartHit::Kind::Body) {
+        target.name = QString::fromUtf8(BodyName(hit.body));
+        if (!BodyPlaceOfDate(state_, hit.body, jdNow, target.raDateHours, target.decDateDegrees))
+            return std::nullopt;
+        return target;
+    }
+    document_.drawnLabels().rewind();
+    while (!document_.drawnLabels().atEnd()) {
+        std::string nameLine;
+        if (!MatchDrawnLabel(document_.drawnLabels().next(), x, y, nameLine))
+            continue;
+        const std::vector<std::string>& names = document_.catalogues().starNames;
+        const auto found = std::find(names.begin(), names.end(), nameLine);
+        const StarTable& stars = document_.stars();
+        const auto index = static_cast<std::size_t>(found - names.begin());
+        if (found == names.end() || index >= stars.size())
+            break;
+        // The table holds the stars as drawn: in the chart's frame.
+        // "Ori Alpha,Beteigeuze": the proper name where the star has one, else its designation.
+        const QString line = QString::fromStdString(Cp1252ToUtf8(nameLine));
+        const QString properName = line.section(',', 1).trimmed();
+        target.name = properName.isEmpty() ? line.section(',', 0, 0).trimmed() : properName;
+        target.star = true;
+        ChartToDate(state_, jdNow, stars[index].ra * kHoursPerRadian, stars[index].dec * kDegreesPerRadian,
+                    target.raDateHours, target.decDateDegrees);
+        return target;
+    }
+    if (hit.kind == ChartHit::Kind::DeepSky) {
+        const DeepSkyObject& object = deepSky[hit.deepSkyIndex];
+        target.name = QString::fromStdString(Cp1252ToUtf8(object.name));
+        ChartToDate(state_, jdNow, object.point.ra * kHoursPerRadian, object.point.dec * kDegreesPerRadian,
+                    target.raDateHours, target.decDateDegrees);
+        return target;
+    }
+    return std::nullopt;
+}
+
+void MainWindow::openMountMenu(int x, int y)
+{
+    const std::optional<MountTarget> target = mountTargetAt(x, y);
+    QMenu menu(this);
+    menu.setObjectName("mountMenu");
+    QAction* slew = menu.addAction(target ? tr("Schwenken zu %1").arg(target->name) : tr("Schwenken"));
+    QAction* sync = menu.addAction(tr("Synchronisieren"));
+    QAction* halt = menu.addAction(tr("Halt"));
+    slew->setEnabled(target.has_value());
+    sync->setEnabled(target && target->star); // a star's place is known to the arc second
+    QAction* chosen = menu.exec(paintBox_->mapToGlobal(QPoint(x, y)));
+    if (chosen == slew && target)
+        slewTo(*target);
+    else if (chosen == sync && target)
+        syncOn(*target);
+    else if (chosen == halt)
+        haltTelescope();
+}

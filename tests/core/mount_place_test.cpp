@@ -1,0 +1,125 @@
+// A mount's place of date carried to the chart's frame and back, against a published
+// precession; the refusal of a target below the horizon; the status line's words.
+#include "core/mount_place.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr double kRad = 3.14159265358979323846 / 180.0;
+
+// The angle between two places (hours, degrees), arc seconds.
+double SeparationArcsec(double ra1Hours, double dec1Deg, double ra2Hours, double dec2Deg)
+{
+    const double a1 = ra1Hours * 15.0 * kRad, a2 = ra2Hours * 15.0 * kRad, d1 = dec1Deg * kRad, d2 = dec2Deg * kRad;
+    const double dx = std::cos(d1) * std::cos(a1) - std::cos(d2) * std::cos(a2);
+    const double dy = std::cos(d1) * std::sin(a1) - std::cos(d2) * std::sin(a2);
+    const double dz = std::sin(d1) - std::sin(d2);
+    return 2.0 * std::asin(std::sqrt(dx * dx + dy * dy + dz * dz) / 2.0) / kRad * 3600.0;
+}
+
+double Hours(int h, int m, double s) { return h + m / 60.0 + s / 3600.0; }
+double Degrees(int d, int m, double s) { return d + m / 60.0 + s / 3600.0; }
+
+ChartState ChartOfYear(int year)
+{
+    ChartState state;
+    state.precessionOn = true;
+    state.chartYear = year;
+    return state;
+}
+
+// J. Meeus, Astronomical Algorithms, 2nd ed. (1998), example 21.b: theta Persei, its J2000.0
+// place with the proper motion to the date applied, and its mean place of 2028 November 13.19 TD.
+constexpr double kMeeusJd = 2462088.69;
+const double kThetaPerseiRa2000 = Hours(2, 44, 12.975), kThetaPerseiDec2000 = Degrees(49, 13, 39.90);
+const double kThetaPerseiRaDate = Hours(2, 46, 11.331), kThetaPerseiDecDate = Degrees(49, 20, 54.54);
+
+TEST(MountPlace, ChartYear2000AgreesWithAPublishedPrecessionBothWays)
+{
+    const ChartState chart2000 = ChartOfYear(2000);
+    double ra, dec;
+    ChartToDate(chart2000, kMeeusJd, kThetaPerseiRa2000, kThetaPerseiDec2000, ra, dec);
+    EXPECT_LT(SeparationArcsec(ra, dec, kThetaPerseiRaDate, kThetaPerseiDecDate), 1.0);
+    DateToChart(chart2000, kMeeusJd, kThetaPerseiRaDate, kThetaPerseiDecDate, ra, dec);
+    EXPECT_LT(SeparationArcsec(ra, dec, kThetaPerseiRa2000, kThetaPerseiDec2000), 1.0);
+}
+
+TEST(MountPlace, GoesToTheChartAndBackInEveryFrame)
+{
+    struct Case {
+        ChartState state;
+        double jd, raHours, decDegrees;
+    };
+    ChartState catalogue; // the catalogue's 2004.0
+    const Case cases[] = {
+        {catalogue, 2461000.5, 5.919, 7.407},      // Betelgeuse's place, 2025
+        {catalogue, 2451545.0, 23.99, -89.9},     // by the south pole, on the last hour
+        {catalogue, 2488070.5, 0.0, 89.99},       // by the north pole, 2100
+        {ChartOfYear(1600), 2461000.5, 12.3, -30.0},
+        {ChartOfYear(-3000), 2299160.5, 18.6, 38.8},
+    };
+    for (const Case& c : cases) {
+        double raChart, decChart, ra, dec;
+        DateToChart(c.state, c.jd, c.raHours, c.decDegrees, raChart, decChart);
+        ChartToDate(c.state, c.jd, raChart, decChart, ra, dec);
+        EXPECT_LT(SeparationArcsec(ra, dec, c.raHours, c.decDegrees), 1e-6) << c.raHours << " " << c.decDegrees;
+        EXPECT_GE(raChart, 0.0);
+        EXPECT_LT(raChart, 24.0);
+    }
+    // The chart's frame is the catalogue's 2004.0: a place of 2004.0 stays where it is; one of
+    // 2104.0 turns back about the ecliptic's pole by a century's general precession in
+    // longitude, 5029.1" (Lieske et al. 1977), times the cosine of its ecliptic latitude
+    // (here 20 deg - 23.44 deg at the solstitial colure).
+    double ra, dec;
+    DateToChart(catalogue, 2451545.0 + 0.04 * 36525.0, 6.0, 20.0, ra, dec);
+    EXPECT_LT(SeparationArcsec(ra, dec, 6.0, 20.0), 1e-6);
+    DateToChart(catalogue, 2451545.0 + 1.04 * 36525.0, 6.0, 20.0, ra, dec);
+    EXPECT_NEAR(SeparationArcsec(ra, dec, 6.0, 20.0), 5029.1 * std::cos(3.44 * kRad), 3.0);
+}
+
+TEST(MountPlace, RefusesTargetsBelowTheHorizonOnlyWithALocation)
+{
+    ObserverSettings berlin;
+    berlin.located = true;
+    berlin.latitude = 52.5;
+    berlin.longitude = 13.4;
+    ObserverSettings nowhere = berlin;
+    nowhere.located = false;
+    const double jd = 2461027.3; // any instant: the cases hold all day
+    struct Case {
+        const ObserverSettings* observer;
+        double raHours, decDegrees;
+        bool refused;
+    };
+    const Case cases[] = {
+        {&berlin, 3.0, -60.0, true},    // never rises at 52.5 N: culminates at -22.5 deg
+        {&berlin, 15.0, -40.0, true},   // culminates at -2.5 deg
+        {&berlin, 9.0, 60.0, false},    // circumpolar: never lower than 22.5 deg
+        {&berlin, 0.0, 90.0, false},    // the pole, at the latitude's height
+        {&nowhere, 3.0, -60.0, false},  // no location, nothing refused
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TargetBelowHorizon(*c.observer, jd, c.raHours, c.decDegrees), c.refused) << c.decDegrees;
+    EXPECT_NEAR(AltitudeOfDate(berlin, jd, 1.0, 90.0), 52.5, 1e-9);
+    EXPECT_EQ(BelowHorizonQuestion("Canopus", -37.4), "„Canopus“ steht unter dem Horizont (Höhe -37°). Trotzdem schwenken?");
+}
+
+TEST(MountPlace, StatusTextNamesThePlaceAndWithALocationAltitudeAndAzimuth)
+{
+    ObserverSettings equator;
+    equator.located = true;
+    equator.latitude = 0.0;
+    equator.longitude = 0.0;
+    ObserverSettings nowhere;
+    const double jd = 2451545.0;
+    EXPECT_EQ(MountStatusText(nowhere, jd, 5.5, -12.25, ""), "Teleskop: 5h30'0\", -12°15'0\"");
+    EXPECT_EQ(MountStatusText(nowhere, jd, 5.5, -12.25, "schwenkt"), "Teleskop: 5h30'0\", -12°15'0\" – schwenkt");
+    // On the equator the celestial pole lies on the northern horizon.
+    EXPECT_EQ(MountStatusText(equator, jd, 7.0, 90.0, ""), "Teleskop: 7h0'0\", 90°0'0\", Höhe 0°, Azimut 0°");
+}
+
+} // namespace
