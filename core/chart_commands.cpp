@@ -75,7 +75,11 @@ Change ShowStartView(ChartState& state)
 
 Change ShowFainterStars(ChartState& state)
 {
+    // With the faint stars on, the limit goes on to their faintest, and no further.
+    const double old = state.magLimit;
     state.magLimit += 1.0;
+    if (state.faintStars && state.magLimit > kFaintStarMagLimit)
+        state.magLimit = std::max(old, kFaintStarMagLimit);
     return Change::Chart;
 }
 
@@ -129,6 +133,7 @@ Change ToggleZodiac(ChartState& state) { return Flip(state.showZodiac); }
 Change ToggleEquinox(ChartState& state) { return Flip(state.showEquinox); }
 Change ToggleMilkyWay(ChartState& state) { return Flip(state.showMilkyWay); }
 Change ToggleStarInfo(ChartState& state) { return Flip(state.showStarInfo); }
+Change ToggleFaintStars(ChartState& state) { return Flip(state.faintStars); }
 Change ToggleFineDrawing(ChartState& state) { return Flip(state.fineDrawing); }
 
 Change TogglePlanets(ChartState& state)

@@ -1,6 +1,7 @@
 #include "core/chart_document.h"
 
 #include "core/chart_instant.h"
+#include "core/star_cells.h"
 
 namespace {
 
@@ -45,5 +46,7 @@ ChartScene ChartDocument::scene()
     ChartScene scene(state_, stars(), catalogues_, drawnLabels_, geometry_);
     scene.skyCache = &skyCache_;
     scene.chartInstant = [this] { return chartInstantNow(); };
+    if (state_.faintStars)
+        scene.faintStars = &BuiltInFaintStarSky(); // the first time: inflated and filed here
     return scene;
 }
