@@ -139,7 +139,7 @@ void BM_FaintLayerByZoom(benchmark::State& bench)
     NullCanvas canvas;
     ChartView view;
     view.build(state, kWidth, kHeight);
-    std::vector<std::string> drawn;
+    std::vector<FaintStarDrawn> drawn;
     const FaintStarSky& sky = BuiltInFaintStarSky();
     for (auto _ : bench) {
         drawn.clear();

@@ -5,17 +5,19 @@
 #include "chart/chart_canvas.h"
 #include "chart/chart_view.h"
 #include "chart/star_layer.h"
+#include "core/drawn_label_list.h"
 #include "core/faint_star_info.h"
 #include "core/sky_point.h"
 #include "core/star_cells.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <utility>
 
 void DrawFaintStarLayer(ChartCanvas& canvas, const ChartView& view, const ChartState& state, const FaintStarSky& sky,
-                        std::vector<std::string>& drawn)
+                        std::vector<FaintStarDrawn>& drawn)
 {
     if (sky.stars.empty() || !(state.magLimit > -30.0))
         return;
@@ -66,14 +68,23 @@ void DrawFaintStarLayer(ChartCanvas& canvas, const ChartView& view, const ChartS
             if (!ChartView::isVisible(q) || !view.isInsideSurface(q))
                 continue;
             DrawStarMark(canvas, state, q.x, q.y, star.mag, star.colourClass);
-            if (recording) {
-                std::string entry = std::to_string(q.x);
-                entry += '\t';
-                entry += std::to_string(q.y);
-                entry += '\t';
-                entry += FaintStarEntryName(k);
-                drawn.push_back(std::move(entry));
-            }
+            if (recording)
+                drawn.push_back({q.x, q.y, k});
         }
+    }
+}
+
+void AddFaintStarEntries(const std::vector<FaintStarDrawn>& drawn, DrawnLabelList& list)
+{
+    list.reserve(list.size() + drawn.size());
+    for (const FaintStarDrawn& star : drawn) {
+        // "x<TAB>y<TAB>name", short enough to need no memory of its own.
+        char entry[2 * 12 + 2 + kFaintStarEntryNameMax];
+        char* end = std::to_chars(entry, entry + 12, star.x).ptr;
+        *end++ = '\t';
+        end = std::to_chars(end, end + 12, star.y).ptr;
+        *end++ = '\t';
+        end += WriteFaintStarEntryName(star.index, end);
+        list.add(std::string(entry, end));
     }
 }

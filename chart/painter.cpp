@@ -74,7 +74,7 @@ void PaintChart(ChartCanvas& canvas, const ChartScene& scene, ChartLabels& names
 
     // 3a. The faint stars, under the catalogue's stars; listed after them among the drawn stars,
     //     so that a press near a bright star finds the bright one.
-    std::vector<std::string> faintDrawn;
+    std::vector<FaintStarDrawn> faintDrawn;
     if (state.faintStars && scene.faintStars != nullptr)
         DrawFaintStarLayer(canvas, view, state, *scene.faintStars, faintDrawn);
 
@@ -83,8 +83,7 @@ void PaintChart(ChartCanvas& canvas, const ChartScene& scene, ChartLabels& names
     DrawStarLayer(canvas, view, state, scene.stars, lists.starNames, scene.drawnLabels, &starPoints, &sky.starSketches(),
                   labels);
     if (state.showStarInfo)
-        for (std::string& entry : faintDrawn)
-            scene.drawnLabels.add(std::move(entry));
+        AddFaintStarEntries(faintDrawn, scene.drawnLabels);
 
     // 5. Ecliptic (yellow pen).
     if (state.showEcliptic) {

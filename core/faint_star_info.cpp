@@ -4,7 +4,6 @@
 #include "core/angle_text.h"
 #include "core/chart_frame_text.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -22,16 +21,36 @@ std::string Fixed(double value, int decimals)
 
 std::string FaintStarEntryName(std::uint32_t index)
 {
-    return kMarker + std::to_string(index);
+    char buffer[kFaintStarEntryNameMax];
+    return std::string(buffer, WriteFaintStarEntryName(index, buffer));
+}
+
+std::size_t WriteFaintStarEntryName(std::uint32_t index, char* out)
+{
+    // Base 64 in the characters '0' (0) to 'o' (63), the lowest digit first: four digits for
+    // the half million faint stars, so that a whole entry stays short.
+    std::size_t n = 0;
+    out[n++] = kMarker;
+    do {
+        out[n++] = static_cast<char>('0' + (index & 63u));
+        index >>= 6;
+    } while (index != 0);
+    return n;
 }
 
 bool ReadFaintStarEntryName(const std::string& nameLine, std::uint32_t& index)
 {
-    if (nameLine.size() < 2 || nameLine[0] != kMarker)
+    if (nameLine.size() < 2 || nameLine.size() > 7 || nameLine[0] != kMarker)
         return false;
-    const char* end = nameLine.data() + nameLine.size();
-    const auto result = std::from_chars(nameLine.data() + 1, end, index);
-    return result.ec == std::errc() && result.ptr == end;
+    std::uint32_t value = 0;
+    for (std::size_t k = nameLine.size() - 1; k >= 1; --k) {
+        const char c = nameLine[k];
+        if (c < '0' || c > 'o')
+            return false;
+        value = value << 6 | static_cast<std::uint32_t>(c - '0');
+    }
+    index = value;
+    return true;
 }
 
 std::string FaintStarInfoText(const FaintStar& star, std::optional<double> placeOfDateAt)

@@ -61,13 +61,20 @@ TEST(FaintStarLayer, DrawsTheStarsBrighterThanTheLimitOnTheVisibleSideInsideTheS
         RecordingCanvas canvas(986, 694);
         ChartView view;
         view.build(state, 986, 694);
-        std::vector<std::string> drawn;
+        std::vector<FaintStarDrawn> drawn;
         DrawFaintStarLayer(canvas, view, state, sky, drawn);
         EXPECT_EQ(canvas.drawingCalls().size(), c.drawn ? 1u : 0u) << c.what;
         ASSERT_EQ(drawn.size(), c.drawn ? 1u : 0u) << c.what;
         if (c.drawn) {
             const CanvasCall call = canvas.drawingCalls()[0];
-            EXPECT_EQ(drawn[0], std::to_string(call.x1) + "\t" + std::to_string(call.y1) + "\t" + FaintStarEntryName(0))
+            EXPECT_EQ(drawn[0].x, call.x1) << c.what;
+            EXPECT_EQ(drawn[0].y, call.y1) << c.what;
+            EXPECT_EQ(drawn[0].index, 0u) << c.what;
+            DrawnLabelList list;
+            AddFaintStarEntries(drawn, list);
+            ASSERT_EQ(list.size(), 1u);
+            EXPECT_EQ(list.entries()[0],
+                      std::to_string(call.x1) + "\t" + std::to_string(call.y1) + "\t" + FaintStarEntryName(0))
                 << c.what;
         }
     }
@@ -105,7 +112,7 @@ TEST(FaintStarLayer, MarksItsStarsAsTheStarLayerDoesWithAndWithoutPrecession)
             ChartView view;
             view.build(f.state, 986, 694);
             RecordingCanvas faintCanvas(986, 694), starCanvas(986, 694);
-            std::vector<std::string> drawn;
+            std::vector<FaintStarDrawn> drawn;
             DrawFaintStarLayer(faintCanvas, view, f.state, sky, drawn);
             DrawStarLayer(starCanvas, view, f.state, f.stars, f.catalogues.starNames, f.drawn);
             const auto a = faintCanvas.drawingCalls(), b = starCanvas.drawingCalls();

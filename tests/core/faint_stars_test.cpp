@@ -140,11 +140,16 @@ TEST(FaintStarCells, FilingKeepsTheOrderWithinACell)
 TEST(FaintStarEntries, NameTheirStarAndNothingElse)
 {
     std::uint32_t index = 7;
-    EXPECT_TRUE(ReadFaintStarEntryName(FaintStarEntryName(0), index));
-    EXPECT_EQ(index, 0u);
-    EXPECT_TRUE(ReadFaintStarEntryName(FaintStarEntryName(533581), index));
-    EXPECT_EQ(index, 533581u);
-    for (const char* line : {"Tau Eta,Alkyone", "", "\x1f", "\x1f" "12a", "12", "\x1f-3"})
+    for (const std::uint32_t k : {0u, 1u, 63u, 64u, 4095u, 4096u, 533581u, 16777215u, 4294967295u}) {
+        const std::string name = FaintStarEntryName(k);
+        EXPECT_LE(name.size(), kFaintStarEntryNameMax);
+        EXPECT_TRUE(ReadFaintStarEntryName(name, index)) << k;
+        EXPECT_EQ(index, k);
+    }
+    // A whole entry of a star near the surface's far corner stays within the short strings
+    // that need no memory of their own (15 characters).
+    EXPECT_LE(std::string("1234\t1234\t").size() + FaintStarEntryName(533581).size(), 15u);
+    for (const char* line : {"Tau Eta,Alkyone", "", "\x1f", "\x1f" "12~", "12", "\x1f-3", "\x1f" "0000000"})
         EXPECT_FALSE(ReadFaintStarEntryName(line, index)) << line;
 }
 
