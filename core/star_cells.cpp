@@ -123,12 +123,18 @@ void FaintStarSky::build(std::vector<FaintStar> given)
     const std::size_t n = given.size();
     std::vector<std::uint32_t> cellOfStar(n);
     cellStart.assign(kCells + 1, 0);
+    bool filedAlready = true;
     for (std::size_t k = 0; k < n; ++k) {
         cellOfStar[k] = static_cast<std::uint32_t>(CellOf(given[k].ra, given[k].dec, kBands, kCellsPerBand));
         ++cellStart[cellOfStar[k] + 1];
+        filedAlready = filedAlready && (k == 0 || cellOfStar[k - 1] <= cellOfStar[k]);
     }
     for (int c = 0; c < kCells; ++c)
         cellStart[c + 1] += cellStart[c];
+    if (filedAlready) { // the order the compiler writes: nothing to move
+        stars = std::move(given);
+        return;
+    }
     std::vector<std::uint32_t> next(cellStart.begin(), cellStart.end() - 1);
     stars.resize(n);
     for (std::size_t k = 0; k < n; ++k)

@@ -196,9 +196,29 @@ def merge_faint_stars(hipparcos, tycho, present_hip, mag_limit=FAINT_MAG_LIMIT):
     return out
 
 
+def _single(x):
+    """x rounded to single precision, as the program keeps it."""
+    return struct.unpack("<f", struct.pack("<f", x))[0]
+
+
+def _ra_steps(ra):
+    return int(round(ra / (2.0 * math.pi) * 2.0 ** 32)) % 2 ** 32
+
+
+def _dec_steps(dec):
+    return max(-2 ** 31, min(2 ** 31 - 1, int(round(dec / math.pi * 2.0 ** 32))))
+
+
 def _file_cell(ra, dec):
-    band = min(int((math.degrees(dec) + 90.0) / FILE_BAND_DEGREES), int(180 / FILE_BAND_DEGREES) - 1)
-    cell = min(int(math.degrees(ra) / FILE_CELL_DEGREES), int(360 / FILE_CELL_DEGREES) - 1)
+    """The 1-degree cell the program files a star in: from the stored steps, in single
+    precision, with the program's arithmetic, so that the stars arrive in its order."""
+    bands, cells = int(180 / FILE_BAND_DEGREES), int(360 / FILE_CELL_DEGREES)
+    r = _single(_ra_steps(ra) * (2.0 * math.pi / 2.0 ** 32))
+    d = _single(_dec_steps(dec) * (math.pi / 2.0 ** 32))
+    if not 0.0 <= r < 2.0 * math.pi:
+        r = math.fmod(r, 2.0 * math.pi)
+    band = min(max(int(max(d + math.pi / 2.0, 0.0) * (1.0 / (math.pi / bands))), 0), bands - 1)
+    cell = min(max(int(r * (1.0 / (2.0 * math.pi / cells))), 0), cells - 1)
     return band, cell
 
 
@@ -237,8 +257,8 @@ def encode_faint_catalogue(records):
     colour class u8 (1..8) and the Hipparcos number u32 (0 for a Tycho star). Columns and
     differences make the stream deflate to about half."""
     count = len(records)
-    ra_steps = [int(round(r[0] / (2.0 * math.pi) * 2.0 ** 32)) % 2 ** 32 for r in records]
-    dec_steps = [max(-2 ** 31, min(2 ** 31 - 1, int(round(r[1] / math.pi * 2.0 ** 32)))) for r in records]
+    ra_steps = [_ra_steps(r[0]) for r in records]
+    dec_steps = [_dec_steps(r[1]) for r in records]
     deltas = [(ra_steps[k] - (ra_steps[k - 1] if k else 0)) % 2 ** 32 for k in range(count)]
     parts = [FAINT_MAGIC, struct.pack("<II", FAINT_VERSION, count),
              struct.pack(f"<{count}I", *deltas), struct.pack(f"<{count}i", *dec_steps),
