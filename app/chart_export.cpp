@@ -54,6 +54,7 @@ struct ExportScene {
     {
         scene.chartInstant = from.chartInstant;
         scene.skyCache = from.skyCache; // kept per chart year, not per view: the same positions
+        scene.faintStars = from.faintStars;
     }
 };
 

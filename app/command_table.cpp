@@ -67,6 +67,7 @@ const std::vector<Command>& CommandTable()
         {"toggleStarNames", nullptr, "Einstellungen", "Sternnamen", "starNamesButton", "Sternnamen", {}, CheckMark::Off, ToggleStarNames, [](const F& w) { return w.chartState().starLabelMode == 1; }},
         {"toggleStarDesignations", nullptr, "Einstellungen", "Sternbezeichnung", nullptr, nullptr, {}, CheckMark::Off, ToggleStarDesignations, [](const F& w) { return w.chartState().starLabelMode == 2; }},
         {"toggleStarInfo", nullptr, "Einstellungen", "Sterninformationen anzeigen", nullptr, nullptr, {}, CheckMark::On, ToggleStarInfo, [](const F& w) { return w.chartState().showStarInfo; }},
+        {"toggleFaintStars", nullptr, "Einstellungen", "Schwache Sterne", nullptr, nullptr, {}, CheckMark::Off, ToggleFaintStars, [](const F& w) { return w.chartState().faintStars; }},
         separator("Einstellungen"),
         {"cycleConstellationNames", nullptr, "Einstellungen", "Sternbildnamen", "constellationNamesButton", "Sternbildnamen", {}, CheckMark::Off, CycleConstellationNames, [](const F& w) { return w.chartState().constellationNameMode != 0; }},
         {"toggleConstellationLines", nullptr, "Einstellungen", "Sternbildlinien", "constellationLinesButton", "Sternbildlinien", {}, CheckMark::Off, ToggleConstellationLines, [](const F& w) { return w.chartState().showConstellationLines; }},

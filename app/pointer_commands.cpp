@@ -8,6 +8,8 @@
 #include "chart/chart_view.h"
 #include "core/drawn_label_list.h"
 #include "core/object_info.h"
+#include "core/faint_star_info.h"
+#include "core/star_cells.h"
 #include "core/star_info.h"
 
 #include <charconv>
@@ -82,8 +84,13 @@ std::optional<std::string> MainWindow::infoTextAt(int x, int y)
         // In the exact mode the box adds the star's place of date at the chart's instant.
         const std::optional<double> placeOfDateAt =
             state_.precisePositions ? std::optional<double>(when.jdUt) : std::nullopt;
-        std::string text =
-            StarInfoText(nameLine, document_.catalogues().constellationList, document_.streams(), placeOfDateAt);
+        std::uint32_t faintIndex = 0;
+        const bool faint = ReadFaintStarEntryName(nameLine, faintIndex);
+        if (faint && faintIndex >= BuiltInFaintStarSky().stars.size())
+            continue;
+        std::string text = faint ? FaintStarInfoText(BuiltInFaintStarSky().stars[faintIndex], placeOfDateAt)
+                                 : StarInfoText(nameLine, document_.catalogues().constellationList,
+                                                document_.streams(), placeOfDateAt);
         // The star's place for the observer's lines: the sky point at the pixel it is drawn at.
         int starX = 0, starY = 0;
         const char* end = entry.data() + entry.size();

@@ -32,6 +32,7 @@ struct Options {
     QCommandLineOption caption{"caption", ""};
     QCommandLineOption fine{"fein", ""};
     QCommandLineOption precise{"genau", ""};
+    QCommandLineOption deep{"tief", ""};
     QCommandLineOption place{"ort", "", "B,L"};
     QCommandLineOption zone{"zone", "", "ZONE"};
 };
@@ -151,6 +152,7 @@ QString StartOptionsHelp()
         "  --caption           Beschriftung über der Karte: Datum, Uhrzeit, Mitte, Jahr der Örter\n"
         "  --fein              feine Darstellung: Sterne als glatte Scheiben nach ihrer Helligkeit\n"
         "  --genau             genaue Örter von Sonne, Mond und Planeten (mit --ort immer)\n"
+        "  --tief              schwache Sterne: Hipparcos- und Tycho-Sterne bis 10,5 mag\n"
         "  --ort B,L           Beobachtungsort: Breite und Länge in Grad, Nord und Ost positiv, z. B.\n"
         "                      52.52,13.40, oder ein Ort der Liste, z. B. Berlin; die Uhrzeit gilt\n"
         "                      dann als Zeit der Zeitzone des Ortes\n"
@@ -173,7 +175,7 @@ StartCommand ParseStartOptions(const QStringList& arguments, StartOptions& optio
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOptions({o.help, o.version, o.render, o.size, o.scale, o.date, o.time, o.centre, o.zoom, o.mag, o.year,
-                       o.show, o.paper, o.caption, o.fine, o.precise, o.place, o.zone});
+                       o.show, o.paper, o.caption, o.fine, o.precise, o.deep, o.place, o.zone});
     if (!parser.parse(arguments)) {
         message = GermanParserError(parser.errorText());
         return StartCommand::Error;
@@ -340,6 +342,7 @@ StartCommand ParseStartOptions(const QStringList& arguments, StartOptions& optio
     read.caption = parser.isSet(o.caption);
     read.fine = parser.isSet(o.fine);
     read.precise = parser.isSet(o.precise);
+    read.deep = parser.isSet(o.deep);
     options = read;
     return StartCommand::Run;
 }
@@ -364,6 +367,8 @@ void ApplyStartOptions(const StartOptions& options, ChartState& state)
         state.fineDrawing = true;
     if (options.precise)
         state.precisePositions = true;
+    if (options.deep)
+        state.faintStars = true;
     if (options.year) {
         state.chartYear = *options.year;
         state.precessionOn = true;

@@ -30,6 +30,7 @@ struct StartOptions {
     bool caption = false;    // --caption: the caption line above the chart of the file
     bool fine = false;                 // --fein: stars as smooth discs sized by brightness
     bool precise = false;              // --genau: the exact places of the Sun, the Moon and the planets
+    bool deep = false;                 // --tief: the faint stars to 10.5 mag
     std::optional<ObserverSettings> observer; // --ort (with --zone: its zone id): a confirmed location, true time on
     bool centreOnZenith = false;       // --centre zenit
 };
@@ -55,7 +56,7 @@ QString StartOptionsHelp();
 const std::vector<std::pair<const char*, const char*>>& LayerKeys();
 
 // Puts the options' start values into a chart state: centre, zoom, faintest star, date, year,
-// the fine drawing of --fein, the exact places of --genau,
+// the fine drawing of --fein, the exact places of --genau, the faint stars of --tief,
 // the observer of --ort (located, true time on, and the exact places with it) and the layers of --show (all other layers
 // off). Leaves everything else as it is; the zenith of --centre zenit needs the instant and is
 // the caller's.

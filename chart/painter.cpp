@@ -10,6 +10,7 @@
 #include "chart/deep_sky_layer.h"
 #include "chart/ecliptic_layer.h"
 #include "chart/equinox_layer.h"
+#include "chart/faint_star_layer.h"
 #include "chart/figure_line_layer.h"
 #include "chart/found_mark_layer.h"
 #include "chart/telescope_layer.h"
@@ -23,6 +24,8 @@
 #include "chart/zodiac_layer.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 // The one place that fixes the order of the layers. Each layer is one function in its own
 // file; the settings a layer leaves on the canvas (pen, fill, font) are what the next one
@@ -70,10 +73,18 @@ void PaintChart(ChartCanvas& canvas, const ChartScene& scene, ChartLabels& names
         DrawFigureLineLayer(canvas, view, sky.figureLines(state), &sky.figureLineRuns(state));
     }
 
+    // 3a. The faint stars, under the catalogue's stars; listed after them among the drawn stars,
+    //     so that a press near a bright star finds the bright one.
+    std::vector<FaintStarDrawn> faintDrawn;
+    if (state.faintStars && scene.faintStars != nullptr)
+        DrawFaintStarLayer(canvas, view, state, *scene.faintStars, faintDrawn);
+
     // 4. Stars, always; they also refill the list of drawn stars.
     const std::vector<SkyPoint>& starPoints = sky.starPoints(scene.stars);
     DrawStarLayer(canvas, view, state, scene.stars, lists.starNames, scene.drawnLabels, &starPoints, &sky.starSketches(),
                   labels);
+    if (state.showStarInfo)
+        AddFaintStarEntries(faintDrawn, scene.drawnLabels);
 
     // 5. Ecliptic (yellow pen).
     if (state.showEcliptic) {

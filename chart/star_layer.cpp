@@ -54,6 +54,24 @@ double StarDiscRadius(double magnitude, double magLimit, double sizeDivisor)
     return (kFaintestRadius + kRadiusPerMagnitude * steps) * (kStartDivisor / sizeDivisor);
 }
 
+double DrawStarMark(ChartCanvas& canvas, const ChartState& state, int x, int y, double magnitude, int colourClass)
+{
+    const Rgb c = state.colouredStars ? StarColour(colourClass) : colours::white;
+    canvas.setPenColour(c);
+    canvas.setFillColour(c);
+    if (state.fineDrawing) {
+        const double disc = StarDiscRadius(magnitude, state.magLimit, state.starSizeDivisor);
+        canvas.fillDisc(x + 0.5, y + 0.5, disc, c, colours::black);
+        return disc;
+    }
+    const int r = StarDotRadius(magnitude, state.starSizeDivisor);
+    if (r >= 2)
+        canvas.ellipse(x - r, y - r, x + r, y + r);
+    else
+        canvas.setPixel(x, y, c);
+    return 0.0;
+}
+
 std::string ProperNameLabel(const std::string& nameLine)
 {
     const auto comma = nameLine.find(',');
@@ -95,6 +113,8 @@ double ReachableDeclinationGap(const ChartView& view)
     return std::asin(farthest / view.radius);
 }
 
+} // namespace
+
 // The same shortcut on the unit vectors, which sees the whole angular distance rather than its
 // declination part: a star lands radius * sin(distance) pixels from the centre pixel (to
 // within rounding), so beyond the surface's farthest pixel once the cosine of its distance,
@@ -116,8 +136,6 @@ double ReachableCosine(const ChartView& view)
     const double q = farthest / view.radius;
     return std::sqrt(1.0 - q * q) - kSlack;
 }
-
-} // namespace
 
 void DrawStarLayer(ChartCanvas& canvas, const ChartView& view, const ChartState& state, const StarTable& stars,
                    const std::vector<std::string>& starNames, DrawnLabelList& drawn,
@@ -200,21 +218,8 @@ void DrawStarLayer(ChartCanvas& canvas, const ChartView& view, const ChartState&
             continue;
 
         const Rgb c = state.colouredStars ? StarColour(star.colourClass) : colours::white;
-        canvas.setPenColour(c);
-        canvas.setFillColour(c);
-        int labelShift = 0; // the fine drawing's labels start beside the disc
-        double disc = 0.0;
-        if (state.fineDrawing) {
-            disc = StarDiscRadius(star.mag, state.magLimit, state.starSizeDivisor);
-            canvas.fillDisc(p.x + 0.5, p.y + 0.5, disc, c, colours::black);
-            labelShift = static_cast<int>(std::ceil(disc));
-        } else {
-            const int r = StarDotRadius(star.mag, state.starSizeDivisor);
-            if (r >= 2)
-                canvas.ellipse(p.x - r, p.y - r, p.x + r, p.y + r);
-            else
-                canvas.setPixel(p.x, p.y, c);
-        }
+        const double disc = DrawStarMark(canvas, state, p.x, p.y, star.mag, star.colourClass);
+        const int labelShift = static_cast<int>(std::ceil(disc)); // the fine drawing's labels start beside the disc
 
         const std::string& nameLine = k < starNames.size() ? starNames[k] : noName;
         if (recording) {

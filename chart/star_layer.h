@@ -44,6 +44,18 @@ int StarDotRadius(double magnitude, double sizeDivisor);
 // smaller divisors draw larger discs). 0 for a star at or beyond the limit.
 double StarDiscRadius(double magnitude, double magLimit, double sizeDivisor);
 
+// Draws one star's mark at pixel (x, y) as the star layer draws it: in the fine drawing a smooth
+// disc of StarDiscRadius, else a dot of StarDotRadius (a disc from 2 pixels up, else one pixel),
+// in the colour of its class (white without coloured stars); leaves that colour as pen and fill.
+// Gives the disc's radius in the fine drawing, else 0.
+double DrawStarMark(ChartCanvas& canvas, const ChartState& state, int x, int y, double magnitude, int colourClass);
+
+// The cosine of the angular distance from the chart centre below which a star cannot land on
+// the surface (radius * sin(distance) beyond its farthest pixel, with room for rounding; on the
+// far side it never does): the dot product of the star's unit vector with the centre's that the
+// projection computes, with room for its last bits. Minus infinity where this does not apply.
+double ReachableCosine(const ChartView& view);
+
 // The proper-name label of a name line: the text after the first comma (at most 250
 // characters) when it begins with an upper-case letter A-Z, else the empty text.
 std::string ProperNameLabel(const std::string& nameLine);

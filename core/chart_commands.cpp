@@ -75,7 +75,11 @@ Change ShowStartView(ChartState& state)
 
 Change ShowFainterStars(ChartState& state)
 {
+    // With the faint stars on, the limit goes on to their faintest, and no further.
+    const double old = state.magLimit;
     state.magLimit += 1.0;
+    if (state.faintStars && state.magLimit > kFaintStarMagLimit)
+        state.magLimit = std::max(old, kFaintStarMagLimit);
     return Change::Chart;
 }
 
@@ -145,6 +149,7 @@ Change CycleDeepSkyLimit(ChartState& state)
     return Change::Controls;
 }
 Change ToggleStarInfo(ChartState& state) { return Flip(state.showStarInfo); }
+Change ToggleFaintStars(ChartState& state) { return Flip(state.faintStars); }
 Change ToggleFineDrawing(ChartState& state) { return Flip(state.fineDrawing); }
 
 Change TogglePlanets(ChartState& state)

@@ -22,7 +22,11 @@ Change PanDown(ChartState& state);
 Change PanUp(ChartState& state);
 // Back to the start view: centre 0h/0°, zoom 1.25.
 Change ShowStartView(ChartState& state);
-// The limiting magnitude one step fainter (no limit), or one brighter (not below 0).
+// The faintest magnitude of the faint stars.
+constexpr double kFaintStarMagLimit = 10.5;
+
+// The limiting magnitude one step fainter (no limit; with the faint stars on, not beyond
+// kFaintStarMagLimit unless it was already), or one brighter (not below 0).
 Change ShowFainterStars(ChartState& state);
 Change ShowOnlyBrighterStars(ChartState& state);
 // Larger or smaller star dots: the size divisor one down (not below 1) or up (not above 19).
@@ -51,6 +55,8 @@ constexpr double kDeepSkyLimitLowest = 8.0;
 constexpr double kDeepSkyLimitHighest = 14.0;
 Change CycleDeepSkyLimit(ChartState& state);
 Change ToggleStarInfo(ChartState& state);
+// The faint stars to kFaintStarMagLimit ("Schwache Sterne"): on and off; the limit stays.
+Change ToggleFaintStars(ChartState& state);
 // Stars as smooth discs sized by brightness, or as the plain dots.
 Change ToggleFineDrawing(ChartState& state);
 // Every body of the object-class list but the Moon, each switched from what it shows now.

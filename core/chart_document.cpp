@@ -3,6 +3,7 @@
 #include "catalogue/ngc_ic.h"
 
 #include "core/chart_instant.h"
+#include "core/star_cells.h"
 
 namespace {
 
@@ -47,6 +48,8 @@ ChartScene ChartDocument::scene()
     ChartScene scene(state_, stars(), catalogues_, drawnLabels_, geometry_);
     scene.skyCache = &skyCache_;
     scene.chartInstant = [this] { return chartInstantNow(); };
+    if (state_.faintStars)
+        scene.faintStars = &BuiltInFaintStarSky(); // the first time: inflated and filed here
     return scene;
 }
 

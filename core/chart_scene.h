@@ -11,6 +11,7 @@
 
 class DrawnLabelList;
 class SkyCache;
+struct FaintStarSky;
 
 // What one paint reads and the two things of the program it writes.
 struct ChartScene {
@@ -34,5 +35,8 @@ struct ChartScene {
     // without it every paint reads and precesses them afresh, with the same result). Used only
     // when it is the cache of `catalogues`.
     SkyCache* skyCache = nullptr;
+
+    // The faint stars, filed (BuiltInFaintStarSky), given while state.faintStars is on.
+    const FaintStarSky* faintStars = nullptr;
 };
 

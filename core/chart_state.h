@@ -21,6 +21,7 @@ struct ChartState {
     bool fineDrawing = false;       // stars as smooth discs sized by brightness ("Feine Darstellung")
     std::uint8_t starLabelMode = 0; // 0 none, 1 proper names, 2 Greek letters
     bool showStarInfo = true;       // record drawn stars for the click information
+    bool faintStars = false;        // the faint stars to 10.5 mag ("Schwache Sterne")
 
     // Layers
     bool showConstellationLines = false;

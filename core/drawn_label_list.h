@@ -13,6 +13,8 @@ public:
     void clear();
     // Appends an entry and advances the cursor by one (so after a paint it equals size()).
     void add(std::string entry);
+    // Makes room for `count` entries in all, so that adding up to them moves none.
+    void reserve(std::size_t count) { entries_.reserve(count); }
     // Sets the cursor to 0, ready for a search with next().
     void rewind() { cursor_ = 0; }
     // True when no entry is left at or after the cursor.

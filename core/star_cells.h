@@ -3,6 +3,7 @@
 // at the stars near the chart centre. No Qt.
 
 #include "catalogue/catalogues.h"
+#include "catalogue/faint_stars.h"
 #include "core/sky_point.h"
 
 #include <cstddef>
@@ -46,3 +47,40 @@ struct StarSketches {
                     std::vector<std::pair<std::uint32_t, std::uint32_t>>& ranges) const;
 };
 
+
+// The cell ranges of a grid of `bands` declination bands of pi / bands radians from the south
+// pole up, each cut into `cellsPerBand` cells of right ascension from 0h, whose stars lie in
+// [cellStart[c], cellStart[c + 1]) (cell c = band * cellsPerBand + cell): appends to `ranges`
+// the cells of the bands the cap of `radius` radians around (ra, dec) meets, within the right
+// ascensions it spans (a band that the cap crosses at 0h gives two ranges). False, leaving
+// `ranges` as it is, where the cap is a hemisphere or more or the centre no number: then every
+// cell counts.
+bool CellRangesNear(int bands, int cellsPerBand, const std::vector<std::uint32_t>& cellStart, double ra, double dec,
+                    double radius, std::vector<std::pair<std::uint32_t, std::uint32_t>>& ranges);
+
+// The faint stars filed by where they stand, so that a paint visits only the stars near the
+// chart centre: the sky cut into declination bands of 1 degree from the south pole up, each
+// band into 360 cells of 1 degree of right ascension from 0h (at 2004.0). The stars themselves
+// are kept cell after cell; within a cell in the order they were given (the compiler writes
+// them in this order already, so filing leaves them where they are).
+struct FaintStarSky {
+    static constexpr int kBands = 180;
+    static constexpr int kCellsPerBand = 360;
+    static constexpr int kCells = kBands * kCellsPerBand;
+
+    std::vector<FaintStar> stars;         // cell after cell
+    std::vector<std::uint32_t> cellStart; // kCells + 1 entries: cell c holds [cellStart[c], cellStart[c + 1])
+
+    // Files the stars.
+    void build(std::vector<FaintStar> given);
+
+    // Replaces `ranges` by ranges [begin, end) of `stars`, in increasing order and apart, that
+    // together hold every star within `radius` radians of the direction (ra, dec) at 2004.0
+    // (and more). A radius of 90 degrees or more, or no number, gives all the stars.
+    void rangesNear(double ra, double dec, double radius,
+                    std::vector<std::pair<std::uint32_t, std::uint32_t>>& ranges) const;
+};
+
+// The built-in faint stars, inflated, read and filed on the first call (thread safe): the
+// first use of the faint stars. Throws CatalogueError when their stream cannot be read.
+const FaintStarSky& BuiltInFaintStarSky();

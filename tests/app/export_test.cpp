@@ -243,7 +243,7 @@ TEST(StartOptions, ReadTheCommandLineOrSayWhatIsWrong)
     QString message;
     ASSERT_EQ(ParseStartOptions({"sternkarte", "--render", "k.svg", "--show", "linien,grenzen,namen", "--date",
                                  "2004-10-29", "--time", "21:00", "--centre", "5.5,-5", "--zoom", "2", "--mag", "5.5",
-                                 "--year", "-3000", "--size", "800x600", "--scale", "2", "--paper", "--fein", "--genau"},
+                                 "--year", "-3000", "--size", "800x600", "--scale", "2", "--paper", "--fein", "--genau", "--tief"},
                                 o, message),
               StartCommand::Run)
         << message.toStdString();
@@ -257,11 +257,13 @@ TEST(StartOptions, ReadTheCommandLineOrSayWhatIsWrong)
     EXPECT_TRUE(o.paper);
     EXPECT_TRUE(o.fine);
     EXPECT_TRUE(o.precise);
+    EXPECT_TRUE(o.deep);
     ChartState state;
     ApplyStartOptions(o, state);
     EXPECT_EQ(state.centreRa, 82.5);
     EXPECT_TRUE(state.fineDrawing);
     EXPECT_TRUE(state.precisePositions);
+    EXPECT_TRUE(state.faintStars);
     // Without --genau the exact places come only with a location (--ort).
     for (const bool located : {false, true}) {
         StartOptions plain;
@@ -272,6 +274,7 @@ TEST(StartOptions, ReadTheCommandLineOrSayWhatIsWrong)
         ChartState started;
         ApplyStartOptions(plain, started);
         EXPECT_EQ(started.precisePositions, located);
+        EXPECT_FALSE(started.faintStars); // off at start without --tief
     }
     EXPECT_TRUE(state.showConstellationLines && state.showBoundaries && state.precessionOn);
     EXPECT_EQ(state.constellationNameMode, 1);

@@ -2,6 +2,8 @@
 // reaching the toolbar's buttons, an accessible name on every control, the window icon.
 #include "tests/support/window_fixture.h"
 
+#include <algorithm>
+
 #include "app/command_table.h"
 
 #include <QAbstractButton>
@@ -43,17 +45,31 @@ TEST(AccessKeys, FirstLetterNoCaptionAboveUses)
 
 TEST_F(WindowTest, EveryMenuItemHasItsOwnAccessKey)
 {
+    // Every item has a key of its own, no two alike; only where a menu has more items than its
+    // captions have letters between them ("Einstellungen": 26 items over 25 letters since
+    // "Schwache Sterne") are the items left over without one, and no more than those.
     for (QAction* title : form->menuBar()->actions()) {
         EXPECT_FALSE(AccessKeyOf(title->text()).isNull()) << title->text().toStdString();
-        QSet<QChar> keys;
+        QSet<QChar> keys, letters;
+        int items = 0;
+        QStringList withoutKey;
         for (QAction* item : title->menu()->actions()) {
             if (item->isSeparator())
                 continue;
+            ++items;
+            for (const QChar c : QString(item->text()).remove('&'))
+                if (c.isLetterOrNumber())
+                    letters.insert(c.toCaseFolded());
             const QChar key = AccessKeyOf(item->text()).toCaseFolded();
-            ASSERT_FALSE(key.isNull()) << item->text().toStdString();
+            if (key.isNull()) {
+                withoutKey << item->text();
+                continue;
+            }
             EXPECT_FALSE(keys.contains(key)) << item->text().toStdString();
             keys.insert(key);
         }
+        EXPECT_EQ(withoutKey.size(), std::max(0, items - static_cast<int>(letters.size())))
+            << title->text().toStdString() << ": " << withoutKey.join(", ").toStdString();
     }
     // A caption set later keeps its key: the observer's place.
     ObserverSettings berlin;

@@ -72,7 +72,7 @@ TEST_F(WindowTest, HasItsMenusInOrderWithCaptionsShortcutsAndCheckMarks)
                            "nach unten", "nach oben", "-", "Startansicht", "Zenit in die Mitte", "Zenit folgen"}));
     EXPECT_EQ(menuTexts(menus[2]->menu()),
               QStringList({"Planetenliste", "Planeten", "Ekliptik", "-", "farbige Sterne [x]", "Sternnamen",
-                           "Sternbezeichnung", "Sterninformationen anzeigen [x]", "-", "Sternbildnamen",
+                           "Sternbezeichnung", "Sterninformationen anzeigen [x]", "Schwache Sterne", "-", "Sternbildnamen",
                            "Sternbildlinien", "Sternbildgrenzen", "Frühlingspunkt", "Tierkreiszeichen",
                            "Milchstraße", "NGC- und IC-Objekte", "Koordinatennetz", "-", "schwächere Sterne", "hellere Sterne",
                            "Deep-Sky bis Größe 10",

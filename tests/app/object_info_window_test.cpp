@@ -106,3 +106,38 @@ TEST_F(InfoBoxWindowTest, AStarsBoxGainsTheObserversLines)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(InfoBoxWindowTest, APressOnAFaintStarShowsItsNumberAndMagnitude)
+{
+    // HIP 1 (V 9.10), none of the catalogue's stars: with the faint stars on it is drawn, and a
+    // press on its dot tells its number, not a made-up name.
+    state().faintStars = true;
+    state().magLimit = 10.5;
+    state().zoom = 11.0;
+    pressNear(0.0522, 1.1112, 400, 400); // paints; a press far off in empty sky opens no box
+    const int before = boxes;
+    const ViewGeometry& g = form->viewGeometry();
+    int bestX = 0, bestY = 0, bestDistance = 1 << 30;
+    for (const std::string& entry : form->drawnLabels().entries()) {
+        const auto tab = entry.find('\t'), second = entry.find('\t', tab + 1);
+        const int x = std::stoi(entry.substr(0, tab)), y = std::stoi(entry.substr(tab + 1, second - tab - 1));
+        const int distance = (x - g.centreX) * (x - g.centreX) + (y - g.centreY) * (y - g.centreY);
+        if (entry.compare(second + 1, 1, "\x1f") == 0 && distance < bestDistance) {
+            bestDistance = distance;
+            bestX = x;
+            bestY = y;
+        }
+    }
+    ASSERT_LT(bestDistance, 25) << "no faint star drawn near the centre";
+    form->pressOnChart(Qt::LeftButton, bestX, bestY);
+    ASSERT_EQ(boxes, before + 1);
+    EXPECT_TRUE(shownText.startsWith("HIP 1\n")) << shownText.toStdString();
+    // V 9.10 in the Hipparcos Catalogue (ESA 1997); the source keeps steps of 0.05 mag.
+    const qsizetype at = shownText.indexOf("m = ");
+    ASSERT_GE(at, 0) << shownText.toStdString();
+    EXPECT_NEAR(shownText.mid(at + 4, 4).toDouble(), 9.10, 0.051) << shownText.toStdString();
+}
+
+} // namespace

@@ -33,6 +33,8 @@ import struct
 import sys
 
 from deep_sky_catalogue import check_deep_sky_catalogue, deep_sky_catalogue_lines
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import faint_stars  # noqa: E402  (beside this script)
 
 # ---------------------------------------------------------------------------
 # Fixed choices
@@ -966,6 +968,26 @@ def milky_way_lines(d3c):
     return lines, rings, points
 
 
+def faint_catalogue(args, stars):
+    """The faint stars (faint_stars.py): Stellarium's Hipparcos and Tycho stars to 10.5 mag that
+    today's catalogue does not hold, carried to 2004.0 like today's stars (four years of proper
+    motion where Stellarium's hip_pm.dat has one, then the precession)."""
+    star_dir = os.path.join(args.stellarium, "stars", "default")
+    pm = {hip: (float(v[0]), float(v[1])) for hip, v in read_tab_table(os.path.join(star_dir, "hip_pm.dat"), 3).items()}
+
+    def to_2004(ra, dec, motion):
+        if motion is not None:
+            ra, dec = apply_proper_motion(ra, dec, motion[0], motion[1], EPOCH_YEARS)
+        return j2000_to_2004(ra, dec)
+
+    present = {s.hip for s in stars if s.hip}
+    records = faint_stars.faint_star_records(star_dir, present, pm, to_2004, bv_colour_class)
+    check(len(records) > 500000, f"only {len(records)} faint stars")
+    check(all(1 <= r[4] <= 8 for r in records), "a faint star without colour class")
+    check(not any(r[5] in present for r in records), "a faint star repeats a star of the catalogue")
+    return records
+
+
 # ---------------------------------------------------------------------------
 # Checks of the written catalogues
 # ---------------------------------------------------------------------------
@@ -1137,6 +1159,7 @@ def main():
     milky_way, milky_way_rings, milky_way_points = milky_way_lines(args.d3c_data)
     ngcic, ngcic_summary = deep_sky_catalogue_lines(os.path.join(args.stellarium, "nebulae", "default"), dso,
                                                     j2000_to_2004, fmt_short, fmt_fixed, GREEK, check, fail)
+    faint = faint_catalogue(args, stars)
 
     out = {
         "zstar0": write_catalogue(args.out, "zstar0", zstar0, 4),
@@ -1149,6 +1172,7 @@ def main():
         "milkyway": write_catalogue(args.out, "milkyway", milky_way, 1),
         "ngcic": write_catalogue(args.out, "ngcic", ngcic, 10),
     }
+    faint_path = faint_stars.write_faint_catalogue(args.out, faint)
     required = ["Cen Alpha1,Rigil Kentaurus", "Cen Alpha2,Toliman", "Aur Alpha,Kapella", "Gem Alpha,Kastor",
                 "Aql Alpha,Atair", "CMi Alpha,Prokyon", "Boo Alpha,Arktur", "Cet Omikron,Mira",
                 "Cyg 61 A", "Cyg 61 B", "Ind Epsilon", "And Ross 248", "Cep Krüger 60A",
@@ -1178,6 +1202,8 @@ def main():
         with open(out[name], "rb") as f:
             line_count = f.read().count(b"\r\n")
         print(f"  {name}.txt: {line_count} lines")
+    print(f"faint stars {len(faint)} ({sum(1 for r in faint if r[5])} with a Hipparcos number), "
+          f"{os.path.getsize(faint_path)} bytes")
     for note in notes:
         print("note: " + note)
 
