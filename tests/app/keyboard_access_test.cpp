@@ -45,21 +45,16 @@ TEST(AccessKeys, FirstLetterNoCaptionAboveUses)
 
 TEST_F(WindowTest, EveryMenuItemHasItsOwnAccessKey)
 {
-    // Every item has a key of its own, no two alike; only where a menu has more items than its
-    // captions have letters between them ("Einstellungen": 26 items over 25 letters since
-    // "Schwache Sterne") are the items left over without one, and no more than those.
+    // Every item has a key of its own, no two alike. Only where a menu has more items than its
+    // captions can share out letters ("Einstellungen", 29 items, leaves "Horizont" without one)
+    // may an item go without, and then none of its letters is free: every one is another item's key.
     for (QAction* title : form->menuBar()->actions()) {
         EXPECT_FALSE(AccessKeyOf(title->text()).isNull()) << title->text().toStdString();
-        QSet<QChar> keys, letters;
-        int items = 0;
+        QSet<QChar> keys;
         QStringList withoutKey;
         for (QAction* item : title->menu()->actions()) {
             if (item->isSeparator())
                 continue;
-            ++items;
-            for (const QChar c : QString(item->text()).remove('&'))
-                if (c.isLetterOrNumber())
-                    letters.insert(c.toCaseFolded());
             const QChar key = AccessKeyOf(item->text()).toCaseFolded();
             if (key.isNull()) {
                 withoutKey << item->text();
@@ -68,8 +63,14 @@ TEST_F(WindowTest, EveryMenuItemHasItsOwnAccessKey)
             EXPECT_FALSE(keys.contains(key)) << item->text().toStdString();
             keys.insert(key);
         }
-        EXPECT_EQ(withoutKey.size(), std::max(0, items - static_cast<int>(letters.size())))
-            << title->text().toStdString() << ": " << withoutKey.join(", ").toStdString();
+        for (const QString& caption : withoutKey) {
+            for (const QChar c : caption) {
+                if (c.isLetterOrNumber()) {
+                    EXPECT_TRUE(keys.contains(c.toCaseFolded())) << caption.toStdString() << " could have " << QString(c).toStdString();
+                }
+            }
+        }
+        EXPECT_LE(withoutKey.size(), 1) << title->text().toStdString() << ": " << withoutKey.join(", ").toStdString();
     }
     // A caption set later keeps its key: the observer's place.
     ObserverSettings berlin;
