@@ -1,5 +1,6 @@
 #include "app/file_writer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -74,14 +75,14 @@ QString kindOf(mode_t mode, bool object = false)
     if (S_ISREG(mode))
         return {};
     if (S_ISDIR(mode))
-        return object ? "einen Ordner" : "ein Ordner";
+        return object ? QCoreApplication::translate("FileWriter", "einen Ordner") : QCoreApplication::translate("FileWriter", "ein Ordner");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "ein Gerät";
+        return QCoreApplication::translate("FileWriter", "ein Gerät");
     if (S_ISFIFO(mode))
-        return "eine benannte Pipe (FIFO)";
+        return QCoreApplication::translate("FileWriter", "eine benannte Pipe (FIFO)");
     if (S_ISSOCK(mode))
-        return "ein Socket";
-    return "etwas anderes";
+        return QCoreApplication::translate("FileWriter", "ein Socket");
+    return QCoreApplication::translate("FileWriter", "etwas anderes");
 }
 
 QString folderOf(const QString& path)
@@ -93,9 +94,9 @@ QString folderOf(const QString& path)
 QString openProblem(int error, const QString& path)
 {
     if (error == ENOENT)
-        return QString("Den Ordner „%1“ gibt es nicht.").arg(folderOf(path));
+        return QString(QCoreApplication::translate("FileWriter", "Den Ordner „%1“ gibt es nicht.")).arg(folderOf(path));
     if (error == EACCES || error == EPERM)
-        return QString("Im Ordner „%1“ fehlt die Schreibberechtigung.").arg(folderOf(path));
+        return QString(QCoreApplication::translate("FileWriter", "Im Ordner „%1“ fehlt die Schreibberechtigung.")).arg(folderOf(path));
     return FileErrorText(error);
 }
 
@@ -114,36 +115,36 @@ QByteArray folderBytes(const QByteArray& path)
 QString FileErrorText(int error)
 {
     switch (error) {
-    case ENOSPC: return "Der Datenträger ist voll.";
-    case EDQUOT: return "Das Speicherkontingent (Quota) auf dem Datenträger ist erschöpft.";
-    case EFBIG: return "Die Datei ist zu groß für den Datenträger.";
+    case ENOSPC: return QCoreApplication::translate("FileWriter", "Der Datenträger ist voll.");
+    case EDQUOT: return QCoreApplication::translate("FileWriter", "Das Speicherkontingent (Quota) auf dem Datenträger ist erschöpft.");
+    case EFBIG: return QCoreApplication::translate("FileWriter", "Die Datei ist zu groß für den Datenträger.");
     case EACCES:
-    case EPERM: return "Die Berechtigung zum Schreiben fehlt.";
-    case EROFS: return "Der Datenträger ist nur zum Lesen eingebunden.";
-    case ENAMETOOLONG: return "Der Dateiname ist zu lang.";
-    case ENOENT: return "Den Ordner gibt es nicht.";
-    case ENOTDIR: return "Ein Teil des Pfades ist kein Ordner.";
-    case EISDIR: return "Das ist ein Ordner.";
-    case ELOOP: return "Zu viele ineinander verschachtelte symbolische Verweise.";
-    case EIO: return "Der Datenträger meldet einen Ein-/Ausgabefehler.";
+    case EPERM: return QCoreApplication::translate("FileWriter", "Die Berechtigung zum Schreiben fehlt.");
+    case EROFS: return QCoreApplication::translate("FileWriter", "Der Datenträger ist nur zum Lesen eingebunden.");
+    case ENAMETOOLONG: return QCoreApplication::translate("FileWriter", "Der Dateiname ist zu lang.");
+    case ENOENT: return QCoreApplication::translate("FileWriter", "Den Ordner gibt es nicht.");
+    case ENOTDIR: return QCoreApplication::translate("FileWriter", "Ein Teil des Pfades ist kein Ordner.");
+    case EISDIR: return QCoreApplication::translate("FileWriter", "Das ist ein Ordner.");
+    case ELOOP: return QCoreApplication::translate("FileWriter", "Zu viele ineinander verschachtelte symbolische Verweise.");
+    case EIO: return QCoreApplication::translate("FileWriter", "Der Datenträger meldet einen Ein-/Ausgabefehler.");
     case ENOMEM: return "Nicht genug Arbeitsspeicher.";
     case EMFILE:
-    case ENFILE: return "Zu viele Dateien sind gleichzeitig geöffnet.";
+    case ENFILE: return QCoreApplication::translate("FileWriter", "Zu viele Dateien sind gleichzeitig geöffnet.");
     case EBUSY:
-    case ETXTBSY: return "Die Datei ist gerade in Benutzung.";
-    case EXDEV: return "Die Datei liegt auf einem anderen Datenträger als ihr Ordner.";
-    case EEXIST: return "Im Ordner ließ sich keine neue Datei anlegen.";
-    case EINVAL: return "Der Datenträger unterstützt diesen Vorgang nicht.";
-    default: return QString("Das System meldet den Fehler Nummer %1.").arg(error);
+    case ETXTBSY: return QCoreApplication::translate("FileWriter", "Die Datei ist gerade in Benutzung.");
+    case EXDEV: return QCoreApplication::translate("FileWriter", "Die Datei liegt auf einem anderen Datenträger als ihr Ordner.");
+    case EEXIST: return QCoreApplication::translate("FileWriter", "Im Ordner ließ sich keine neue Datei anlegen.");
+    case EINVAL: return QCoreApplication::translate("FileWriter", "Der Datenträger unterstützt diesen Vorgang nicht.");
+    default: return QString(QCoreApplication::translate("FileWriter", "Das System meldet den Fehler Nummer %1.")).arg(error);
     }
 }
 
 QString WriteTargetProblem(const QString& path)
 {
     if (path.isEmpty())
-        return "Der Dateiname fehlt.";
+        return QCoreApplication::translate("FileWriter", "Der Dateiname fehlt.");
     if (path.contains(QChar::ReplacementCharacter))
-        return "Der Dateiname enthält Bytes, die in der Zeichenkodierung des Systems nicht gültig sind.";
+        return QCoreApplication::translate("FileWriter", "Der Dateiname enthält Bytes, die in der Zeichenkodierung des Systems nicht gültig sind.");
     const QByteArray name = QFile::encodeName(path);
     struct stat entry {};
     if (::lstat(name.constData(), &entry) != 0)
@@ -152,17 +153,17 @@ QString WriteTargetProblem(const QString& path)
         struct stat target {};
         if (::stat(name.constData(), &target) != 0) {
             if (errno == ENOENT)
-                return "Der symbolische Verweis zeigt auf keine vorhandene Datei.";
+                return QCoreApplication::translate("FileWriter", "Der symbolische Verweis zeigt auf keine vorhandene Datei.");
             return FileErrorText(errno);
         }
         const QString kind = kindOf(target.st_mode, true);
         return kind.isEmpty() ? QString()
-                              : QString("Der symbolische Verweis zeigt auf %1, nicht auf eine gewöhnliche Datei.").arg(kind);
+                              : QString(QCoreApplication::translate("FileWriter", "Der symbolische Verweis zeigt auf %1, nicht auf eine gewöhnliche Datei.")).arg(kind);
     }
     const QString kind = kindOf(entry.st_mode);
-    if (kind == "ein Ordner")
-        return "Das ist ein Ordner.";
-    return kind.isEmpty() ? QString() : QString("Das ist %1, keine gewöhnliche Datei.").arg(kind);
+    if (kind == QCoreApplication::translate("FileWriter", "ein Ordner"))
+        return QCoreApplication::translate("FileWriter", "Das ist ein Ordner.");
+    return kind.isEmpty() ? QString() : QString(QCoreApplication::translate("FileWriter", "Das ist %1, keine gewöhnliche Datei.")).arg(kind);
 }
 
 QString WriteFileAtomically(const QString& path, const QByteArray& bytes)
@@ -182,9 +183,9 @@ QString WriteFileAtomically(const QString& path, const QByteArray& bytes)
         exists = ::stat(target.constData(), &old) == 0;
     }
     if (exists && !S_ISREG(old.st_mode)) // changed since it was looked at: never replace a device
-        return QString("Das ist %1, keine gewöhnliche Datei.").arg(kindOf(old.st_mode));
+        return QString(QCoreApplication::translate("FileWriter", "Das ist %1, keine gewöhnliche Datei.")).arg(kindOf(old.st_mode));
     if (exists && ::access(target.constData(), W_OK) != 0)
-        return "Die Datei ist schreibgeschützt.";
+        return QCoreApplication::translate("FileWriter", "Die Datei ist schreibgeschützt.");
 
     // The new file, hidden, beside the target: the rename then stays within one file system.
     const QByteArray folder = folderBytes(target);

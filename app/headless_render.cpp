@@ -6,6 +6,7 @@
 #include "core/chart_document.h"
 #include "core/observer.h"
 
+#include <QCoreApplication>
 #include <iostream>
 #include <new>
 #include <optional>
@@ -70,7 +71,7 @@ int RenderChartFile(const StartOptions& options)
     try {
         return renderChart(options);
     } catch (const std::bad_alloc&) {
-        std::cerr << "sternkarte: Der Arbeitsspeicher reicht für diese Karte nicht.\n";
+        std::cerr << QCoreApplication::translate("HeadlessRender", "sternkarte: Der Arbeitsspeicher reicht für diese Karte nicht.\n").toStdString();
         return 1;
     }
 }

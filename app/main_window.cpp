@@ -22,6 +22,7 @@
 #include "core/status_line.h"
 #include "core/time_of_day.h"
 
+#include <QCoreApplication>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QIcon>
@@ -147,7 +148,7 @@ QImage MainWindow::frameForPaintBox(int width, int height, qreal devicePixelRati
 
 QString StartupFailureText(const CatalogueError& error)
 {
-    return QString::fromStdString(CatalogueFailureText(error)) + "\nDas Programm wird beendet.";
+    return QString::fromStdString(CatalogueFailureText(error)) + QCoreApplication::translate("MainWindow", "\nDas Programm wird beendet.");
 }
 
 QAction* MainWindow::menuAction(const QString& objectName) const

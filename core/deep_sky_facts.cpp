@@ -1,4 +1,5 @@
 #include "core/deep_sky_facts.h"
+#include "core/wording.h"
 
 #include <array>
 
@@ -150,16 +151,24 @@ const char* kindOf(std::string_view code)
         const char* german;
     };
     static constexpr std::array<Kind, 13> kinds = {{
-        {"gc", "Kugelsternhaufen"},     {"oc", "Offener Sternhaufen"},  {"pn", "Planetarischer Nebel"},
-        {"snr", "Supernovaüberrest"},   {"sfr", "Sternentstehungsgebiet"}, {"bn", "Emissionsnebel"},
-        {"en", "Emissionsnebel"},       {"rn", "Reflexionsnebel"},      {"s", "Spiralgalaxie"},
-        {"e", "Elliptische Galaxie"},   {"i", "Irreguläre Galaxie"},    {"s0", "Linsenförmige Galaxie"},
-        {"pos", "Sternwolke oder Asterismus"},
+        {"gc", WORDING_NOOP("DeepSky", "Kugelsternhaufen")},
+        {"oc", WORDING_NOOP("DeepSky", "Offener Sternhaufen")},
+        {"pn", WORDING_NOOP("DeepSky", "Planetarischer Nebel")},
+        {"snr", WORDING_NOOP("DeepSky", "Supernovaüberrest")},
+        {"sfr", WORDING_NOOP("DeepSky", "Sternentstehungsgebiet")},
+        {"bn", WORDING_NOOP("DeepSky", "Emissionsnebel")},
+        {"en", WORDING_NOOP("DeepSky", "Emissionsnebel")},
+        {"rn", WORDING_NOOP("DeepSky", "Reflexionsnebel")},
+        {"s", WORDING_NOOP("DeepSky", "Spiralgalaxie")},
+        {"e", WORDING_NOOP("DeepSky", "Elliptische Galaxie")},
+        {"i", WORDING_NOOP("DeepSky", "Irreguläre Galaxie")},
+        {"s0", WORDING_NOOP("DeepSky", "Linsenförmige Galaxie")},
+        {"pos", WORDING_NOOP("DeepSky", "Sternwolke oder Asterismus")},
     }};
     for (const Kind& kind : kinds)
         if (code == kind.code)
             return kind.german;
-    return "Objekt";
+    return WORDING_NOOP("DeepSky", "Objekt");
 }
 } // namespace
 
@@ -180,10 +189,10 @@ bool DeepSkyFactsOf(std::string_view catalogueName, DeepSkyFacts& facts)
 const char* DeepSkyKindOfType(int typeCode)
 {
     switch (typeCode) {
-    case 1: return "Galaxie";
-    case 2: return "Kugelsternhaufen";
-    case 3: return "Nebel";
-    case 4: return "Offener Sternhaufen";
-    default: return "Objekt";
+    case 1: return WORDING_NOOP("DeepSky", "Galaxie");
+    case 2: return WORDING_NOOP("DeepSky", "Kugelsternhaufen");
+    case 3: return WORDING_NOOP("DeepSky", "Nebel");
+    case 4: return WORDING_NOOP("DeepSky", "Offener Sternhaufen");
+    default: return WORDING_NOOP("DeepSky", "Objekt");
     }
 }

@@ -1,7 +1,9 @@
 #include "core/star_info.h"
+#include "core/wording.h"
 
 #include "core/angle_text.h"
 #include "core/chart_frame_text.h"
+#include "core/shown_names.h"
 #include "catalogue/catalogues.h"
 
 #include <charconv>
@@ -46,14 +48,15 @@ std::string StarInfoText(const std::string& nameLine, const std::vector<std::str
             break;
         }
     }
-    std::string text = Cp1252ToUtf8(nameLine);
+    std::string text = ShownStarNameLine(Cp1252ToUtf8(nameLine));
     if (match == records)
         return text;
 
     const std::string abbreviation = nameLine.substr(0, 3);
     for (std::size_t j = 0; 5 * j + 2 < constellations.size(); ++j) {
         if (constellations[5 * j + 2] == abbreviation) {
-            text += kLineBreak + std::string("Sternbild: ") + Cp1252ToUtf8(constellations[5 * j + 1]);
+            text += kLineBreak + Wording("StarInfo", "Sternbild: ")
+                    + Cp1252ToUtf8(constellations[5 * j + (ShownLanguage() == Language::German ? 1 : 0)]);
             break;
         }
     }
