@@ -230,12 +230,15 @@ QString KeyListText()
                 keys << key.toString(QKeySequence::NativeText);
         row(keys.join(" / "), CommandText(c.caption));
     }
-    const auto text = [](const char* german) { return QCoreApplication::translate("Commands", german); };
-    row(text("Mausrad"), text("Ausschnitt verkleinern / vergrößern"));
-    row(text("Ziehen mit der Maus"), text("Karte bewegen"));
-    row(text("Klick auf einen Stern, Planeten oder Nebel"), text("Informationen"));
-    row(text("Alt + unterstrichener Buchstabe"), text("Menü öffnen"));
-    row(text("Tab"), text("zu den Knöpfen und Feldern"));
+    row(QCoreApplication::translate("Commands", "Mausrad"),
+        QCoreApplication::translate("Commands", "Ausschnitt verkleinern / vergrößern"));
+    row(QCoreApplication::translate("Commands", "Ziehen mit der Maus"),
+        QCoreApplication::translate("Commands", "Karte bewegen"));
+    row(QCoreApplication::translate("Commands", "Klick auf einen Stern, Planeten oder Nebel"),
+        QCoreApplication::translate("Commands", "Informationen"));
+    row(QCoreApplication::translate("Commands", "Alt + unterstrichener Buchstabe"),
+        QCoreApplication::translate("Commands", "Menü öffnen"));
+    row(QCoreApplication::translate("Commands", "Tab"), QCoreApplication::translate("Commands", "zu den Knöpfen und Feldern"));
     return "<table cellspacing=\"2\">" + rows.join("") + "</table>";
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/chart_export.h"
 #include "app/date_field.h"
+#include "app/language.h"
 #include "app/zone_time.h"
 #include "core/chart_document.h"
 #include "core/observer.h"
@@ -29,7 +30,7 @@ int renderChart(const StartOptions& options)
     try {
         document.emplace(EmbeddedStreams());
     } catch (const CatalogueError& error) {
-        std::cerr << "sternkarte: " << CatalogueFailureText(error) << '\n';
+        std::cerr << "sternkarte: " << CatalogueFailureMessage(error).toStdString() << '\n';
         return 1;
     }
     ChartState& state = document->state();

@@ -100,3 +100,9 @@ QString Said(const char* context, const char* german)
     }
     return QString::fromUtf8(german);
 }
+
+QString CatalogueFailureMessage(const CatalogueError& error)
+{
+    return Said("MainWindow", "Der eingebaute Katalog „%1“ konnte nicht gelesen werden.")
+        .arg(QString::fromStdString(error.catalogue()));
+}

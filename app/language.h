@@ -5,6 +5,7 @@
 // sternkarte_en.ts); German needs none, and Qt's own dialogs then speak German through Qt's
 // German translation, as before.
 
+#include "catalogue/catalogues.h"
 #include "core/wording.h"
 
 #include <QString>
@@ -25,6 +26,9 @@ void UseLanguage(Language language);
 // texts (message-box buttons, calendar, file dialog) into `qtTexts`; for English, Qt keeps its
 // own English. The default locale follows (German, or British English).
 void InstallTranslations(QTranslator& qtTexts);
+
+// CatalogueFailureText in the language in use.
+QString CatalogueFailureMessage(const CatalogueError& error);
 
 // The text in the language in use, also before the application object exists (the start
 // options, their help and errors).

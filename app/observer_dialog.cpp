@@ -38,7 +38,7 @@ ObserverDialog::ObserverDialog(const ObserverSettings& start, QWidget* parent) :
     places_ = new QListWidget(this);
     places_->setObjectName("Orte");
     for (const Place& place : Places())
-        places_->addItem(QString::fromUtf8(place.name));
+        places_->addItem(QString::fromStdString(PlaceShownName(place.name)));
     places_->setMinimumHeight(220);
     column->addWidget(places_, 1);
 

@@ -153,7 +153,7 @@ int RunSternkarte(const std::vector<EmbeddedStream>& streams, const std::functio
     try {
         form = std::make_unique<MainWindow>(streams);
     } catch (const CatalogueError& error) {
-        std::cerr << "sternkarte: " << CatalogueFailureText(error) << '\n';
+        std::cerr << "sternkarte: " << CatalogueFailureMessage(error).toStdString() << '\n';
         showFailure(StartupFailureText(error));
         return 1;
     }

@@ -101,7 +101,7 @@ QString TonightPageText(const NightEvents& night, const ObserverSettings& observ
                         .arg(timeOrAfter(e.rise, e.riseAfter), time(e.transit), timeOrAfter(e.set, e.setAfter));
         text += QString("<tr><td>%1</td>%2<td align=\"right\">&nbsp;%3</td></tr>")
                     .arg(QString::fromStdString(BodyShownName(kPlanets[static_cast<std::size_t>(p)])), times,
-                         night.planetVisible[static_cast<std::size_t>(p)] ? QString("ja") : QString("–"));
+                         night.planetVisible[static_cast<std::size_t>(p)] ? QCoreApplication::translate("TonightPage", "ja") : QString("–"));
     }
     text += "</table>";
     text += night.hasDarkness ? QString(QCoreApplication::translate("TonightPage", "„dunkel“: mindestens 5° hoch, während die Sonne mehr als 12° unter dem "

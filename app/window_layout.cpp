@@ -9,6 +9,7 @@
 #include "app/paint_box.h"
 #include "app/spin_button.h"
 #include "app/toolbar_icons.h"
+#include "core/time_model.h"
 #include "core/vocabulary.h"
 
 #include <QAction>
@@ -175,9 +176,9 @@ void MainWindow::buildToolbar(QWidget* strip)
     connect(speedButtons_, &SpinButton::downClicked, this, [this, slower] { runCommand(*slower); });
     layout->addWidget(speedButtons_);
 
-    speedLabel_ = new QLabel("12 Stunden", strip);
+    speedLabel_ = new QLabel(QString::fromStdString(StepLabel(state_.stepIndex)), strip);
     speedLabel_->setObjectName("speedLabel");
-    speedLabel_->setMinimumWidth(speedLabel_->fontMetrics().horizontalAdvance("12 Stunden") + 4);
+    speedLabel_->setMinimumWidth(speedLabel_->fontMetrics().horizontalAdvance(QString::fromStdString(StepLabel(-1))) + 4);
     speedLabel_->setAlignment(Qt::AlignCenter);
     layout->addWidget(speedLabel_);
 

@@ -1,11 +1,11 @@
 #include "core/chart_frame_text.h"
-#include "core/wording.h"
 
 #include "astro/angles.h"
 #include "astro/exact_places.h"
 #include "astro/precession.h"
 #include "core/angle_text.h"
 #include "core/vocabulary.h"
+#include "core/wording.h"
 
 #include <optional>
 

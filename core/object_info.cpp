@@ -1,5 +1,4 @@
 #include "core/object_info.h"
-#include "core/wording.h"
 
 #include "astro/angle_constants.h"
 #include "astro/angles.h"
@@ -9,7 +8,9 @@
 #include "core/body_place.h"
 #include "core/deep_sky_facts.h"
 #include "core/observer.h"
+#include "core/shown_names.h"
 #include "core/tonight.h"
+#include "core/wording.h"
 
 #include <algorithm>
 #include <array>
@@ -162,7 +163,7 @@ std::string BodyInfoText(const ChartState& state, Body body, const InfoInstant& 
 
 std::string DeepSkyInfoText(const ChartState& state, const DeepSkyObject& object, const InfoInstant& when)
 {
-    std::string text = object.name;
+    std::string text = ShownDeepSkyName(object.name);
     DeepSkyFacts facts;
     const bool known = DeepSkyFactsOf(object.name, facts);
     if (known && !facts.otherNames.empty()) {

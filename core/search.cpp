@@ -297,7 +297,7 @@ void SkySearch::addDeepSky(const CatalogueLists& lists)
         const std::string name = Cp1252ToUtf8(d[5 * j]);
         SearchHit hit;
         // The objects the catalogue keeps under their bare NGC number show it as such.
-        hit.label = allDigits(name) ? "NGC " + name : name;
+        hit.label = allDigits(name) ? "NGC " + name : ShownDeepSkyName(name);
         hit.kind = SearchKind::DeepSky;
         hit.raHours = ParseCatalogueNumber(d[5 * j + 3]) / kDegreesPerHour;
         hit.decDegrees = ParseCatalogueNumber(d[5 * j + 4]);

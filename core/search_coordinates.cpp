@@ -1,7 +1,7 @@
 #include "core/search_coordinates.h"
-#include "core/wording.h"
 
 #include "core/angle_text.h"
+#include "core/wording.h"
 
 #include <cmath>
 #include <optional>

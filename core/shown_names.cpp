@@ -71,6 +71,17 @@ std::string ShownStarName(const std::string& catalogueName)
     return ShownLanguage() == Language::German ? catalogueName : IauStarName(catalogueName);
 }
 
+std::string ShownDeepSkyName(const std::string& catalogueName)
+{
+    if (ShownLanguage() == Language::German)
+        return catalogueName;
+    if (catalogueName == "KMW")
+        return "SMC";
+    if (catalogueName == "GMW")
+        return "LMC";
+    return catalogueName;
+}
+
 std::string ShownStarNameLine(const std::string& nameLine)
 {
     if (ShownLanguage() == Language::German)

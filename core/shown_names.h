@@ -13,6 +13,10 @@ std::string IauStarName(const std::string& catalogueName);
 // A star's proper name as shown: IauStarName in English, the catalogue's name in German.
 std::string ShownStarName(const std::string& catalogueName);
 
+// A deep-sky object's catalogue name as shown: in English the Magellanic Clouds by their English
+// abbreviations ("KMW" -> "SMC", "GMW" -> "LMC"); every other name, and German, as it is.
+std::string ShownDeepSkyName(const std::string& catalogueName);
+
 // A designation or a catalogue name line as shown ("Lyr Alpha,Wega", "Ori My", "Sco Omikron2"):
 // in English the Greek letters in English spelling and the proper name after the comma by its
 // IAU name ("Lyr Alpha,Vega", "Ori Mu", "Sco Omicron2"); in German unchanged.

@@ -1,10 +1,10 @@
 #include "core/star_info.h"
-#include "core/wording.h"
 
+#include "catalogue/catalogues.h"
 #include "core/angle_text.h"
 #include "core/chart_frame_text.h"
 #include "core/shown_names.h"
-#include "catalogue/catalogues.h"
+#include "core/wording.h"
 
 #include <charconv>
 #include <cstdlib>

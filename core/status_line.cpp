@@ -1,8 +1,8 @@
 #include "core/status_line.h"
-#include "core/wording.h"
 
 #include "astro/angle_constants.h"
 #include "core/angle_text.h"
+#include "core/wording.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,7 +1,7 @@
 #include "core/time_of_day.h"
-#include "core/wording.h"
 
 #include "core/time_model.h"
+#include "core/wording.h"
 
 #include <cmath>
 #include <cstdio>

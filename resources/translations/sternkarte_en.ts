@@ -321,6 +321,46 @@
         <source>Start und Stop der Jahresanimation</source>
         <translation>Start and stop the year animation</translation>
     </message>
+    <message>
+        <source>Mausrad</source>
+        <translation>Mouse wheel</translation>
+    </message>
+    <message>
+        <source>Ausschnitt verkleinern / vergrößern</source>
+        <translation>Zoom in / out</translation>
+    </message>
+    <message>
+        <source>Ziehen mit der Maus</source>
+        <translation>Dragging with the mouse</translation>
+    </message>
+    <message>
+        <source>Karte bewegen</source>
+        <translation>Move the chart</translation>
+    </message>
+    <message>
+        <source>Klick auf einen Stern, Planeten oder Nebel</source>
+        <translation>Click on a star, planet or nebula</translation>
+    </message>
+    <message>
+        <source>Informationen</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Alt + unterstrichener Buchstabe</source>
+        <translation>Alt + underlined letter</translation>
+    </message>
+    <message>
+        <source>Menü öffnen</source>
+        <translation>Open a menu</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>zu den Knöpfen und Feldern</source>
+        <translation>to the buttons and fields</translation>
+    </message>
 </context>
 <context>
     <name>DeepSky</name>
@@ -825,6 +865,10 @@ The program ends.</translation>
         <source>Datum, Uhrzeit, Mitte und Jahr der Örter in einer Zeile über der Karte</source>
         <translation>Date, time, centre and year of the places in a line above the chart</translation>
     </message>
+    <message>
+        <source>Der eingebaute Katalog „%1“ konnte nicht gelesen werden.</source>
+        <translation>The built-in catalogue “%1” could not be read.</translation>
+    </message>
 </context>
 <context>
     <name>ObjectInfo</name>
@@ -965,6 +1009,109 @@ The program ends.</translation>
     <message>
         <source>Gelesen: </source>
         <translation>Read: </translation>
+    </message>
+</context>
+<context>
+    <name>Orte</name>
+    <message>
+        <source>München</source>
+        <translation>Munich</translation>
+    </message>
+    <message>
+        <source>Köln</source>
+        <translation>Cologne</translation>
+    </message>
+    <message>
+        <source>Hannover</source>
+        <translation>Hanover</translation>
+    </message>
+    <message>
+        <source>Nürnberg</source>
+        <translation>Nuremberg</translation>
+    </message>
+    <message>
+        <source>Wien</source>
+        <translation>Vienna</translation>
+    </message>
+    <message>
+        <source>Zürich</source>
+        <translation>Zurich</translation>
+    </message>
+    <message>
+        <source>Genf</source>
+        <translation>Geneva</translation>
+    </message>
+    <message>
+        <source>Luzern</source>
+        <translation>Lucerne</translation>
+    </message>
+    <message>
+        <source>Luxemburg</source>
+        <translation>Luxembourg</translation>
+    </message>
+    <message>
+        <source>Brüssel</source>
+        <translation>Brussels</translation>
+    </message>
+    <message>
+        <source>Kopenhagen</source>
+        <translation>Copenhagen</translation>
+    </message>
+    <message>
+        <source>Warschau</source>
+        <translation>Warsaw</translation>
+    </message>
+    <message>
+        <source>Prag</source>
+        <translation>Prague</translation>
+    </message>
+    <message>
+        <source>Rom</source>
+        <translation>Rome</translation>
+    </message>
+    <message>
+        <source>Mailand</source>
+        <translation>Milan</translation>
+    </message>
+    <message>
+        <source>Lissabon</source>
+        <translation>Lisbon</translation>
+    </message>
+    <message>
+        <source>Athen</source>
+        <translation>Athens</translation>
+    </message>
+    <message>
+        <source>Moskau</source>
+        <translation>Moscow</translation>
+    </message>
+    <message>
+        <source>Kairo</source>
+        <translation>Cairo</translation>
+    </message>
+    <message>
+        <source>Kapstadt</source>
+        <translation>Cape Town</translation>
+    </message>
+    <message>
+        <source>Mexiko-Stadt</source>
+        <translation>Mexico City</translation>
+    </message>
+    <message>
+        <source>Neu-Delhi</source>
+        <translation>New Delhi</translation>
+    </message>
+    <message>
+        <source>Peking</source>
+        <translation>Beijing</translation>
+    </message>
+    <message>
+        <source>Singapur</source>
+        <translation>Singapore</translation>
+    </message>
+    <message>
+        <source>Tokio</source>
+        <translation>Tokyo</translation>
     </message>
 </context>
 <context>
@@ -1507,6 +1654,10 @@ Without a screen, “sternkarte --render FILE” writes the chart into a file.
     <message>
         <source>&lt;p&gt;&lt;small&gt;Zeiten aus den genauen Örtern von Sonne, Mond und Planeten (ERFA, mit Lichtlaufzeit, Aberration und ΔT; Refraktion 34′, Halbmesser von Sonne und Mond, Parallaxe des Mondes). Sie stimmen auf etwa eine Minute. Ein Ereignis kurz nach dem Ende der Nacht steht mit seinem Datum.&lt;/small&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;small&gt;Times from the exact places of the Sun, the Moon and the planets (ERFA, with light time, aberration and ΔT; refraction 34′, the semidiameters of the Sun and the Moon, the Moon’s parallax). They hold to about a minute. An event shortly after the end of the night stands with its date.&lt;/small&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>yes</translation>
     </message>
 </context>
 </TS>
