@@ -171,6 +171,16 @@ int SternkarteMain(int argc, char** argv)
     StartOptions options;
     QString message;
     if (!ReadArguments(argc, argv, arguments, message)) {
+        // Said in the language asked for, as far as the arguments can be read.
+        QStringList readable;
+        for (int i = 0; i < argc; ++i)
+            readable << QString::fromLocal8Bit(argv[i]);
+        Language language = Language::German;
+        QString ignored;
+        if (LanguageAskedFor(readable, language, ignored)) {
+            UseLanguage(language);
+            ReadArguments(argc, argv, arguments, message);
+        }
         std::cerr << "sternkarte: " << message.toStdString() << '\n';
         return FinishOutput(2);
     }

@@ -67,7 +67,7 @@ std::string StarInfoText(const std::string& nameLine, const std::vector<std::str
     text += kLineBreak + std::string("m = ") + field(details, match, 7) + " mag";
     if (distance != kMissing)
         text += kLineBreak + std::string("r = ") + distance + " ly";
-    text += kLineBreak + std::string("SKL = ") + Cp1252ToUtf8(field(details, match, 9));
+    text += kLineBreak + Wording("StarInfo", "SKL = ") + Cp1252ToUtf8(field(details, match, 9));
     const double raHours = ParseCatalogueNumber(field(details, match, 2));
     const double decDegrees = ParseCatalogueNumber(field(details, match, 3));
     text += kLineBreak + std::string("alpha = ") + FormatHours(raHours);

@@ -1150,6 +1150,10 @@ The program ends.</translation>
         <source>Sternbild: </source>
         <translation>Constellation: </translation>
     </message>
+    <message>
+        <source>SKL = </source>
+        <translation>Spectral class = </translation>
+    </message>
 </context>
 <context>
     <name>StartOptions</name>

@@ -20,8 +20,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTimer>
 #include <QToolBox>
 #include <QTranslator>
 
@@ -63,6 +65,22 @@ QStringList ShownTexts(const QWidget& root)
 }
 
 ObserverSettings Berlin() { return PlaceLocation(PlaceIndexByName("Berlin")); }
+
+// The title, text and buttons of the message box `open` shows, which is then closed.
+QStringList TextsOfBoxOpenedBy(const std::function<void()>& open)
+{
+    QStringList texts;
+    QTimer::singleShot(0, [&texts] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            texts << box->windowTitle() << box->text();
+            for (QAbstractButton* button : box->buttons())
+                texts << button->text();
+            box->done(0);
+        }
+    });
+    open();
+    return texts;
+}
 
 // The texts without the names of the places of the location list: proper names such as
 // "Düsseldorf" keep their letters in English (those with an English name of their own show it).
@@ -169,6 +187,8 @@ TEST_F(EnglishWindowTest, EveryWindowDialogAndMessageIsEnglish)
         {"search for a body", [&] { return searchHits("Mond"); }, "Moon"},
         {"search for a cluster", [&] { return searchHits("M 13"); }, "M 13"},
         {"key list", [&] { return QStringList{KeyListText()}; }, "Mouse wheel"},
+        {"key list box", [&] { return TextsOfBoxOpenedBy([&] { form->showKeyList(); }); }, "Keyboard shortcuts"},
+        {"About box", [&] { return TextsOfBoxOpenedBy([&] { form->showAbout(); }); }, "A star chart for the desktop"},
         {"export: unknown format", [&] { return QStringList{ExportProblem("/tmp/chart.gif", export_)}; }, "Unknown format"},
         {"file errors", [&] {
              QStringList t;
