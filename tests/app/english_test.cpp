@@ -14,6 +14,8 @@
 #include "core/body_place.h"
 #include "core/observer.h"
 #include "core/places.h"
+#include "chart/painter.h"
+#include "tests/support/recording_canvas.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -132,6 +134,17 @@ protected:
         return infoAt(raHours * 15.0, decDegrees);
     }
 
+    // The texts the chart draws of the window's scene, in order.
+    QStringList ChartTexts()
+    {
+        RecordingCanvas canvas(986, 694);
+        PaintChart(canvas, form->document().scene());
+        QStringList texts;
+        for (const std::string& text : canvas.texts())
+            texts << QString::fromStdString(text);
+        return texts;
+    }
+
     QStringList searchHits(const char* query)
     {
         if (!state().sidePanelVisible)
@@ -182,6 +195,22 @@ TEST_F(EnglishWindowTest, EveryWindowDialogAndMessageIsEnglish)
         {"planet information", [&] { form->setObserver(Berlin()); return QStringList{infoOnBody(Body::Mars)}; }, "Mars"},
         {"Moon information", [&] { return QStringList{infoOnBody(Body::Moon)}; }, "Moon"},
         {"deep-sky information", [&] { form->setObserver(Berlin()); return QStringList{infoAt(250.42, 36.46)}; }, "Great Hercules Cluster"},
+        {"chart labels: stars, constellations, bodies", [&] {
+             state().starLabelMode = 1;
+             state().constellationNameMode = 2; // German names, Latin in English
+             state().centreRa = 88.8;
+             state().centreDec = 7.4;
+             return ChartTexts();
+         }, "Betelgeuse"},
+        {"chart labels: zodiac, horizon, zenith", [&] {
+             form->setObserver(Berlin());
+             state().observer.showHorizon = true;
+             state().constellationNameMode = 0;
+             state().showZodiac = true;
+             state().zoom = 0.5;
+             form->centreOnZenith();
+             return ChartTexts();
+         }, "Zenith"},
         {"search for a German star name", [&] { return searchHits("Wega"); }, "Vega"},
         {"search for a constellation", [&] { return searchHits("Orion"); }, "Orion (constellation)"},
         {"search for a body", [&] { return searchHits("Mond"); }, "Moon"},
