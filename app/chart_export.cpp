@@ -144,17 +144,22 @@ ChartFacts FactsOfChart(const ChartState& state, const QTime& time)
 
 QString ChartCaption(const ChartFacts& facts)
 {
-    QString caption = QString(QCoreApplication::translate("ChartExport", "Sternkarte  %1  %2 Uhr  Mitte: %3")).arg(facts.date, facts.time, facts.centre);
+    QString caption = QCoreApplication::translate("ChartExport", "Sternkarte  %1  %2 Uhr  Mitte: %3")
+                          .arg(facts.date, facts.time, facts.centre);
     if (!facts.chartYear.isEmpty())
-        caption += QString(QCoreApplication::translate("ChartExport", "  Örter für das Jahr %1")).arg(facts.chartYear);
+        caption += QCoreApplication::translate("ChartExport", "  Örter für das Jahr %1").arg(facts.chartYear);
     return caption;
 }
 
 QList<QPair<QString, QString>> ChartFactLines(const ChartFacts& facts)
 {
     const QPair<QString, QString> all[] = {
-        {QCoreApplication::translate("ChartExport", "Datum"), facts.date},   {QCoreApplication::translate("ChartExport", "Uhrzeit"), facts.time}, {QCoreApplication::translate("ChartExport", "Ort"), facts.place},
-        {QCoreApplication::translate("ChartExport", "Mitte"), facts.centre}, {QCoreApplication::translate("ChartExport", "Zoom"), facts.zoom},    {QCoreApplication::translate("ChartExport", "Örter für das Jahr"), facts.chartYear},
+        {QCoreApplication::translate("ChartExport", "Datum"), facts.date},
+        {QCoreApplication::translate("ChartExport", "Uhrzeit"), facts.time},
+        {QCoreApplication::translate("ChartExport", "Ort"), facts.place},
+        {QCoreApplication::translate("ChartExport", "Mitte"), facts.centre},
+        {QCoreApplication::translate("ChartExport", "Zoom"), facts.zoom},
+        {QCoreApplication::translate("ChartExport", "Örter für das Jahr"), facts.chartYear},
     };
     QList<QPair<QString, QString>> lines;
     for (const auto& line : all)
@@ -187,7 +192,8 @@ bool DrawMagnitudeKey(QPainter& painter, const QRectF& line, const ChartState& s
 namespace {
 QString failure(const QString& path, const QString& reason)
 {
-    return QString(QCoreApplication::translate("ChartExport", "Die Datei „%1“ konnte nicht gespeichert werden. %2")).arg(QDir::toNativeSeparators(path), reason);
+    return QCoreApplication::translate("ChartExport", "Die Datei „%1“ konnte nicht gespeichert werden. %2")
+        .arg(QDir::toNativeSeparators(path), reason);
 }
 
 // The line above the chart of a saved file: for its caption, and in a PDF for the key to the star
@@ -245,7 +251,9 @@ QImage withHeaderLine(const QImage& chart, const ChartScene& scene, const Export
 
 QString outOfMemory(const QSize& size)
 {
-    return QString(QCoreApplication::translate("ChartExport", "Für das Bild von %1×%2 Bildpunkten reicht der Arbeitsspeicher nicht.")).arg(size.width()).arg(size.height());
+    return QCoreApplication::translate("ChartExport", "Für das Bild von %1×%2 Bildpunkten reicht der Arbeitsspeicher nicht.")
+        .arg(size.width())
+        .arg(size.height());
 }
 
 // While a file is made in memory, Qt's and libpng's own remarks (in English, on stderr) stay
@@ -386,13 +394,14 @@ QString ExportProblem(const QString& path, const ExportOptions& options)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix != "png" && suffix != "svg" && suffix != "pdf")
-        return failure(path, QCoreApplication::translate("ChartExport", "Das Format ist unbekannt: der Name muss auf .png, .svg oder .pdf enden."));
+        return failure(path, QCoreApplication::translate(
+                                 "ChartExport", "Das Format ist unbekannt: der Name muss auf .png, .svg oder .pdf enden."));
     if (const QString problem = WriteTargetProblem(path); !problem.isEmpty())
         return failure(path, problem);
     const QSize size = pictureSize(options);
     if (suffix == "png" && qint64(size.width()) * size.height() > kMaxPicturePixels)
-        return failure(path, QString(QCoreApplication::translate("ChartExport", "Bild zu groß: %1×%2 Bildpunkte; ein PNG darf höchstens %3 Millionen Bildpunkte "
-                                     "haben, z. B. 10000×10000."))
+        return failure(path, QCoreApplication::translate("ChartExport", "Bild zu groß: %1×%2 Bildpunkte; ein PNG darf höchstens %3 Millionen Bildpunkte "
+                                     "haben, z. B. 10000×10000.")
                                  .arg(size.width())
                                  .arg(size.height())
                                  .arg(kMaxPicturePixels / 1'000'000));
@@ -410,7 +419,8 @@ QString ExportChart(const ChartScene& scene, const QString& path, const ExportOp
         QuietEncoders quiet;
         bytes = encodeChart(scene, suffix, options, reason);
     } catch (const std::bad_alloc&) {
-        reason = suffix == "png" ? outOfMemory(pictureSize(options)) : QCoreApplication::translate("ChartExport", "Der Arbeitsspeicher reicht nicht.");
+        reason = suffix == "png" ? outOfMemory(pictureSize(options))
+                                 : QCoreApplication::translate("ChartExport", "Der Arbeitsspeicher reicht nicht.");
     }
     if (!reason.isEmpty())
         return failure(path, reason);

@@ -47,7 +47,7 @@ void MainWindow::updateTonightPage()
     if (!state_.observer.located) {
         QString text = tr("<p><b>Heute Nacht</b></p><p>Kein Beobachtungsort gewählt.</p>");
         if (showsSuggestion)
-            text += QString(tr("<p>Vorschlag nach der Zeitzone des Rechners: <b>%1</b>.</p>")).arg(suggestedName.toHtmlEscaped());
+            text += tr("<p>Vorschlag nach der Zeitzone des Rechners: <b>%1</b>.</p>").arg(suggestedName.toHtmlEscaped());
         text += tr("<p>Mit einem Ort zeigt diese Seite Sonnenuntergang, Dämmerung und Sonnenaufgang, den Mond und "
                 "die Planeten der Nacht.</p>");
         tonightText_->setText(text);
@@ -104,8 +104,8 @@ void MainWindow::syncObserverActions()
     setChecked("toggleHorizon", o.located && o.showHorizon);
     setChecked("toggleFollowZenith", o.located && o.followZenith);
     if (QAction* action = menuAction("chooseObserver"))
-        action->setText(WithAccessKey(o.located ? QString(tr("Beobachtungsort: %1 …")).arg(QString::fromStdString(LocationLabel(o)))
-                                                : QString(tr("Beobachtungsort …")),
+        action->setText(WithAccessKey(o.located ? tr("Beobachtungsort: %1 …").arg(QString::fromStdString(LocationLabel(o)))
+                                                : tr("Beobachtungsort …"),
                                       action->property("accessKey").value<QChar>()));
 }
 

@@ -217,7 +217,8 @@ int SternkarteMain(int argc, char** argv)
         QGuiApplication app(argc, argv);
         QGuiApplication::setApplicationName("Sternkarte");
         QTranslator qtTexts;
-        InstallTranslations(qtTexts);
+        if (language == Language::English)
+            InstallTranslations(qtTexts);
         return FinishOutput(RenderChartFile(options));
     }
     if (!ScreenMayBeReachable()) {
