@@ -18,6 +18,8 @@
 #include "tests/support/recording_canvas.h"
 
 #include <QAbstractButton>
+#include <QCalendarWidget>
+#include <QDateEdit>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -215,6 +217,10 @@ TEST_F(EnglishWindowTest, EveryWindowDialogAndMessageIsEnglish)
         {"search for a constellation", [&] { return searchHits("Orion"); }, "Orion (constellation)"},
         {"search for a body", [&] { return searchHits("Mond"); }, "Moon"},
         {"search for a cluster", [&] { return searchHits("M 13"); }, "M 13"},
+        {"calendar of the date field", [&] {
+             const QCalendarWidget* calendar = child<QDateEdit>("dateField")->calendarWidget();
+             return QStringList{calendar->locale().monthName(3), calendar->locale().dayName(2)};
+         }, "March"},
         {"key list", [&] { return QStringList{KeyListText()}; }, "Mouse wheel"},
         {"key list box", [&] { return TextsOfBoxOpenedBy([&] { form->showKeyList(); }); }, "Keyboard shortcuts"},
         {"About box", [&] { return TextsOfBoxOpenedBy([&] { form->showAbout(); }); }, "A star chart for the desktop"},
