@@ -33,6 +33,7 @@ bool ReadLanguage(const QString& value, Language& language)
 bool LanguageAskedFor(const QStringList& arguments, Language& language, QString& problem)
 {
     language = Language::German;
+    // The variable's language already speaks the option's error.
     const QString fromEnvironment = qEnvironmentVariable("STERNKARTE_SPRACHE");
     if (!fromEnvironment.trimmed().isEmpty() && ReadLanguage(fromEnvironment, language))
         UseLanguage(language);
@@ -46,9 +47,9 @@ bool LanguageAskedFor(const QStringList& arguments, Language& language, QString&
             named = true;
             value = i + 1 < arguments.size() ? arguments[i + 1] : QString();
             ++i;
-        } else if (argument.startsWith("--sprache=")) {
+        } else if (argument.startsWith("--sprache=") || argument.startsWith("-sprache=")) {
             named = true;
-            value = argument.mid(QStringLiteral("--sprache=").size());
+            value = argument.mid(argument.indexOf('=') + 1);
         }
     }
     if (named) {

@@ -15,7 +15,8 @@ class QTranslator;
 
 // The language asked for by the arguments (`--sprache X`, `--sprache=X`) or else by
 // STERNKARTE_SPRACHE; German when neither names one. False, with the reason in `problem` (in
-// the language of the environment variable, else German), for a value other than "de" or "en".
+// the language of the environment variable, which it already switches to, else German), for a value
+// other than "de" or "en" (either case).
 bool LanguageAskedFor(const QStringList& arguments, Language& language, QString& problem);
 
 // Makes the program's own texts speak `language`: loads the compiled translation and hands it to

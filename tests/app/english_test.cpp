@@ -285,6 +285,8 @@ TEST(LanguageChoice, OptionThenVariableElseGerman)
         {{"sternkarte"}, nullptr, true, Language::German},
         {{"sternkarte", "--sprache", "en"}, nullptr, true, Language::English},
         {{"sternkarte", "--sprache=en"}, nullptr, true, Language::English},
+        {{"sternkarte", "-sprache=en"}, nullptr, true, Language::English},
+        {{"sternkarte", "--zoom", "2", "--sprache", "en", "--fein"}, nullptr, true, Language::English},
         {{"sternkarte", "--sprache", "de"}, "en", true, Language::German},
         {{"sternkarte"}, "en", true, Language::English},
         {{"sternkarte"}, "EN", true, Language::English},
