@@ -11,6 +11,7 @@
 #include "astro/angle_constants.h"
 #include "core/chart_instant.h"
 #include "core/observer.h"
+#include "core/places.h"
 #include "core/status_line.h"
 
 #include <QAction>
@@ -40,10 +41,10 @@ void MainWindow::updateTonightPage()
 {
     if (tonightText_ == nullptr || sidePages_ == nullptr)
         return;
-    const QString suggestedName = QString::fromStdString(suggestion_.placeName);
+    const QString suggestedName = QString::fromStdString(PlaceShownName(suggestion_.placeName));
     const bool showsSuggestion = !state_.observer.located && !suggestedName.isEmpty();
     takeSuggestion_->setVisible(showsSuggestion);
-    takeSuggestion_->setText(showsSuggestion ? suggestedName + tr(" übernehmen") : QString());
+    takeSuggestion_->setText(showsSuggestion ? tr("%1 übernehmen").arg(suggestedName) : QString());
     if (!state_.observer.located) {
         QString text = tr("<p><b>Heute Nacht</b></p><p>Kein Beobachtungsort gewählt.</p>");
         if (showsSuggestion)

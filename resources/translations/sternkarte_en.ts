@@ -738,10 +738,6 @@ Das Programm wird beendet.</source>
 The program ends.</translation>
     </message>
     <message>
-        <source> übernehmen</source>
-        <translation>: take it</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;&lt;b&gt;Heute Nacht&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Kein Beobachtungsort gewählt.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Tonight&lt;/b&gt;&lt;/p&gt;&lt;p&gt;No observing site chosen.&lt;/p&gt;</translation>
     </message>
@@ -868,6 +864,10 @@ The program ends.</translation>
     <message>
         <source>Der eingebaute Katalog „%1“ konnte nicht gelesen werden.</source>
         <translation>The built-in catalogue “%1” could not be read.</translation>
+    </message>
+    <message>
+        <source>%1 übernehmen</source>
+        <translation>Use %1</translation>
     </message>
 </context>
 <context>

@@ -26,6 +26,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QProcessEnvironment>
 #include <QTimer>
 #include <QToolBox>
@@ -245,6 +246,24 @@ TEST_F(EnglishWindowTest, EveryWindowDialogAndMessageIsEnglish)
                                                       << GermanLeftIn(text).join(", ").toStdString();
         EXPECT_TRUE(texts.join("\n").contains(c.english)) << texts.join("\n").toStdString();
     }
+}
+
+// The site suggested by the computer's time zone, on the page Tonight, by its English name.
+TEST_F(EnglishWindowTest, TheSuggestedSiteGoesByItsEnglishName)
+{
+    const QByteArray zone = qgetenv("TZ");
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", "Europe/Vienna");
+    {
+        MainWindow window;
+        EXPECT_EQ(window.findChild<QPushButton*>("VorschlagUebernehmen")->text(), "Use Vienna");
+        EXPECT_TRUE(window.tonightText().contains("Suggested from the computer’s time zone: <b>Vienna</b>"))
+            << window.tonightText().toStdString();
+    }
+    if (hadZone)
+        qputenv("TZ", zone);
+    else
+        qunsetenv("TZ");
 }
 
 // Every error of the command line, in English with the switch.
