@@ -10,6 +10,7 @@
 #include "chart/qt_chart_canvas.h"
 #include "chart/vector_canvas.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QXmlStreamWriter>
 #include <QDir>
@@ -144,17 +145,22 @@ ChartFacts FactsOfChart(const ChartState& state, const QTime& time)
 
 QString ChartCaption(const ChartFacts& facts)
 {
-    QString caption = QString("Sternkarte  %1  %2 Uhr  Mitte: %3").arg(facts.date, facts.time, facts.centre);
+    QString caption = QCoreApplication::translate("ChartExport", "Sternkarte  %1  %2 Uhr  Mitte: %3")
+                          .arg(facts.date, facts.time, facts.centre);
     if (!facts.chartYear.isEmpty())
-        caption += QString("  Örter für das Jahr %1").arg(facts.chartYear);
+        caption += QCoreApplication::translate("ChartExport", "  Örter für das Jahr %1").arg(facts.chartYear);
     return caption;
 }
 
 QList<QPair<QString, QString>> ChartFactLines(const ChartFacts& facts)
 {
     const QPair<QString, QString> all[] = {
-        {"Datum", facts.date},   {"Uhrzeit", facts.time}, {"Ort", facts.place},
-        {"Mitte", facts.centre}, {"Zoom", facts.zoom},    {"Örter für das Jahr", facts.chartYear},
+        {QCoreApplication::translate("ChartExport", "Datum"), facts.date},
+        {QCoreApplication::translate("ChartExport", "Uhrzeit"), facts.time},
+        {QCoreApplication::translate("ChartExport", "Ort"), facts.place},
+        {QCoreApplication::translate("ChartExport", "Mitte"), facts.centre},
+        {QCoreApplication::translate("ChartExport", "Zoom"), facts.zoom},
+        {QCoreApplication::translate("ChartExport", "Örter für das Jahr"), facts.chartYear},
     };
     QList<QPair<QString, QString>> lines;
     for (const auto& line : all)
@@ -187,7 +193,8 @@ bool DrawMagnitudeKey(QPainter& painter, const QRectF& line, const ChartState& s
 namespace {
 QString failure(const QString& path, const QString& reason)
 {
-    return QString("Die Datei „%1“ konnte nicht gespeichert werden. %2").arg(QDir::toNativeSeparators(path), reason);
+    return QCoreApplication::translate("ChartExport", "Die Datei „%1“ konnte nicht gespeichert werden. %2")
+        .arg(QDir::toNativeSeparators(path), reason);
 }
 
 // The line above the chart of a saved file: for its caption, and in a PDF for the key to the star
@@ -245,7 +252,9 @@ QImage withHeaderLine(const QImage& chart, const ChartScene& scene, const Export
 
 QString outOfMemory(const QSize& size)
 {
-    return QString("Für das Bild von %1×%2 Bildpunkten reicht der Arbeitsspeicher nicht.").arg(size.width()).arg(size.height());
+    return QCoreApplication::translate("ChartExport", "Für das Bild von %1×%2 Bildpunkten reicht der Arbeitsspeicher nicht.")
+        .arg(size.width())
+        .arg(size.height());
 }
 
 // While a file is made in memory, Qt's and libpng's own remarks (in English, on stderr) stay
@@ -297,7 +306,7 @@ QByteArray encodeChart(const ChartScene& scene, const QString& suffix, const Exp
         for (const auto& [name, value] : ChartFactLines(options.facts))
             image.setText(name, value);
         if (!image.save(&buffer, "PNG", 80))
-            reason = "Das Bild ließ sich nicht als PNG verpacken.";
+            reason = QCoreApplication::translate("ChartExport", "Das Bild ließ sich nicht als PNG verpacken.");
     } else if (suffix == "svg") {
         QSvgGenerator svg;
         svg.setOutputDevice(&buffer);
@@ -309,7 +318,7 @@ QByteArray encodeChart(const ChartScene& scene, const QString& suffix, const Exp
         svg.setDescription(factDescription(options.facts));
         QPainter painter;
         if (!painter.begin(&svg)) {
-            reason = "Die SVG-Grafik ließ sich nicht anlegen.";
+            reason = QCoreApplication::translate("ChartExport", "Die SVG-Grafik ließ sich nicht anlegen.");
             return {};
         }
         if (header > 0) {
@@ -318,7 +327,7 @@ QByteArray encodeChart(const ChartScene& scene, const QString& suffix, const Exp
         }
         PaintChartVectors(painter, scene, options);
         if (!painter.end())
-            reason = "Die SVG-Grafik ließ sich nicht fertigstellen.";
+            reason = QCoreApplication::translate("ChartExport", "Die SVG-Grafik ließ sich nicht fertigstellen.");
     } else {
         QPdfWriter pdf(&buffer);
         pdf.setTitle(fileTitle(options.facts));
@@ -334,7 +343,7 @@ QByteArray encodeChart(const ChartScene& scene, const QString& suffix, const Exp
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         QPainter painter;
         if (!painter.begin(&pdf)) {
-            reason = "Das PDF-Dokument ließ sich nicht anlegen.";
+            reason = QCoreApplication::translate("ChartExport", "Das PDF-Dokument ließ sich nicht anlegen.");
             return {};
         }
         const double toDevice = pdf.resolution() / kChartDotsPerInch;
@@ -345,7 +354,7 @@ QByteArray encodeChart(const ChartScene& scene, const QString& suffix, const Exp
         }
         PaintChartVectors(painter, scene, options);
         if (!painter.end())
-            reason = "Das PDF-Dokument ließ sich nicht fertigstellen.";
+            reason = QCoreApplication::translate("ChartExport", "Das PDF-Dokument ließ sich nicht fertigstellen.");
     }
     buffer.close();
     return reason.isEmpty() ? bytes : QByteArray();
@@ -386,12 +395,13 @@ QString ExportProblem(const QString& path, const ExportOptions& options)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix != "png" && suffix != "svg" && suffix != "pdf")
-        return failure(path, "Das Format ist unbekannt: der Name muss auf .png, .svg oder .pdf enden.");
+        return failure(path, QCoreApplication::translate(
+                                 "ChartExport", "Das Format ist unbekannt: der Name muss auf .png, .svg oder .pdf enden."));
     if (const QString problem = WriteTargetProblem(path); !problem.isEmpty())
         return failure(path, problem);
     const QSize size = pictureSize(options);
     if (suffix == "png" && qint64(size.width()) * size.height() > kMaxPicturePixels)
-        return failure(path, QString("Bild zu groß: %1×%2 Bildpunkte; ein PNG darf höchstens %3 Millionen Bildpunkte "
+        return failure(path, QCoreApplication::translate("ChartExport", "Bild zu groß: %1×%2 Bildpunkte; ein PNG darf höchstens %3 Millionen Bildpunkte "
                                      "haben, z. B. 10000×10000.")
                                  .arg(size.width())
                                  .arg(size.height())
@@ -410,7 +420,8 @@ QString ExportChart(const ChartScene& scene, const QString& path, const ExportOp
         QuietEncoders quiet;
         bytes = encodeChart(scene, suffix, options, reason);
     } catch (const std::bad_alloc&) {
-        reason = suffix == "png" ? outOfMemory(pictureSize(options)) : "Der Arbeitsspeicher reicht nicht.";
+        reason = suffix == "png" ? outOfMemory(pictureSize(options))
+                                 : QCoreApplication::translate("ChartExport", "Der Arbeitsspeicher reicht nicht.");
     }
     if (!reason.isEmpty())
         return failure(path, reason);

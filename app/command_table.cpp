@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "core/vocabulary.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QMessageBox>
 #include <QSet>
@@ -28,7 +29,10 @@ QList<QKeySequence> keys(std::initializer_list<QKeyCombination> codes)
 
 const std::vector<const char*>& MenuTitles()
 {
-    static const std::vector<const char*> titles{"Datei", "Sternkarte", "Einstellungen", "Teleskop", "Hilfe"};
+    static const std::vector<const char*> titles{
+        QT_TRANSLATE_NOOP("Commands", "Datei"), QT_TRANSLATE_NOOP("Commands", "Sternkarte"),
+        QT_TRANSLATE_NOOP("Commands", "Einstellungen"), QT_TRANSLATE_NOOP("Commands", "Teleskop"),
+        QT_TRANSLATE_NOOP("Commands", "Hilfe")};
     return titles;
 }
 
@@ -37,76 +41,76 @@ const std::vector<Command>& CommandTable()
     using F = MainWindow;
     static const std::vector<Command> table{
         // name, handler, menu, caption, button, hint, shortcuts, check mark, command of the state, what the mark shows
-        {"toggleTimeAnimation", &F::toggleTimeAnimation, "Datei", "Simulation", "timeAnimationButton", "Start und Stop der Animation", keys({Qt::Key_F2}), CheckMark::Off, nullptr, [](const F& w) { return w.chartState().animating; }},
-        {"reverseTime", &F::reverseTime, "Datei", "Zeitlauf umkehren", "reverseTimeButton", "Zeitlauf umkehren", {}, CheckMark::None},
-        {"increaseSpeed", &F::increaseSpeed, "Datei", "Geschwindigkeit erhöhen", "fasterButton", "Geschwindigkeit ändern", {}, CheckMark::None},
-        {"decreaseSpeed", &F::decreaseSpeed, "Datei", "Geschwindigkeit verringern", "slowerButton", "Geschwindigkeit ändern", {}, CheckMark::None},
+        {"toggleTimeAnimation", &F::toggleTimeAnimation, "Datei", QT_TRANSLATE_NOOP("Commands", "Simulation"), "timeAnimationButton", QT_TRANSLATE_NOOP("Commands", "Start und Stop der Animation"), keys({Qt::Key_F2}), CheckMark::Off, nullptr, [](const F& w) { return w.chartState().animating; }},
+        {"reverseTime", &F::reverseTime, "Datei", QT_TRANSLATE_NOOP("Commands", "Zeitlauf umkehren"), "reverseTimeButton", QT_TRANSLATE_NOOP("Commands", "Zeitlauf umkehren"), {}, CheckMark::None},
+        {"increaseSpeed", &F::increaseSpeed, "Datei", QT_TRANSLATE_NOOP("Commands", "Geschwindigkeit erhöhen"), "fasterButton", QT_TRANSLATE_NOOP("Commands", "Geschwindigkeit ändern"), {}, CheckMark::None},
+        {"decreaseSpeed", &F::decreaseSpeed, "Datei", QT_TRANSLATE_NOOP("Commands", "Geschwindigkeit verringern"), "slowerButton", QT_TRANSLATE_NOOP("Commands", "Geschwindigkeit ändern"), {}, CheckMark::None},
         separator("Datei"),
-        {"quit", &F::quit, "Datei", "Beenden", nullptr, nullptr, keys({Qt::Key_Escape}), CheckMark::None},
+        {"quit", &F::quit, "Datei", QT_TRANSLATE_NOOP("Commands", "Beenden"), nullptr, nullptr, keys({Qt::Key_Escape}), CheckMark::None},
 
-        {"saveChart", &F::saveChart, "Sternkarte", "Speichern", "saveButton", "Abbildung speichern", keys({Qt::CTRL | Qt::Key_S}), CheckMark::None},
-        {"copyChart", &F::copyChart, "Sternkarte", "Kopieren", "copyButton", "Abbildung kopieren", keys({Qt::CTRL | Qt::Key_C}), CheckMark::None},
-        {"printChart", &F::printChart, "Sternkarte", "Drucken", "printButton", "Abbildung drucken", keys({Qt::CTRL | Qt::Key_P}), CheckMark::None},
+        {"saveChart", &F::saveChart, "Sternkarte", QT_TRANSLATE_NOOP("Commands", "Speichern"), "saveButton", QT_TRANSLATE_NOOP("Commands", "Abbildung speichern"), keys({Qt::CTRL | Qt::Key_S}), CheckMark::None},
+        {"copyChart", &F::copyChart, "Sternkarte", QT_TRANSLATE_NOOP("Commands", "Kopieren"), "copyButton", QT_TRANSLATE_NOOP("Commands", "Abbildung kopieren"), keys({Qt::CTRL | Qt::Key_C}), CheckMark::None},
+        {"printChart", &F::printChart, "Sternkarte", QT_TRANSLATE_NOOP("Commands", "Drucken"), "printButton", QT_TRANSLATE_NOOP("Commands", "Abbildung drucken"), keys({Qt::CTRL | Qt::Key_P}), CheckMark::None},
         separator("Sternkarte"),
-        {"zoomIn", nullptr, "Sternkarte", "Ausschnitt verkleinern", "zoomInButton", "Ausschnitt verkleinern", keys({Qt::Key_Plus, Qt::KeypadModifier | Qt::Key_Plus}), CheckMark::None, ZoomIn},
-        {"zoomOut", nullptr, "Sternkarte", "Ausschnitt vergrößern", "zoomOutButton", "Ausschnitt vergrößern", keys({Qt::Key_Minus, Qt::KeypadModifier | Qt::Key_Minus}), CheckMark::None, ZoomOut},
-        {"panLeft", nullptr, "Sternkarte", "nach links", "panLeftButton", "Karte nach links bewegen", keys({Qt::Key_Left}), CheckMark::None, PanLeft},
-        {"panRight", nullptr, "Sternkarte", "nach rechts", "panRightButton", "Karte nach rechts bewegen", keys({Qt::Key_Right}), CheckMark::None, PanRight},
-        {"panDown", nullptr, "Sternkarte", "nach unten", "panDownButton", "Karte nach unten bewegen", keys({Qt::Key_Down}), CheckMark::None, PanDown},
-        {"panUp", nullptr, "Sternkarte", "nach oben", "panUpButton", "Karte nach oben bewegen", keys({Qt::Key_Up}), CheckMark::None, PanUp},
+        {"zoomIn", nullptr, "Sternkarte", QT_TRANSLATE_NOOP("Commands", "Ausschnitt verkleinern"), "zoomInButton", QT_TRANSLATE_NOOP("Commands", "Ausschnitt verkleinern"), keys({Qt::Key_Plus, Qt::KeypadModifier | Qt::Key_Plus}), CheckMark::None, ZoomIn},
+        {"zoomOut", nullptr, "Sternkarte", QT_TRANSLATE_NOOP("Commands", "Ausschnitt vergrößern"), "zoomOutButton", QT_TRANSLATE_NOOP("Commands", "Ausschnitt vergrößern"), keys({Qt::Key_Minus, Qt::KeypadModifier | Qt::Key_Minus}), CheckMark::None, ZoomOut},
+        {"panLeft", nullptr, "Sternkarte", QT_TRANSLATE_NOOP("Commands", "nach links"), "panLeftButton", QT_TRANSLATE_NOOP("Commands", "Karte nach links bewegen"), keys({Qt::Key_Left}), CheckMark::None, PanLeft},
+        {"panRight", nullptr, "Sternkarte", QT_TRANSLATE_NOOP("Commands", "nach rechts"), "panRightButton", QT_TRANSLATE_NOOP("Commands", "Karte nach rechts bewegen"), keys({Qt::Key_Right}), CheckMark::None, PanRight},
+        {"panDown", nullptr, "Sternkarte", QT_TRANSLATE_NOOP("Commands", "nach unten"), "panDownButton", QT_TRANSLATE_NOOP("Commands", "Karte nach unten bewegen"), keys({Qt::Key_Down}), CheckMark::None, PanDown},
+        {"panUp", nullptr, "Sternkarte", QT_TRANSLATE_NOOP("Commands", "nach oben"), "panUpButton", QT_TRANSLATE_NOOP("Commands", "Karte nach oben bewegen"), keys({Qt::Key_Up}), CheckMark::None, PanUp},
         separator("Sternkarte"),
-        {"showStartView", nullptr, "Sternkarte", "Startansicht", nullptr, nullptr, keys({Qt::Key_Home}), CheckMark::None, ShowStartView},
-        {"centreOnZenith", &F::centreOnZenith, "Sternkarte", "Zenit in die Mitte", nullptr, nullptr, keys({Qt::Key_Z}), CheckMark::None},
-        {"toggleFollowZenith", &F::toggleFollowZenith, "Sternkarte", "Zenit folgen", nullptr, nullptr, {}, CheckMark::Off, nullptr, [](const F& w) { return w.chartState().observer.located && w.chartState().observer.followZenith; }},
+        {"showStartView", nullptr, "Sternkarte", QT_TRANSLATE_NOOP("Commands", "Startansicht"), nullptr, nullptr, keys({Qt::Key_Home}), CheckMark::None, ShowStartView},
+        {"centreOnZenith", &F::centreOnZenith, "Sternkarte", QT_TRANSLATE_NOOP("Commands", "Zenit in die Mitte"), nullptr, nullptr, keys({Qt::Key_Z}), CheckMark::None},
+        {"toggleFollowZenith", &F::toggleFollowZenith, "Sternkarte", QT_TRANSLATE_NOOP("Commands", "Zenit folgen"), nullptr, nullptr, {}, CheckMark::Off, nullptr, [](const F& w) { return w.chartState().observer.located && w.chartState().observer.followZenith; }},
 
-        {"toggleSidePanel", &F::toggleSidePanel, "Einstellungen", "Planetenliste", "sidePanelButton", nullptr, {}, CheckMark::Off, nullptr, [](const F& w) { return w.chartState().sidePanelVisible; }},
-        {"togglePlanets", nullptr, "Einstellungen", "Planeten", "planetsButton", "Planeten", {}, CheckMark::Off, TogglePlanets, [](const F& w) { return w.chartState().objectClassShown[IndexOf(ObjectClass::Ceres)]; }},
-        {"toggleEcliptic", nullptr, "Einstellungen", "Ekliptik", "eclipticButton", "Ekliptik", {}, CheckMark::Off, ToggleEcliptic, [](const F& w) { return w.chartState().showEcliptic; }},
+        {"toggleSidePanel", &F::toggleSidePanel, "Einstellungen", QT_TRANSLATE_NOOP("Commands", "Planetenliste"), "sidePanelButton", nullptr, {}, CheckMark::Off, nullptr, [](const F& w) { return w.chartState().sidePanelVisible; }},
+        {"togglePlanets", nullptr, "Einstellungen", QT_TRANSLATE_NOOP("Commands", "Planeten"), "planetsButton", QT_TRANSLATE_NOOP("Commands", "Planeten"), {}, CheckMark::Off, TogglePlanets, [](const F& w) { return w.chartState().objectClassShown[IndexOf(ObjectClass::Ceres)]; }},
+        {"toggleEcliptic", nullptr, "Einstellungen", QT_TRANSLATE_NOOP("Commands", "Ekliptik"), "eclipticButton", QT_TRANSLATE_NOOP("Commands", "Ekliptik"), {}, CheckMark::Off, ToggleEcliptic, [](const F& w) { return w.chartState().showEcliptic; }},
         separator("Einstellungen"),
-        {"toggleColouredStars", nullptr, "Einstellungen", "farbige Sterne", nullptr, nullptr, {}, CheckMark::On, ToggleColouredStars, [](const F& w) { return w.chartState().colouredStars; }},
-        {"toggleStarNames", nullptr, "Einstellungen", "Sternnamen", "starNamesButton", "Sternnamen", {}, CheckMark::Off, ToggleStarNames, [](const F& w) { return w.chartState().starLabelMode == 1; }},
-        {"toggleStarDesignations", nullptr, "Einstellungen", "Sternbezeichnung", nullptr, nullptr, {}, CheckMark::Off, ToggleStarDesignations, [](const F& w) { return w.chartState().starLabelMode == 2; }},
-        {"toggleStarInfo", nullptr, "Einstellungen", "Sterninformationen anzeigen", nullptr, nullptr, {}, CheckMark::On, ToggleStarInfo, [](const F& w) { return w.chartState().showStarInfo; }},
-        {"toggleFaintStars", nullptr, "Einstellungen", "Schwache Sterne", nullptr, nullptr, {}, CheckMark::Off, ToggleFaintStars, [](const F& w) { return w.chartState().faintStars; }},
+        {"toggleColouredStars", nullptr, "Einstellungen", QT_TRANSLATE_NOOP("Commands", "farbige Sterne"), nullptr, nullptr, {}, CheckMark::On, ToggleColouredStars, [](const F& w) { return w.chartState().colouredStars; }},
+        {"toggleStarNames", nullptr, "Einstellungen", QT_TRANSLATE_NOOP("Commands", "Sternnamen"), "starNamesButton", QT_TRANSLATE_NOOP("Commands", "Sternnamen"), {}, CheckMark::Off, ToggleStarNames, [](const F& w) { return w.chartState().starLabelMode == 1; }},
+        {"toggleStarDesignations", nullptr, "Einstellungen", QT_TRANSLATE_NOOP("Commands", "Sternbezeichnung"), nullptr, nullptr, {}, CheckMark::Off, ToggleStarDesignations, [](const F& w) { return w.chartState().starLabelMode == 2; }},
+        {"toggleStarInfo", nullptr, "Einstellungen", QT_TRANSLATE_NOOP("Commands", "Sterninformationen anzeigen"), nullptr, nullptr, {}, CheckMark::On, ToggleStarInfo, [](const F& w) { return w.chartState().showStarInfo; }},
+        {"toggleFaintStars", nullptr, "Einstellungen", QT_TRANSLATE_NOOP("Commands", "Schwache Sterne"), nullptr, nullptr, {}, CheckMark::Off, ToggleFaintStars, [](const F& w) { return w.chartState().faintStars; }},
         separator("Einstellungen"),
-        {"cycleConstellationNames", nullptr, "Einstellungen", "Sternbildnamen", "constellationNamesButton", "Sternbildnamen", {}, CheckMark::Off, CycleConstellationNames, [](const F& w) { return w.chartState().constellationNameMode != 0; }},
-        {"toggleConstellationLines", nullptr, "Einstellungen", "Sternbildlinien", "constellationLinesButton", "Sternbildlinien", {}, CheckMark::Off, ToggleConstellationLines, [](const F& w) { return w.chartState().showConstellationLines; }},
-        {"toggleBoundaries", nullptr, "Einstellungen", "Sternbildgrenzen", "boundariesButton", "Sternbildgrenzen", {}, CheckMark::Off, ToggleBoundaries, [](const F& w) { return w.chartState().showBoundaries; }},
-        {"toggleEquinox", nullptr, "Einstellungen", "Frühlingspunkt", nullptr, nullptr, {}, CheckMark::Off, ToggleEquinox, [](const F& w) { return w.chartState().showEquinox; }},
-        {"toggleZodiac", nullptr, "Einstellungen", "Tierkreiszeichen", nullptr, nullptr, {}, CheckMark::Off, ToggleZodiac, [](const F& w) { return w.chartState().showZodiac; }},
-        {"toggleMilkyWay", nullptr, "Einstellungen", "Milchstraße", nullptr, nullptr, {}, CheckMark::Off, ToggleMilkyWay, [](const F& w) { return w.chartState().showMilkyWay; }},
-        {"toggleNgcIc", nullptr, "Einstellungen", "NGC- und IC-Objekte", nullptr, nullptr, {}, CheckMark::Off, ToggleNgcIc, [](const F& w) { return w.chartState().showNgcIc; }},
-        {"toggleGrid", nullptr, "Einstellungen", "Koordinatennetz", "gridButton", "Koordinatennetz", {}, CheckMark::Off, ToggleGrid, [](const F& w) { return w.chartState().showGrid; }},
+        {"cycleConstellationNames", nullptr, "Einstellungen", QT_TRANSLATE_NOOP("Commands", "Sternbildnamen"), "constellationNamesButton", QT_TRANSLATE_NOOP("Commands", "Sternbildnamen"), {}, CheckMark::Off, CycleConstellationNames, [](const F& w) { return w.chartState().constellationNameMode != 0; }},
+        {"toggleConstellationLines", nullptr, "Einstellungen", QT_TRANSLATE_NOOP("Commands", "Sternbildlinien"), "constellationLinesButton", QT_TRANSLATE_NOOP("Commands", "Sternbildlinien"), {}, CheckMark::Off, ToggleConstellationLines, [](const F& w) { return w.chartState().showConstellationLines; }},
+        {"toggleBoundaries", nullptr, "Einstellungen", QT_TRANSLATE_NOOP("Commands", "Sternbildgrenzen"), "boundariesButton", QT_TRANSLATE_NOOP("Commands", "Sternbildgrenzen"), {}, CheckMark::Off, ToggleBoundaries, [](const F& w) { return w.chartState().showBoundaries; }},
+        {"toggleEquinox", nullptr, "Einstellungen", QT_TRANSLATE_NOOP("Commands", "Frühlingspunkt"), nullptr, nullptr, {}, CheckMark::Off, ToggleEquinox, [](const F& w) { return w.chartState().showEquinox; }},
+        {"toggleZodiac", nullptr, "Einstellungen", QT_TRANSLATE_NOOP("Commands", "Tierkreiszeichen"), nullptr, nullptr, {}, CheckMark::Off, ToggleZodiac, [](const F& w) { return w.chartState().showZodiac; }},
+        {"toggleMilkyWay", nullptr, "Einstellungen", QT_TRANSLATE_NOOP("Commands", "Milchstraße"), nullptr, nullptr, {}, CheckMark::Off, ToggleMilkyWay, [](const F& w) { return w.chartState().showMilkyWay; }},
+        {"toggleNgcIc", nullptr, "Einstellungen", QT_TRANSLATE_NOOP("Commands", "NGC- und IC-Objekte"), nullptr, nullptr, {}, CheckMark::Off, ToggleNgcIc, [](const F& w) { return w.chartState().showNgcIc; }},
+        {"toggleGrid", nullptr, "Einstellungen", QT_TRANSLATE_NOOP("Commands", "Koordinatennetz"), "gridButton", QT_TRANSLATE_NOOP("Commands", "Koordinatennetz"), {}, CheckMark::Off, ToggleGrid, [](const F& w) { return w.chartState().showGrid; }},
         separator("Einstellungen"),
-        {"showFainterStars", nullptr, "Einstellungen", "schwächere Sterne", nullptr, nullptr, keys({Qt::Key_PageUp}), CheckMark::None, ShowFainterStars},
-        {"showOnlyBrighterStars", nullptr, "Einstellungen", "hellere Sterne", nullptr, nullptr, keys({Qt::Key_PageDown}), CheckMark::None, ShowOnlyBrighterStars},
+        {"showFainterStars", nullptr, "Einstellungen", QT_TRANSLATE_NOOP("Commands", "schwächere Sterne"), nullptr, nullptr, keys({Qt::Key_PageUp}), CheckMark::None, ShowFainterStars},
+        {"showOnlyBrighterStars", nullptr, "Einstellungen", QT_TRANSLATE_NOOP("Commands", "hellere Sterne"), nullptr, nullptr, keys({Qt::Key_PageDown}), CheckMark::None, ShowOnlyBrighterStars},
         // The caption follows the limit (MainWindow::syncCheckMarks); at start it is 10.
-        {"cycleDeepSkyLimit", nullptr, "Einstellungen", "Deep-Sky bis Größe 10", nullptr, nullptr, {}, CheckMark::None, CycleDeepSkyLimit},
-        {"enlargeStars", nullptr, "Einstellungen", "Sterne größer zeichnen", nullptr, nullptr, {}, CheckMark::None, EnlargeStars},
-        {"shrinkStars", nullptr, "Einstellungen", "Sterne kleiner zeichnen", nullptr, nullptr, {}, CheckMark::None, ShrinkStars},
+        {"cycleDeepSkyLimit", nullptr, "Einstellungen", QT_TRANSLATE_NOOP("Commands", "Deep-Sky bis Größe 10"), nullptr, nullptr, {}, CheckMark::None, CycleDeepSkyLimit},
+        {"enlargeStars", nullptr, "Einstellungen", QT_TRANSLATE_NOOP("Commands", "Sterne größer zeichnen"), nullptr, nullptr, {}, CheckMark::None, EnlargeStars},
+        {"shrinkStars", nullptr, "Einstellungen", QT_TRANSLATE_NOOP("Commands", "Sterne kleiner zeichnen"), nullptr, nullptr, {}, CheckMark::None, ShrinkStars},
         separator("Einstellungen"),
-        {"toggleFollowPointer", &F::toggleFollowPointer, "Einstellungen", "Karte folgt dem Zeiger", nullptr, nullptr, {}, CheckMark::Off, nullptr, [](const F& w) { return w.followsPointer(); }},
-        {"toggleFineDrawing", nullptr, "Einstellungen", "Feine Darstellung", nullptr, nullptr, {}, CheckMark::Off, ToggleFineDrawing, [](const F& w) { return w.chartState().fineDrawing; }},
-        {"togglePrecisePositions", nullptr, "Einstellungen", "Genaue Örter", nullptr, nullptr, {}, CheckMark::Off, [](ChartState& s) { s.precisePositions = !s.precisePositions; return Change::Controls; }, [](const F& w) { return w.chartState().precisePositions; }},
-        {"toggleNightMode", &F::toggleNightMode, "Einstellungen", "Nachtmodus", nullptr, nullptr, {}, CheckMark::Off, nullptr, [](const F& w) { return w.nightMode(); }},
+        {"toggleFollowPointer", &F::toggleFollowPointer, "Einstellungen", QT_TRANSLATE_NOOP("Commands", "Karte folgt dem Zeiger"), nullptr, nullptr, {}, CheckMark::Off, nullptr, [](const F& w) { return w.followsPointer(); }},
+        {"toggleFineDrawing", nullptr, "Einstellungen", QT_TRANSLATE_NOOP("Commands", "Feine Darstellung"), nullptr, nullptr, {}, CheckMark::Off, ToggleFineDrawing, [](const F& w) { return w.chartState().fineDrawing; }},
+        {"togglePrecisePositions", nullptr, "Einstellungen", QT_TRANSLATE_NOOP("Commands", "Genaue Örter"), nullptr, nullptr, {}, CheckMark::Off, [](ChartState& s) { s.precisePositions = !s.precisePositions; return Change::Controls; }, [](const F& w) { return w.chartState().precisePositions; }},
+        {"toggleNightMode", &F::toggleNightMode, "Einstellungen", QT_TRANSLATE_NOOP("Commands", "Nachtmodus"), nullptr, nullptr, {}, CheckMark::Off, nullptr, [](const F& w) { return w.nightMode(); }},
         separator("Einstellungen"),
-        {"chooseObserver", &F::chooseObserver, "Einstellungen", "Beobachtungsort …", nullptr, nullptr, {}, CheckMark::None},
-        {"toggleTrueTime", &F::toggleTrueTime, "Einstellungen", "Weltzeit aus Zeitzone", nullptr, nullptr, {}, CheckMark::Off, nullptr, [](const F& w) { return w.chartState().observer.located && w.chartState().observer.trueTime; }},
-        {"toggleHorizon", &F::toggleHorizon, "Einstellungen", "Horizont", nullptr, nullptr, {}, CheckMark::Off, nullptr, [](const F& w) { return w.chartState().observer.located && w.chartState().observer.showHorizon; }},
+        {"chooseObserver", &F::chooseObserver, "Einstellungen", QT_TRANSLATE_NOOP("Commands", "Beobachtungsort …"), nullptr, nullptr, {}, CheckMark::None},
+        {"toggleTrueTime", &F::toggleTrueTime, "Einstellungen", QT_TRANSLATE_NOOP("Commands", "Weltzeit aus Zeitzone"), nullptr, nullptr, {}, CheckMark::Off, nullptr, [](const F& w) { return w.chartState().observer.located && w.chartState().observer.trueTime; }},
+        {"toggleHorizon", &F::toggleHorizon, "Einstellungen", QT_TRANSLATE_NOOP("Commands", "Horizont"), nullptr, nullptr, {}, CheckMark::Off, nullptr, [](const F& w) { return w.chartState().observer.located && w.chartState().observer.showHorizon; }},
 
-        {"connectTelescope", &F::connectTelescope, "Teleskop", "Verbinden …", nullptr, nullptr, {}, CheckMark::None},
-        {"disconnectTelescope", &F::disconnectTelescope, "Teleskop", "Trennen", nullptr, nullptr, {}, CheckMark::None},
+        {"connectTelescope", &F::connectTelescope, "Teleskop", QT_TRANSLATE_NOOP("Commands", "Verbinden …"), nullptr, nullptr, {}, CheckMark::None},
+        {"disconnectTelescope", &F::disconnectTelescope, "Teleskop", QT_TRANSLATE_NOOP("Commands", "Trennen"), nullptr, nullptr, {}, CheckMark::None},
         separator("Teleskop"),
-        {"toggleFollowMount", &F::toggleFollowMount, "Teleskop", "Teleskop folgen", nullptr, nullptr, {}, CheckMark::Off, nullptr, [](const F& w) { return w.followsMount(); }},
-        {"slewToFoundObject", &F::slewToFoundObject, "Teleskop", "Zum Suchergebnis schwenken", nullptr, nullptr, {}, CheckMark::None},
-        {"slewToShownObject", &F::slewToShownObject, "Teleskop", "Zum gezeigten Objekt schwenken", nullptr, nullptr, {}, CheckMark::None},
-        {"haltTelescope", &F::haltTelescope, "Teleskop", "Halt", nullptr, nullptr, keys({Qt::Key_Space}), CheckMark::None},
+        {"toggleFollowMount", &F::toggleFollowMount, "Teleskop", QT_TRANSLATE_NOOP("Commands", "Teleskop folgen"), nullptr, nullptr, {}, CheckMark::Off, nullptr, [](const F& w) { return w.followsMount(); }},
+        {"slewToFoundObject", &F::slewToFoundObject, "Teleskop", QT_TRANSLATE_NOOP("Commands", "Zum Suchergebnis schwenken"), nullptr, nullptr, {}, CheckMark::None},
+        {"slewToShownObject", &F::slewToShownObject, "Teleskop", QT_TRANSLATE_NOOP("Commands", "Zum gezeigten Objekt schwenken"), nullptr, nullptr, {}, CheckMark::None},
+        {"haltTelescope", &F::haltTelescope, "Teleskop", QT_TRANSLATE_NOOP("Commands", "Halt"), nullptr, nullptr, keys({Qt::Key_Space}), CheckMark::None},
 
-        {"showKeyList", &F::showKeyList, "Hilfe", "Tastenkürzel", nullptr, nullptr, {}, CheckMark::None},
-        {"showAbout", &F::showAbout, "Hilfe", "Über Sternkarte", nullptr, nullptr, {}, CheckMark::None},
+        {"showKeyList", &F::showKeyList, "Hilfe", QT_TRANSLATE_NOOP("Commands", "Tastenkürzel"), nullptr, nullptr, {}, CheckMark::None},
+        {"showAbout", &F::showAbout, "Hilfe", QT_TRANSLATE_NOOP("Commands", "Über Sternkarte"), nullptr, nullptr, {}, CheckMark::None},
 
         // Toolbar only: the year animation beside the year field.
-        {"toggleYearAnimation", &F::toggleYearAnimation, nullptr, nullptr, "yearAnimationButton", "Start und Stop der Jahresanimation", {}, CheckMark::None},
+        {"toggleYearAnimation", &F::toggleYearAnimation, nullptr, nullptr, "yearAnimationButton", QT_TRANSLATE_NOOP("Commands", "Start und Stop der Jahresanimation"), {}, CheckMark::None},
     };
     return table;
 }
@@ -119,6 +123,11 @@ const Command* CommandByCaption(const QString& caption)
             return &c;
     }
     return nullptr;
+}
+
+QString CommandText(const char* german)
+{
+    return german == nullptr ? QString() : QCoreApplication::translate("Commands", german);
 }
 
 const Command* CommandByName(const QString& objectName)
@@ -232,19 +241,23 @@ QString KeyListText()
         for (const QKeySequence& key : c.shortcuts)
             if (!keys.contains(key.toString(QKeySequence::NativeText)))
                 keys << key.toString(QKeySequence::NativeText);
-        row(keys.join(" / "), QString::fromUtf8(c.caption));
+        row(keys.join(" / "), CommandText(c.caption));
     }
-    row("Mausrad", QString::fromUtf8("Ausschnitt verkleinern / vergrößern"));
-    row("Ziehen mit der Maus", "Karte bewegen");
-    row("Klick auf einen Stern, Planeten oder Nebel", "Informationen");
-    row("Alt + unterstrichener Buchstabe", QString::fromUtf8("Menü öffnen"));
-    row("Tab", QString::fromUtf8("zu den Knöpfen und Feldern"));
+    row(QCoreApplication::translate("Commands", "Mausrad"),
+        QCoreApplication::translate("Commands", "Ausschnitt verkleinern / vergrößern"));
+    row(QCoreApplication::translate("Commands", "Ziehen mit der Maus"),
+        QCoreApplication::translate("Commands", "Karte bewegen"));
+    row(QCoreApplication::translate("Commands", "Klick auf einen Stern, Planeten oder Nebel"),
+        QCoreApplication::translate("Commands", "Informationen"));
+    row(QCoreApplication::translate("Commands", "Alt + unterstrichener Buchstabe"),
+        QCoreApplication::translate("Commands", "Menü öffnen"));
+    row(QCoreApplication::translate("Commands", "Tab"), QCoreApplication::translate("Commands", "zu den Knöpfen und Feldern"));
     return "<table cellspacing=\"2\">" + rows.join("") + "</table>";
 }
 
 void MainWindow::showKeyList()
 {
-    QMessageBox box(QMessageBox::NoIcon, "Tastenkürzel", KeyListText(), QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::NoIcon, CommandText("Tastenkürzel"), KeyListText(), QMessageBox::Ok, this);
     box.setObjectName("KeyList");
     box.setTextFormat(Qt::RichText);
     box.exec();

@@ -39,6 +39,8 @@ const std::vector<const char*>& MenuTitles();
 
 // The command of a menu caption or a button's hint (German, exact); nullptr when there is none.
 const Command* CommandByCaption(const QString& caption);
+// A caption, hint or menu title of the table as shown, in the language in use (empty for nullptr).
+QString CommandText(const char* german);
 // The command of a menu item's or a toolbar button's object name; nullptr when there is none.
 const Command* CommandByName(const QString& objectName);
 const Command* CommandByButton(const QString& buttonName);

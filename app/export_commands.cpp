@@ -56,7 +56,7 @@ void MainWindow::copyChart()
     options.scale = paintBox_->devicePixelRatioF();
     const QImage image = RenderChartImage(exportScene(), options);
     if (image.isNull()) {
-        showMessage_("Die Karte konnte nicht kopiert werden: der Arbeitsspeicher reicht für das Bild nicht.");
+        showMessage_(tr("Die Karte konnte nicht kopiert werden: der Arbeitsspeicher reicht für das Bild nicht."));
         return;
     }
     QGuiApplication::clipboard()->setImage(image);
@@ -77,7 +77,7 @@ void MainWindow::printChart()
     preview.setObjectName("Druckvorschau");
     preview.setWindowTitle("Sternkarte drucken");
     bool paper = true;
-    auto* paperChoice = new QAction("Papierfreundlich (weißer Himmel)", &preview);
+    auto* paperChoice = new QAction(tr("Papierfreundlich (weißer Himmel)"), &preview);
     paperChoice->setObjectName("Papierfreundlich");
     paperChoice->setCheckable(true);
     paperChoice->setChecked(paper);

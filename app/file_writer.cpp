@@ -1,5 +1,6 @@
 #include "app/file_writer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +14,11 @@
 #include <unistd.h>
 
 namespace {
+// The context of this file's texts in the translation.
+struct FileWriter {
+    Q_DECLARE_TR_FUNCTIONS(FileWriter)
+};
+
 std::optional<WriteFault> fault;
 
 // The system calls of the writer, each failing as the fault says when one is set.
@@ -74,14 +80,14 @@ QString kindOf(mode_t mode, bool object = false)
     if (S_ISREG(mode))
         return {};
     if (S_ISDIR(mode))
-        return object ? "einen Ordner" : "ein Ordner";
+        return object ? FileWriter::tr("einen Ordner") : FileWriter::tr("ein Ordner");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "ein Gerät";
+        return FileWriter::tr("ein Gerät");
     if (S_ISFIFO(mode))
-        return "eine benannte Pipe (FIFO)";
+        return FileWriter::tr("eine benannte Pipe (FIFO)");
     if (S_ISSOCK(mode))
-        return "ein Socket";
-    return "etwas anderes";
+        return FileWriter::tr("ein Socket");
+    return FileWriter::tr("etwas anderes");
 }
 
 QString folderOf(const QString& path)
@@ -93,9 +99,9 @@ QString folderOf(const QString& path)
 QString openProblem(int error, const QString& path)
 {
     if (error == ENOENT)
-        return QString("Den Ordner „%1“ gibt es nicht.").arg(folderOf(path));
+        return FileWriter::tr("Den Ordner „%1“ gibt es nicht.").arg(folderOf(path));
     if (error == EACCES || error == EPERM)
-        return QString("Im Ordner „%1“ fehlt die Schreibberechtigung.").arg(folderOf(path));
+        return FileWriter::tr("Im Ordner „%1“ fehlt die Schreibberechtigung.").arg(folderOf(path));
     return FileErrorText(error);
 }
 
@@ -114,36 +120,36 @@ QByteArray folderBytes(const QByteArray& path)
 QString FileErrorText(int error)
 {
     switch (error) {
-    case ENOSPC: return "Der Datenträger ist voll.";
-    case EDQUOT: return "Das Speicherkontingent (Quota) auf dem Datenträger ist erschöpft.";
-    case EFBIG: return "Die Datei ist zu groß für den Datenträger.";
+    case ENOSPC: return FileWriter::tr("Der Datenträger ist voll.");
+    case EDQUOT: return FileWriter::tr("Das Speicherkontingent (Quota) auf dem Datenträger ist erschöpft.");
+    case EFBIG: return FileWriter::tr("Die Datei ist zu groß für den Datenträger.");
     case EACCES:
-    case EPERM: return "Die Berechtigung zum Schreiben fehlt.";
-    case EROFS: return "Der Datenträger ist nur zum Lesen eingebunden.";
-    case ENAMETOOLONG: return "Der Dateiname ist zu lang.";
-    case ENOENT: return "Den Ordner gibt es nicht.";
-    case ENOTDIR: return "Ein Teil des Pfades ist kein Ordner.";
-    case EISDIR: return "Das ist ein Ordner.";
-    case ELOOP: return "Zu viele ineinander verschachtelte symbolische Verweise.";
-    case EIO: return "Der Datenträger meldet einen Ein-/Ausgabefehler.";
+    case EPERM: return FileWriter::tr("Die Berechtigung zum Schreiben fehlt.");
+    case EROFS: return FileWriter::tr("Der Datenträger ist nur zum Lesen eingebunden.");
+    case ENAMETOOLONG: return FileWriter::tr("Der Dateiname ist zu lang.");
+    case ENOENT: return FileWriter::tr("Den Ordner gibt es nicht.");
+    case ENOTDIR: return FileWriter::tr("Ein Teil des Pfades ist kein Ordner.");
+    case EISDIR: return FileWriter::tr("Das ist ein Ordner.");
+    case ELOOP: return FileWriter::tr("Zu viele ineinander verschachtelte symbolische Verweise.");
+    case EIO: return FileWriter::tr("Der Datenträger meldet einen Ein-/Ausgabefehler.");
     case ENOMEM: return "Nicht genug Arbeitsspeicher.";
     case EMFILE:
-    case ENFILE: return "Zu viele Dateien sind gleichzeitig geöffnet.";
+    case ENFILE: return FileWriter::tr("Zu viele Dateien sind gleichzeitig geöffnet.");
     case EBUSY:
-    case ETXTBSY: return "Die Datei ist gerade in Benutzung.";
-    case EXDEV: return "Die Datei liegt auf einem anderen Datenträger als ihr Ordner.";
-    case EEXIST: return "Im Ordner ließ sich keine neue Datei anlegen.";
-    case EINVAL: return "Der Datenträger unterstützt diesen Vorgang nicht.";
-    default: return QString("Das System meldet den Fehler Nummer %1.").arg(error);
+    case ETXTBSY: return FileWriter::tr("Die Datei ist gerade in Benutzung.");
+    case EXDEV: return FileWriter::tr("Die Datei liegt auf einem anderen Datenträger als ihr Ordner.");
+    case EEXIST: return FileWriter::tr("Im Ordner ließ sich keine neue Datei anlegen.");
+    case EINVAL: return FileWriter::tr("Der Datenträger unterstützt diesen Vorgang nicht.");
+    default: return FileWriter::tr("Das System meldet den Fehler Nummer %1.").arg(error);
     }
 }
 
 QString WriteTargetProblem(const QString& path)
 {
     if (path.isEmpty())
-        return "Der Dateiname fehlt.";
+        return FileWriter::tr("Der Dateiname fehlt.");
     if (path.contains(QChar::ReplacementCharacter))
-        return "Der Dateiname enthält Bytes, die in der Zeichenkodierung des Systems nicht gültig sind.";
+        return FileWriter::tr("Der Dateiname enthält Bytes, die in der Zeichenkodierung des Systems nicht gültig sind.");
     const QByteArray name = QFile::encodeName(path);
     struct stat entry {};
     if (::lstat(name.constData(), &entry) != 0)
@@ -152,17 +158,17 @@ QString WriteTargetProblem(const QString& path)
         struct stat target {};
         if (::stat(name.constData(), &target) != 0) {
             if (errno == ENOENT)
-                return "Der symbolische Verweis zeigt auf keine vorhandene Datei.";
+                return FileWriter::tr("Der symbolische Verweis zeigt auf keine vorhandene Datei.");
             return FileErrorText(errno);
         }
         const QString kind = kindOf(target.st_mode, true);
         return kind.isEmpty() ? QString()
-                              : QString("Der symbolische Verweis zeigt auf %1, nicht auf eine gewöhnliche Datei.").arg(kind);
+                              : FileWriter::tr("Der symbolische Verweis zeigt auf %1, nicht auf eine gewöhnliche Datei.").arg(kind);
     }
     const QString kind = kindOf(entry.st_mode);
-    if (kind == "ein Ordner")
-        return "Das ist ein Ordner.";
-    return kind.isEmpty() ? QString() : QString("Das ist %1, keine gewöhnliche Datei.").arg(kind);
+    if (kind == FileWriter::tr("ein Ordner"))
+        return FileWriter::tr("Das ist ein Ordner.");
+    return kind.isEmpty() ? QString() : FileWriter::tr("Das ist %1, keine gewöhnliche Datei.").arg(kind);
 }
 
 QString WriteFileAtomically(const QString& path, const QByteArray& bytes)
@@ -182,9 +188,9 @@ QString WriteFileAtomically(const QString& path, const QByteArray& bytes)
         exists = ::stat(target.constData(), &old) == 0;
     }
     if (exists && !S_ISREG(old.st_mode)) // changed since it was looked at: never replace a device
-        return QString("Das ist %1, keine gewöhnliche Datei.").arg(kindOf(old.st_mode));
+        return FileWriter::tr("Das ist %1, keine gewöhnliche Datei.").arg(kindOf(old.st_mode));
     if (exists && ::access(target.constData(), W_OK) != 0)
-        return "Die Datei ist schreibgeschützt.";
+        return FileWriter::tr("Die Datei ist schreibgeschützt.");
 
     // The new file, hidden, beside the target: the rename then stays within one file system.
     const QByteArray folder = folderBytes(target);

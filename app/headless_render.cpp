@@ -2,10 +2,12 @@
 
 #include "app/chart_export.h"
 #include "app/date_field.h"
+#include "app/language.h"
 #include "app/zone_time.h"
 #include "core/chart_document.h"
 #include "core/observer.h"
 
+#include <QCoreApplication>
 #include <iostream>
 #include <new>
 #include <optional>
@@ -28,7 +30,7 @@ int renderChart(const StartOptions& options)
     try {
         document.emplace(EmbeddedStreams());
     } catch (const CatalogueError& error) {
-        std::cerr << "sternkarte: " << CatalogueFailureText(error) << '\n';
+        std::cerr << "sternkarte: " << CatalogueFailureMessage(error).toStdString() << '\n';
         return 1;
     }
     ChartState& state = document->state();
@@ -70,7 +72,7 @@ int RenderChartFile(const StartOptions& options)
     try {
         return renderChart(options);
     } catch (const std::bad_alloc&) {
-        std::cerr << "sternkarte: Der Arbeitsspeicher reicht für diese Karte nicht.\n";
+        std::cerr << QCoreApplication::translate("HeadlessRender", "sternkarte: Der Arbeitsspeicher reicht für diese Karte nicht.\n").toStdString();
         return 1;
     }
 }

@@ -37,10 +37,10 @@ void MainWindow::showAbout()
     // The credits and the licences of the data travel with the program: "Details" shows them.
     QMessageBox box(this);
     box.setObjectName("aboutBox");
-    box.setWindowTitle("Über Sternkarte");
+    box.setWindowTitle(tr("Über Sternkarte"));
     box.setIconPixmap(windowIcon().pixmap(64, 64));
     box.setText(
-        QString::fromUtf8("<p><b>Sternkarte</b> %1</p>"
+        tr("<p><b>Sternkarte</b> %1</p>"
                           "<p>Eine Sternkarte für den Schreibtisch: Sterne bis zur 6. Größe, Sternbilder, "
                           "Nebel und Haufen, Sonne, Mond und Planeten.</p>"
                           "<p>Lizenz: GNU General Public License, Version 3 oder später "

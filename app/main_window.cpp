@@ -2,6 +2,9 @@
 // the clock, the check marks, the side panel and the window's colours.
 #include "app/main_window.h"
 
+#include "app/language.h"
+#include "core/shown_names.h"
+
 #include "app/date_field.h"
 #include "astro/angle_constants.h"
 #include "core/observer.h"
@@ -22,6 +25,7 @@
 #include "core/status_line.h"
 #include "core/time_of_day.h"
 
+#include <QCoreApplication>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QIcon>
@@ -56,16 +60,20 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::fillObjectList()
 {
-    QStringList entries;
+    // Shown in the language in use, each entry keeps the text the lists look it up by.
+    QList<QPair<QString, QString>> entries; // shown, looked up by
     for (Body body : kObjectListBodies)
-        entries << QString::fromStdString(ObjectListEntry(body));
+        entries.append({QString::fromStdString(" " + BodyShownName(body)), QString::fromStdString(ObjectListEntry(body))});
     for (const std::string& name : ObjectListStarNames(document_.catalogues().starNames))
-        entries << QString::fromStdString(name);
-    std::stable_sort(entries.begin(), entries.end(), [](const QString& a, const QString& b) {
-        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+        entries.append({QString::fromStdString(ShownStarName(name)), QString::fromStdString(name)});
+    std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+        return QString::compare(a.first, b.first, Qt::CaseInsensitive) < 0;
     });
     objectList_->clear();
-    objectList_->addItems(entries);
+    for (const auto& [shown, key] : entries) {
+        auto* item = new QListWidgetItem(shown, objectList_);
+        item->setData(kListEntryRole, key);
+    }
 }
 
 void MainWindow::quit()
@@ -150,7 +158,7 @@ QImage MainWindow::frameForPaintBox(int width, int height, qreal devicePixelRati
 
 QString StartupFailureText(const CatalogueError& error)
 {
-    return QString::fromStdString(CatalogueFailureText(error)) + "\nDas Programm wird beendet.";
+    return CatalogueFailureMessage(error) + Said("MainWindow", "\nDas Programm wird beendet.");
 }
 
 QAction* MainWindow::menuAction(const QString& objectName) const

@@ -395,5 +395,10 @@ private:
 // 320 pixels above the bottom of the screen.
 QPoint InfoBoxPosition(QPoint press, QSize screen);
 
-// The German text of the message shown when a built-in catalogue cannot be read.
+// The object list's own entries keep under this role the text they are looked up by: the
+// German body name with its leading blank, the star's catalogue name (the item's text is the
+// name shown in the language in use).
+constexpr int kListEntryRole = Qt::UserRole;
+
+// The text of the message shown when a built-in catalogue cannot be read, in the language in use.
 QString StartupFailureText(const CatalogueError& error);

@@ -46,7 +46,8 @@ void MainWindow::showEntryCoordinates()
     if (selected.isEmpty())
         return;
     const QListWidgetItem* item = selected.first();
-    const std::string entry = item->text().toStdString();
+    const QVariant key = item->data(kListEntryRole);
+    const std::string entry = (key.isValid() ? key.toString() : item->text()).toStdString();
     double raHours = 0.0, decDegrees = 0.0;
     const QTime now = clockTime();
     const double jd = ClockInstantAt(state_, now.hour(), now.minute(), utcOffsetMinutes(now));

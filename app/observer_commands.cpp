@@ -11,6 +11,7 @@
 #include "astro/angle_constants.h"
 #include "core/chart_instant.h"
 #include "core/observer.h"
+#include "core/places.h"
 #include "core/status_line.h"
 
 #include <QAction>
@@ -40,16 +41,16 @@ void MainWindow::updateTonightPage()
 {
     if (tonightText_ == nullptr || sidePages_ == nullptr)
         return;
-    const QString suggestedName = QString::fromStdString(suggestion_.placeName);
+    const QString suggestedName = QString::fromStdString(PlaceShownName(suggestion_.placeName));
     const bool showsSuggestion = !state_.observer.located && !suggestedName.isEmpty();
     takeSuggestion_->setVisible(showsSuggestion);
-    takeSuggestion_->setText(showsSuggestion ? suggestedName + " übernehmen" : QString());
+    takeSuggestion_->setText(showsSuggestion ? tr("%1 übernehmen").arg(suggestedName) : QString());
     if (!state_.observer.located) {
-        QString text = "<p><b>Heute Nacht</b></p><p>Kein Beobachtungsort gewählt.</p>";
+        QString text = tr("<p><b>Heute Nacht</b></p><p>Kein Beobachtungsort gewählt.</p>");
         if (showsSuggestion)
-            text += QString("<p>Vorschlag nach der Zeitzone des Rechners: <b>%1</b>.</p>").arg(suggestedName.toHtmlEscaped());
-        text += "<p>Mit einem Ort zeigt diese Seite Sonnenuntergang, Dämmerung und Sonnenaufgang, den Mond und "
-                "die Planeten der Nacht.</p>";
+            text += tr("<p>Vorschlag nach der Zeitzone des Rechners: <b>%1</b>.</p>").arg(suggestedName.toHtmlEscaped());
+        text += tr("<p>Mit einem Ort zeigt diese Seite Sonnenuntergang, Dämmerung und Sonnenaufgang, den Mond und "
+                "die Planeten der Nacht.</p>");
         tonightText_->setText(text);
         return;
     }
@@ -104,8 +105,8 @@ void MainWindow::syncObserverActions()
     setChecked("toggleHorizon", o.located && o.showHorizon);
     setChecked("toggleFollowZenith", o.located && o.followZenith);
     if (QAction* action = menuAction("chooseObserver"))
-        action->setText(WithAccessKey(o.located ? QString("Beobachtungsort: %1 …").arg(QString::fromStdString(LocationLabel(o)))
-                                                : QString("Beobachtungsort …"),
+        action->setText(WithAccessKey(o.located ? tr("Beobachtungsort: %1 …").arg(QString::fromStdString(LocationLabel(o)))
+                                                : tr("Beobachtungsort …"),
                                       action->property("accessKey").value<QChar>()));
 }
 

@@ -31,33 +31,33 @@ std::optional<double> ReadAngleField(const QString& text)
 ObserverDialog::ObserverDialog(const ObserverSettings& start, QWidget* parent) : QDialog(parent)
 {
     setObjectName("Beobachtungsort");
-    setWindowTitle("Beobachtungsort");
+    setWindowTitle(tr("Beobachtungsort"));
     auto* column = new QVBoxLayout(this);
 
-    column->addWidget(new QLabel("Ort aus der Liste:", this));
+    column->addWidget(new QLabel(tr("Ort aus der Liste:"), this));
     places_ = new QListWidget(this);
     places_->setObjectName("Orte");
     for (const Place& place : Places())
-        places_->addItem(QString::fromUtf8(place.name));
+        places_->addItem(QString::fromStdString(PlaceShownName(place.name)));
     places_->setMinimumHeight(220);
     column->addWidget(places_, 1);
 
     auto* form = new QFormLayout;
     latitude_ = new QLineEdit(this);
     latitude_->setObjectName("Breite");
-    latitude_->setPlaceholderText("z. B. 52°31' oder 52.52");
+    latitude_->setPlaceholderText(tr("z. B. 52°31' oder 52.52"));
     longitude_ = new QLineEdit(this);
     longitude_->setObjectName("Laenge");
-    longitude_->setPlaceholderText("z. B. 13°24' oder 13.4");
+    longitude_->setPlaceholderText(tr("z. B. 13°24' oder 13.4"));
     zone_ = new QComboBox(this);
     zone_->setObjectName("Zeitzone");
     QList<QByteArray> zones = QTimeZone::availableTimeZoneIds();
     std::sort(zones.begin(), zones.end());
     for (const QByteArray& id : zones)
         zone_->addItem(QString::fromLatin1(id));
-    form->addRow("Breite (Nord +, Süd −):", latitude_);
-    form->addRow("Länge (Ost +, West −):", longitude_);
-    form->addRow("Zeitzone:", zone_);
+    form->addRow(tr("Breite (Nord +, Süd −):"), latitude_);
+    form->addRow(tr("Länge (Ost +, West −):"), longitude_);
+    form->addRow(tr("Zeitzone:"), zone_);
     column->addLayout(form);
 
     reading_ = new QLabel(this);
@@ -66,11 +66,11 @@ ObserverDialog::ObserverDialog(const ObserverSettings& start, QWidget* parent) :
     column->addWidget(reading_);
 
     auto* buttons = new QDialogButtonBox(this);
-    confirm_ = buttons->addButton("Übernehmen", QDialogButtonBox::AcceptRole);
+    confirm_ = buttons->addButton(tr("Übernehmen"), QDialogButtonBox::AcceptRole);
     confirm_->setObjectName("Uebernehmen");
-    QPushButton* none = buttons->addButton("Ohne Ort", QDialogButtonBox::ResetRole);
+    QPushButton* none = buttons->addButton(tr("Ohne Ort"), QDialogButtonBox::ResetRole);
     none->setObjectName("OhneOrt");
-    QPushButton* cancel = buttons->addButton("Abbrechen", QDialogButtonBox::RejectRole);
+    QPushButton* cancel = buttons->addButton(tr("Abbrechen"), QDialogButtonBox::RejectRole);
     cancel->setObjectName("Abbrechen");
     column->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -130,19 +130,19 @@ void ObserverDialog::check()
     const std::optional<double> lon = ReadAngleField(longitude_->text());
     QString problem;
     if (!lat)
-        problem = "Bitte die geographische Breite eingeben.";
+        problem = tr("Bitte die geographische Breite eingeben.");
     else if (*lat < -90.0 || *lat > 90.0)
-        problem = "Die Breite liegt zwischen −90° und 90°.";
+        problem = tr("Die Breite liegt zwischen −90° und 90°.");
     else if (!lon)
-        problem = "Bitte die geographische Länge eingeben.";
+        problem = tr("Bitte die geographische Länge eingeben.");
     else if (*lon < -180.0 || *lon > 180.0)
-        problem = "Die Länge liegt zwischen −180° und 180° (Ost positiv).";
+        problem = tr("Die Länge liegt zwischen −180° und 180° (Ost positiv).");
     confirm_->setEnabled(problem.isEmpty());
     if (problem.isEmpty()) {
         ObserverSettings shown;
         shown.latitude = *lat;
         shown.longitude = *lon;
-        reading_->setText("Gelesen: " + QString::fromStdString(LocationLabel(shown)));
+        reading_->setText(tr("Gelesen: ") + QString::fromStdString(LocationLabel(shown)));
     } else {
         reading_->setText(problem);
     }

@@ -1,6 +1,7 @@
 #include "app/start_options.h"
 
 #include "app/date_field.h"
+#include "app/language.h"
 #include "astro/angle_constants.h"
 #include "core/places.h"
 #include "core/typed_date.h"
@@ -16,7 +17,7 @@
 
 namespace {
 struct Options {
-    QCommandLineOption help{{"h", "help"}, "Zeigt diese Hilfe."};
+    QCommandLineOption help{{"h", "help"}, ""};
     QCommandLineOption version{"version", ""};
     QCommandLineOption render{"render", "", "DATEI"};
     QCommandLineOption size{"size", "", "BxH"};
@@ -35,6 +36,7 @@ struct Options {
     QCommandLineOption deep{"tief", ""};
     QCommandLineOption place{"ort", "", "B,L"};
     QCommandLineOption zone{"zone", "", "ZONE"};
+    QCommandLineOption language{"sprache", "", "de|en"};
 };
 
 // A finite decimal number with a point, whatever the locale; false for anything else.
@@ -58,9 +60,9 @@ bool readNumberPair(const QString& text, double lowA, double highA, double& a, d
     return parts.size() == 2 && readNumberIn(parts[0], lowA, highA, a) && readNumberIn(parts[1], lowB, highB, b);
 }
 
-QString rangeError(const QString& option, const QString& value, const QString& wanted)
+QString rangeError(const QString& option, const QString& value, const char* wanted)
 {
-    return QString("--%1 %2: %3").arg(option, value, wanted);
+    return QString("--%1 %2: %3").arg(option, value, Said("StartOptions", wanted));
 }
 } // namespace
 
@@ -72,12 +74,12 @@ QString GermanParserError(const QString& errorText)
     static const QRegularExpression unexpected("^Unexpected value after '(.*)'\\.?$");
     QRegularExpressionMatch m;
     if ((m = unknown.match(errorText)).hasMatch())
-        return QString("Unbekannte Option: %1").arg(m.captured(1));
+        return Said("StartOptions", "Unbekannte Option: %1").arg(m.captured(1));
     if ((m = missing.match(errorText)).hasMatch())
-        return QString("Nach %1 fehlt der Wert.").arg(m.captured(1));
+        return Said("StartOptions", "Nach %1 fehlt der Wert.").arg(m.captured(1));
     if ((m = unexpected.match(errorText)).hasMatch())
-        return QString("%1 nimmt keinen Wert an.").arg(m.captured(1));
-    return "Die Argumente sind nicht lesbar.";
+        return Said("StartOptions", "%1 nimmt keinen Wert an.").arg(m.captured(1));
+    return Said("StartOptions", "Die Argumente sind nicht lesbar.");
 }
 
 bool ReadArguments(int argc, const char* const* argv, QStringList& arguments, QString& message)
@@ -89,8 +91,8 @@ bool ReadArguments(int argc, const char* const* argv, QStringList& arguments, QS
         // Bytes that are no text in the locale's encoding would come back as other bytes: a file
         // name among them would name another file.
         if (text.toLocal8Bit() != bytes) {
-            message = QString("Das Argument „%1“ enthält Bytes, die in der Zeichenkodierung der Umgebung "
-                              "kein Text sind; eine Datei dieses Namens kann nicht geschrieben werden.")
+            message = Said("StartOptions", "Das Argument „%1“ enthält Bytes, die in der Zeichenkodierung der Umgebung "
+                                           "kein Text sind; eine Datei dieses Namens kann nicht geschrieben werden.")
                           .arg(text);
             return false;
         }
@@ -102,35 +104,35 @@ bool ReadArguments(int argc, const char* const* argv, QStringList& arguments, QS
 const std::vector<std::pair<const char*, const char*>>& LayerKeys()
 {
     static const std::vector<std::pair<const char*, const char*>> keys{
-        {"sternnamen", "Sternnamen"},
-        {"bezeichnungen", "griechische Buchstaben der Sterne"},
-        {"linien", "Sternbildlinien"},
-        {"grenzen", "Sternbildgrenzen"},
-        {"namen", "Sternbildnamen lateinisch"},
-        {"deutsch", "Sternbildnamen deutsch"},
-        {"kuerzel", "Sternbildnamen abgekürzt"},
-        {"netz", "Koordinatennetz"},
-        {"ekliptik", "Ekliptik"},
-        {"tierkreis", "Tierkreiszeichen"},
-        {"fruehlingspunkt", "Frühlingspunkt"},
-        {"milchstrasse", "Milchstraße"},
-        {"ngc", "NGC- und IC-Objekte"},
-        {"nebel", "Nebel und Haufen"},
-        {"nebelnamen", "Nebel und Haufen mit Bezeichnung"},
-        {"planeten", "Merkur bis Neptun"},
+        {"sternnamen", QT_TRANSLATE_NOOP("StartOptions", "Sternnamen")},
+        {"bezeichnungen", QT_TRANSLATE_NOOP("StartOptions", "griechische Buchstaben der Sterne")},
+        {"linien", QT_TRANSLATE_NOOP("StartOptions", "Sternbildlinien")},
+        {"grenzen", QT_TRANSLATE_NOOP("StartOptions", "Sternbildgrenzen")},
+        {"namen", QT_TRANSLATE_NOOP("StartOptions", "Sternbildnamen lateinisch")},
+        {"deutsch", QT_TRANSLATE_NOOP("StartOptions", "Sternbildnamen deutsch")},
+        {"kuerzel", QT_TRANSLATE_NOOP("StartOptions", "Sternbildnamen abgekürzt")},
+        {"netz", QT_TRANSLATE_NOOP("StartOptions", "Koordinatennetz")},
+        {"ekliptik", QT_TRANSLATE_NOOP("StartOptions", "Ekliptik")},
+        {"tierkreis", QT_TRANSLATE_NOOP("StartOptions", "Tierkreiszeichen")},
+        {"fruehlingspunkt", QT_TRANSLATE_NOOP("StartOptions", "Frühlingspunkt")},
+        {"milchstrasse", QT_TRANSLATE_NOOP("StartOptions", "Milchstraße")},
+        {"ngc", QT_TRANSLATE_NOOP("StartOptions", "NGC- und IC-Objekte")},
+        {"nebel", QT_TRANSLATE_NOOP("StartOptions", "Nebel und Haufen")},
+        {"nebelnamen", QT_TRANSLATE_NOOP("StartOptions", "Nebel und Haufen mit Bezeichnung")},
+        {"planeten", QT_TRANSLATE_NOOP("StartOptions", "Merkur bis Neptun")},
         {"sonne", BodyName(Body::Sun)},
         {"mond", BodyName(Body::Moon)},
         {"pluto", BodyName(Body::Pluto)},
         {"ceres", BodyName(Body::Ceres)},
-        {"weiss", "alle Sterne weiß"},
-        {"horizont", "Horizont, Himmelsrichtungen und Zenit (mit --ort)"},
+        {"weiss", QT_TRANSLATE_NOOP("StartOptions", "alle Sterne weiß")},
+        {"horizont", QT_TRANSLATE_NOOP("StartOptions", "Horizont, Himmelsrichtungen und Zenit (mit --ort)")},
     };
     return keys;
 }
 
 QString StartOptionsHelp()
 {
-    QString text =
+    QString text = Said("StartOptions",
         "Aufruf: sternkarte [Optionen]\n"
         "\n"
         "Ohne --render öffnet sich das Fenster mit den angegebenen Startwerten.\n"
@@ -159,13 +161,15 @@ QString StartOptionsHelp()
         "  --zone ZONE         Zeitzone des Ortes, z. B. Europe/Berlin (Vorgabe: die des Ortes der\n"
         "                      Liste, sonst die des Rechners)\n"
         "  --version           Versionsnummer ausgeben\n"
+        "  --sprache de|en     Sprache der Texte: de Deutsch (Vorgabe), en Englisch; auch über die\n"
+        "                      Umgebungsvariable STERNKARTE_SPRACHE\n"
         "  -h, --help          diese Hilfe\n"
         "\n"
-        "Ebenen für --show:\n";
+        "Ebenen für --show:\n");
     for (const auto& [key, meaning] : LayerKeys())
-        text += QString("  %1%2\n").arg(QString::fromUtf8(key).leftJustified(18), QString::fromUtf8(meaning));
-    text += "\nBeispiel: sternkarte --render karte.svg --show linien,grenzen,namen --date 2004-10-29 "
-            "--time 21:00 --centre 5.5,0\n";
+        text += QString("  %1%2\n").arg(QString::fromUtf8(key).leftJustified(18), BodyNamed(meaning) ? QString::fromStdString(BodyShownName(*BodyNamed(meaning))) : Said("StartOptions", meaning));
+    text += Said("StartOptions", "\nBeispiel: sternkarte --render karte.svg --show linien,grenzen,namen --date 2004-10-29 "
+                                 "--time 21:00 --centre 5.5,0\n");
     return text;
 }
 
@@ -175,7 +179,7 @@ StartCommand ParseStartOptions(const QStringList& arguments, StartOptions& optio
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOptions({o.help, o.version, o.render, o.size, o.scale, o.date, o.time, o.centre, o.zoom, o.mag, o.year,
-                       o.show, o.paper, o.caption, o.fine, o.precise, o.deep, o.place, o.zone});
+                       o.show, o.paper, o.caption, o.fine, o.precise, o.deep, o.place, o.zone, o.language});
     if (!parser.parse(arguments)) {
         message = GermanParserError(parser.errorText());
         return StartCommand::Error;
@@ -185,13 +189,13 @@ StartCommand ParseStartOptions(const QStringList& arguments, StartOptions& optio
     if (parser.isSet(o.version))
         return StartCommand::Version;
     if (!parser.positionalArguments().isEmpty()) {
-        message = QString("Unerwartetes Argument: %1").arg(parser.positionalArguments().first());
+        message = Said("StartOptions", "Unerwartetes Argument: %1").arg(parser.positionalArguments().first());
         return StartCommand::Error;
     }
     for (const QCommandLineOption* option : {&o.render, &o.size, &o.scale, &o.date, &o.time, &o.centre, &o.zoom,
-                                             &o.mag, &o.year, &o.show, &o.place, &o.zone}) {
+                                             &o.mag, &o.year, &o.show, &o.place, &o.zone, &o.language}) {
         if (parser.values(*option).size() > 1) {
-            message = QString("--%1 ist mehrfach angegeben.").arg(option->names().first());
+            message = Said("StartOptions", "--%1 ist mehrfach angegeben.").arg(option->names().first());
             return StartCommand::Error;
         }
     }
@@ -199,7 +203,7 @@ StartCommand ParseStartOptions(const QStringList& arguments, StartOptions& optio
     StartOptions read;
     read.renderFile = parser.value(o.render);
     if (parser.isSet(o.render) && read.renderFile.isEmpty()) {
-        message = "--render: der Dateiname fehlt.";
+        message = Said("StartOptions", "--render: der Dateiname fehlt.");
         return StartCommand::Error;
     }
     if (parser.isSet(o.size)) {
@@ -208,7 +212,7 @@ StartCommand ParseStartOptions(const QStringList& arguments, StartOptions& optio
         const int w = m.hasMatch() ? m.captured(1).toInt() : 0;
         const int h = m.hasMatch() ? m.captured(2).toInt() : 0;
         if (w < 16 || h < 16 || w > 20000 || h > 20000) {
-            message = rangeError("size", parser.value(o.size), "Breite x Höhe, je 16 bis 20000 Bildpunkte, z. B. 986x694");
+            message = rangeError("size", parser.value(o.size), QT_TRANSLATE_NOOP("StartOptions", "Breite x Höhe, je 16 bis 20000 Bildpunkte, z. B. 986x694"));
             return StartCommand::Error;
         }
         read.width = w;
@@ -217,7 +221,7 @@ StartCommand ParseStartOptions(const QStringList& arguments, StartOptions& optio
     if (parser.isSet(o.scale)) {
         double s = 0;
         if (!readNumberIn(parser.value(o.scale), 0.25, 8, s)) {
-            message = rangeError("scale", parser.value(o.scale), "eine Zahl von 0.25 bis 8");
+            message = rangeError("scale", parser.value(o.scale), QT_TRANSLATE_NOOP("StartOptions", "eine Zahl von 0.25 bis 8"));
             return StartCommand::Error;
         }
         read.scale = s;
@@ -227,8 +231,8 @@ StartCommand ParseStartOptions(const QStringList& arguments, StartOptions& optio
         CalendarDate d;
         if (!ReadIsoDate(parser.value(o.date).toStdString(), d)) {
             message = rangeError("date", parser.value(o.date),
-                                 "ein Datum JJJJ-MM-TT der Jahre 1 bis 9999 (bis 4. Oktober 1582 julianisch, "
-                                 "ab 15. Oktober 1582 gregorianisch)");
+                                 QT_TRANSLATE_NOOP("StartOptions", "ein Datum JJJJ-MM-TT der Jahre 1 bis 9999 (bis 4. Oktober 1582 julianisch, "
+                                 "ab 15. Oktober 1582 gregorianisch)"));
             return StartCommand::Error;
         }
         read.date = DayOfCalendarDate(d);
@@ -236,7 +240,7 @@ StartCommand ParseStartOptions(const QStringList& arguments, StartOptions& optio
     if (parser.isSet(o.time)) {
         const QTime t = QTime::fromString(parser.value(o.time).trimmed(), "H:mm");
         if (!t.isValid()) {
-            message = rangeError("time", parser.value(o.time), "eine Uhrzeit HH:MM von 00:00 bis 23:59");
+            message = rangeError("time", parser.value(o.time), QT_TRANSLATE_NOOP("StartOptions", "eine Uhrzeit HH:MM von 00:00 bis 23:59"));
             return StartCommand::Error;
         }
         read.time = t;
@@ -255,28 +259,28 @@ StartCommand ParseStartOptions(const QStringList& arguments, StartOptions& optio
             read.observer = location;
         } else {
             message = rangeError("ort", parser.value(o.place),
-                                 "Breite (-90 bis 90) und Länge (-180 bis 180, Ost positiv) in Grad, z. B. "
-                                 "52.52,13.40, oder ein Ort der Liste, z. B. Berlin");
+                                 QT_TRANSLATE_NOOP("StartOptions", "Breite (-90 bis 90) und Länge (-180 bis 180, Ost positiv) in Grad, z. B. "
+                                 "52.52,13.40, oder ein Ort der Liste, z. B. Berlin"));
             return StartCommand::Error;
         }
     }
     if (parser.isSet(o.zone)) {
         const QByteArray id = parser.value(o.zone).trimmed().toLatin1();
         if (!read.observer) {
-            message = "--zone gilt nur zusammen mit --ort.";
+            message = Said("StartOptions", "--zone gilt nur zusammen mit --ort.");
             return StartCommand::Error;
         }
         // Every id the zone database resolves, its aliases (Etc/UTC, US/Eastern, Asia/Calcutta)
         // included; the list of available ids names only the canonical ones.
         if (id.isEmpty() || !QTimeZone(id).isValid()) {
-            message = rangeError("zone", parser.value(o.zone), "eine Zeitzone wie Europe/Berlin");
+            message = rangeError("zone", parser.value(o.zone), QT_TRANSLATE_NOOP("StartOptions", "eine Zeitzone wie Europe/Berlin"));
             return StartCommand::Error;
         }
         read.observer->zoneId = id.toStdString();
     }
     if (parser.isSet(o.centre) && parser.value(o.centre).trimmed().compare("zenit", Qt::CaseInsensitive) == 0) {
         if (!read.observer) {
-            message = "--centre zenit braucht einen Beobachtungsort (--ort).";
+            message = Said("StartOptions", "--centre zenit braucht einen Beobachtungsort (--ort).");
             return StartCommand::Error;
         }
         read.centreOnZenith = true;
@@ -284,7 +288,7 @@ StartCommand ParseStartOptions(const QStringList& arguments, StartOptions& optio
         double ra = 0, dec = 0;
         if (!readNumberPair(parser.value(o.centre), 0, 24, ra, -90, 90, dec)) {
             message = rangeError("centre", parser.value(o.centre),
-                                 "Rektaszension in Stunden (0 bis 24) und Deklination in Grad (-90 bis 90), z. B. 5.5,-5");
+                                 QT_TRANSLATE_NOOP("StartOptions", "Rektaszension in Stunden (0 bis 24) und Deklination in Grad (-90 bis 90), z. B. 5.5,-5"));
             return StartCommand::Error;
         }
         read.centreRaHours = ra;
@@ -293,7 +297,7 @@ StartCommand ParseStartOptions(const QStringList& arguments, StartOptions& optio
     if (parser.isSet(o.zoom)) {
         double z = 0;
         if (!readNumberIn(parser.value(o.zoom), 0.5, 11.6375, z)) {
-            message = rangeError("zoom", parser.value(o.zoom), "eine Zahl von 0.5 bis 11.6375");
+            message = rangeError("zoom", parser.value(o.zoom), QT_TRANSLATE_NOOP("StartOptions", "eine Zahl von 0.5 bis 11.6375"));
             return StartCommand::Error;
         }
         read.zoom = z;
@@ -301,7 +305,7 @@ StartCommand ParseStartOptions(const QStringList& arguments, StartOptions& optio
     if (parser.isSet(o.mag)) {
         double m = 0;
         if (!readNumberIn(parser.value(o.mag), 0, 30, m)) {
-            message = rangeError("mag", parser.value(o.mag), "eine Größenklasse von 0 bis 30");
+            message = rangeError("mag", parser.value(o.mag), QT_TRANSLATE_NOOP("StartOptions", "eine Größenklasse von 0 bis 30"));
             return StartCommand::Error;
         }
         read.magLimit = m;
@@ -310,7 +314,7 @@ StartCommand ParseStartOptions(const QStringList& arguments, StartOptions& optio
         bool ok = false;
         const int y = parser.value(o.year).trimmed().toInt(&ok);
         if (!ok || y < -20000 || y > 20000) {
-            message = rangeError("year", parser.value(o.year), "ein ganzes Jahr von -20000 bis 20000");
+            message = rangeError("year", parser.value(o.year), QT_TRANSLATE_NOOP("StartOptions", "ein ganzes Jahr von -20000 bis 20000"));
             return StartCommand::Error;
         }
         read.year = y;
@@ -322,7 +326,7 @@ StartCommand ParseStartOptions(const QStringList& arguments, StartOptions& optio
             const bool known = std::any_of(LayerKeys().begin(), LayerKeys().end(),
                                            [&](const auto& k) { return key == QLatin1String(k.first); });
             if (!known) {
-                message = QString("--show: unbekannte Ebene „%1“; möglich sind: %2").arg(part.trimmed(), [] {
+                message = Said("StartOptions", "--show: unbekannte Ebene „%1“; möglich sind: %2").arg(part.trimmed(), [] {
                     QStringList all;
                     for (const auto& k : LayerKeys())
                         all << k.first;
@@ -331,7 +335,7 @@ StartCommand ParseStartOptions(const QStringList& arguments, StartOptions& optio
                 return StartCommand::Error;
             }
             if (key == "horizont" && !read.observer) {
-                message = "--show horizont braucht einen Beobachtungsort (--ort).";
+                message = Said("StartOptions", "--show horizont braucht einen Beobachtungsort (--ort).");
                 return StartCommand::Error;
             }
             keys << key;

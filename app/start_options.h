@@ -45,8 +45,9 @@ StartCommand ParseStartOptions(const QStringList& arguments, StartOptions& optio
 // that are no text in the locale's encoding (Qt would put another name in their place).
 bool ReadArguments(int argc, const char* const* argv, QStringList& arguments, QString& message);
 
-// QCommandLineParser's English reason for a command line it cannot read, in German; a reason it
-// does not know becomes a German sentence too, never the English one.
+// QCommandLineParser's English reason for a command line it cannot read, in the program's words:
+// German (or English on request, the same sentences translated); a reason it does not know
+// becomes one of the program's sentences too, never Qt's own.
 QString GermanParserError(const QString& errorText);
 
 // The German help text: every option and the layer keys of --show.

@@ -4,6 +4,7 @@
 
 #include "app/start_options.h"
 #include "app/headless_render.h"
+#include "app/language.h"
 #include "app/main_window.h"
 
 #include "chart/chart_fonts.h"
@@ -39,9 +40,11 @@ int FinishOutput(int status)
     return failed && status == 0 ? 1 : status;
 }
 
-constexpr const char* kNoScreenText =
-    "sternkarte: Kein Bildschirm erreichbar; das Fenster kann nicht geöffnet werden.\n"
-    "Ohne Bildschirm schreibt „sternkarte --render DATEI“ die Karte in eine Datei.\n";
+QString NoScreenText()
+{
+    return Said("Startup", "sternkarte: Kein Bildschirm erreichbar; das Fenster kann nicht geöffnet werden.\n"
+                           "Ohne Bildschirm schreibt „sternkarte --render DATEI“ die Karte in eine Datei.\n");
+}
 
 // Whether the window has a screen to open on, as far as the environment tells before Qt tries:
 // the X11 and Wayland platforms (Qt's choice when none is named) need DISPLAY or
@@ -76,7 +79,7 @@ void NoScreenMessageHandler(QtMsgType type, const QMessageLogContext&, const QSt
 {
     if (type != QtFatalMsg)
         return;
-    std::fputs(kNoScreenText, stderr);
+    std::fputs(NoScreenText().toUtf8().constData(), stderr);
     std::fflush(stderr);
     std::_Exit(1);
 }
@@ -140,9 +143,7 @@ void ConfigureApplication(QTranslator& qtTexts)
     QGuiApplication::setDesktopFileName("example.sternkarte.Sternkarte");
     // The platform's style, with its own pictures turned red while night mode is on.
     QApplication::setStyle(new ProgramStyle);
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    if (qtTexts.load(QLocale(), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
+    InstallTranslations(qtTexts);
 }
 
 int RunSternkarte(const std::vector<EmbeddedStream>& streams, const std::function<void(const QString&)>& showFailure,
@@ -152,7 +153,7 @@ int RunSternkarte(const std::vector<EmbeddedStream>& streams, const std::functio
     try {
         form = std::make_unique<MainWindow>(streams);
     } catch (const CatalogueError& error) {
-        std::cerr << "sternkarte: " << CatalogueFailureText(error) << '\n';
+        std::cerr << "sternkarte: " << CatalogueFailureMessage(error).toStdString() << '\n';
         showFailure(StartupFailureText(error));
         return 1;
     }
@@ -170,9 +171,26 @@ int SternkarteMain(int argc, char** argv)
     StartOptions options;
     QString message;
     if (!ReadArguments(argc, argv, arguments, message)) {
+        // Said in the language asked for, as far as the arguments can be read.
+        QStringList readable;
+        for (int i = 0; i < argc; ++i)
+            readable << QString::fromLocal8Bit(argv[i]);
+        Language language = Language::German;
+        QString ignored;
+        if (LanguageAskedFor(readable, language, ignored)) {
+            UseLanguage(language);
+            ReadArguments(argc, argv, arguments, message);
+        }
         std::cerr << "sternkarte: " << message.toStdString() << '\n';
         return FinishOutput(2);
     }
+    Language language = Language::German;
+    if (!LanguageAskedFor(arguments, language, message)) {
+        std::cerr << "sternkarte: " << message.toStdString() << '\n'
+                  << Said("Startup", "Hilfe: sternkarte --help").toStdString() << '\n';
+        return FinishOutput(2);
+    }
+    UseLanguage(language);
     switch (ParseStartOptions(arguments, options, message)) {
     case StartCommand::Help:
         std::cout << StartOptionsHelp().toStdString();
@@ -181,7 +199,8 @@ int SternkarteMain(int argc, char** argv)
         std::cout << "sternkarte " STERNKARTE_VERSION "\n";
         return FinishOutput(0);
     case StartCommand::Error:
-        std::cerr << "sternkarte: " << message.toStdString() << "\nHilfe: sternkarte --help\n";
+        std::cerr << "sternkarte: " << message.toStdString() << '\n'
+                  << Said("Startup", "Hilfe: sternkarte --help").toStdString() << '\n';
         return FinishOutput(2);
     case StartCommand::Run:
         break;
@@ -197,10 +216,13 @@ int SternkarteMain(int argc, char** argv)
         });
         QGuiApplication app(argc, argv);
         QGuiApplication::setApplicationName("Sternkarte");
+        QTranslator qtTexts;
+        if (language == Language::English)
+            InstallTranslations(qtTexts);
         return FinishOutput(RenderChartFile(options));
     }
     if (!ScreenMayBeReachable()) {
-        std::cerr << kNoScreenText;
+        std::cerr << NoScreenText().toStdString();
         return FinishOutput(1);
     }
     const QtMessageHandler previousHandler = qInstallMessageHandler(NoScreenMessageHandler);

@@ -3,9 +3,15 @@
 #include "app/date_field.h"
 #include "core/vocabulary.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace {
+// The context of this file's texts in the translation.
+struct TonightPage {
+    Q_DECLARE_TR_FUNCTIONS(TonightPage)
+};
+
 QString row(const QString& label, const QString& value)
 {
     return QString("<tr><td>%1</td><td align=\"right\">&nbsp;%2</td></tr>").arg(label, value);
@@ -50,68 +56,68 @@ QString TonightPageText(const NightEvents& night, const ObserverSettings& observ
     };
 
     const QString place = QString::fromStdString(LocationLabel(observer));
-    QString text = QString("<p><b>%1</b><br>Nacht vom %2 zum %3<br>Zeiten in %4</p>")
+    QString text = TonightPage::tr("<p><b>%1</b><br>Nacht vom %2 zum %3<br>Zeiten in %4</p>")
                        .arg(place.toHtmlEscaped(), dayAndMonth(day), fullDate(day.addDays(1)),
                             QString::fromLatin1(zone.id()));
 
-    text += "<p><b>Sonne</b><table width=\"100%\" cellspacing=\"0\">";
+    text += TonightPage::tr("<p><b>Sonne</b><table width=\"100%\" cellspacing=\"0\">");
     if (night.sun.alwaysUp)
-        text += "<tr><td colspan=\"2\">Die Sonne geht nicht unter.</td></tr>";
+        text += TonightPage::tr("<tr><td colspan=\"2\">Die Sonne geht nicht unter.</td></tr>");
     else if (night.sun.alwaysDown)
-        text += "<tr><td colspan=\"2\">Die Sonne geht nicht auf.</td></tr>";
+        text += TonightPage::tr("<tr><td colspan=\"2\">Die Sonne geht nicht auf.</td></tr>");
     const QString indent = "&nbsp;&nbsp;&nbsp;";
-    text += row("Untergang", timeOrAfter(night.sunset, night.sun.setAfter));
-    text += "<tr><td colspan=\"2\">Ende der Dämmerung:</td></tr>";
-    text += row(indent + "bürgerlich (−6°)", time(night.civilDusk));
-    text += row(indent + "nautisch (−12°)", time(night.nauticalDusk));
-    text += row(indent + "astronomisch (−18°)", time(night.astronomicalDusk));
-    text += "<tr><td colspan=\"2\">Beginn der Dämmerung:</td></tr>";
-    text += row(indent + "astronomisch", time(night.astronomicalDawn));
-    text += row(indent + "nautisch", time(night.nauticalDawn));
-    text += row(indent + "bürgerlich", time(night.civilDawn));
-    text += row("Aufgang", timeOrAfter(night.sunrise, night.sun.riseAfter));
+    text += row(TonightPage::tr("Untergang"), timeOrAfter(night.sunset, night.sun.setAfter));
+    text += TonightPage::tr("<tr><td colspan=\"2\">Ende der Dämmerung:</td></tr>");
+    text += row(indent + TonightPage::tr("bürgerlich (−6°)"), time(night.civilDusk));
+    text += row(indent + TonightPage::tr("nautisch (−12°)"), time(night.nauticalDusk));
+    text += row(indent + TonightPage::tr("astronomisch (−18°)"), time(night.astronomicalDusk));
+    text += TonightPage::tr("<tr><td colspan=\"2\">Beginn der Dämmerung:</td></tr>");
+    text += row(indent + TonightPage::tr("astronomisch"), time(night.astronomicalDawn));
+    text += row(indent + TonightPage::tr("nautisch"), time(night.nauticalDawn));
+    text += row(indent + TonightPage::tr("bürgerlich"), time(night.civilDawn));
+    text += row(TonightPage::tr("Aufgang"), timeOrAfter(night.sunrise, night.sun.riseAfter));
     text += "</table></p>";
 
-    text += QString("<p><b>Mond</b>, zu %1&nbsp;% beleuchtet<table width=\"100%\" cellspacing=\"0\">")
+    text += TonightPage::tr("<p><b>Mond</b>, zu %1&nbsp;% beleuchtet<table width=\"100%\" cellspacing=\"0\">")
                 .arg(std::lround(night.moonIlluminated * 100.0));
     if (night.moon.alwaysUp)
-        text += "<tr><td colspan=\"2\">Der Mond geht in dieser Nacht nicht unter.</td></tr>";
+        text += TonightPage::tr("<tr><td colspan=\"2\">Der Mond geht in dieser Nacht nicht unter.</td></tr>");
     if (night.moon.alwaysDown) {
-        text += "<tr><td colspan=\"2\">Der Mond geht in dieser Nacht nicht auf.</td></tr>";
+        text += TonightPage::tr("<tr><td colspan=\"2\">Der Mond geht in dieser Nacht nicht auf.</td></tr>");
     } else {
-        text += row("Aufgang", timeOrAfter(night.moon.rise, night.moon.riseAfter));
-        text += row("Höchststand", time(night.moon.transit));
-        text += row("Untergang", timeOrAfter(night.moon.set, night.moon.setAfter));
+        text += row(TonightPage::tr("Aufgang"), timeOrAfter(night.moon.rise, night.moon.riseAfter));
+        text += row(TonightPage::tr("Höchststand"), time(night.moon.transit));
+        text += row(TonightPage::tr("Untergang"), timeOrAfter(night.moon.set, night.moon.setAfter));
     }
     text += "</table></p>";
 
-    text += "<p><b>Planeten</b><table width=\"100%\" cellspacing=\"0\">"
+    text += TonightPage::tr("<p><b>Planeten</b><table width=\"100%\" cellspacing=\"0\">"
             "<tr><td></td><td align=\"right\">Aufg.</td><td align=\"right\">Kulm.</td><td align=\"right\">Unterg.</td>"
-            "<td align=\"right\">dunkel</td></tr>";
+            "<td align=\"right\">dunkel</td></tr>");
     for (int p = 0; p < 7; ++p) {
         const BodyEvents& e = night.planets[static_cast<std::size_t>(p)];
         QString times;
         if (e.alwaysDown)
-            times = "<td colspan=\"3\" align=\"right\">&nbsp;geht nicht auf</td>";
+            times = TonightPage::tr("<td colspan=\"3\" align=\"right\">&nbsp;geht nicht auf</td>");
         else if (e.alwaysUp)
-            times = QString("<td colspan=\"3\" align=\"right\">&nbsp;geht nicht unter, Kulm. %1</td>").arg(time(e.transit));
+            times = TonightPage::tr("<td colspan=\"3\" align=\"right\">&nbsp;geht nicht unter, Kulm. %1</td>").arg(time(e.transit));
         else
             times = QString("<td align=\"right\">&nbsp;%1</td><td align=\"right\">&nbsp;%2</td><td align=\"right\">&nbsp;%3</td>")
                         .arg(timeOrAfter(e.rise, e.riseAfter), time(e.transit), timeOrAfter(e.set, e.setAfter));
         text += QString("<tr><td>%1</td>%2<td align=\"right\">&nbsp;%3</td></tr>")
-                    .arg(QString::fromUtf8(BodyName(kPlanets[static_cast<std::size_t>(p)])), times,
-                         night.planetVisible[static_cast<std::size_t>(p)] ? QString("ja") : QString("–"));
+                    .arg(QString::fromStdString(BodyShownName(kPlanets[static_cast<std::size_t>(p)])), times,
+                         night.planetVisible[static_cast<std::size_t>(p)] ? TonightPage::tr("ja") : QString("–"));
     }
     text += "</table>";
-    text += night.hasDarkness ? QString("„dunkel“: mindestens 5° hoch, während die Sonne mehr als 12° unter dem "
+    text += night.hasDarkness ? TonightPage::tr("„dunkel“: mindestens 5° hoch, während die Sonne mehr als 12° unter dem "
                                         "Horizont steht.")
-                              : QString("Die Sonne sinkt in dieser Nacht nicht 12° unter den Horizont: keine "
+                              : TonightPage::tr("Die Sonne sinkt in dieser Nacht nicht 12° unter den Horizont: keine "
                                         "dunkle Nacht.");
     text += "</p>";
 
-    text += "<p><small>Zeiten aus den genauen Örtern von Sonne, Mond und Planeten (ERFA, mit Lichtlaufzeit, "
+    text += TonightPage::tr("<p><small>Zeiten aus den genauen Örtern von Sonne, Mond und Planeten (ERFA, mit Lichtlaufzeit, "
             "Aberration und ΔT; Refraktion 34′, Halbmesser von Sonne und Mond, Parallaxe des Mondes). Sie "
             "stimmen auf etwa eine Minute. Ein Ereignis kurz nach dem Ende der Nacht steht mit seinem "
-            "Datum.</small></p>";
+            "Datum.</small></p>");
     return text;
 }

@@ -9,6 +9,7 @@
 #include "app/paint_box.h"
 #include "app/spin_button.h"
 #include "app/toolbar_icons.h"
+#include "core/time_model.h"
 #include "core/vocabulary.h"
 
 #include <QAction>
@@ -49,7 +50,7 @@ QString germanShortDateFormat()
 
 QAction* MainWindow::addMenuAction(QMenu* menu, const Command& command)
 {
-    auto* action = new QAction(QString::fromUtf8(command.caption), this);
+    auto* action = new QAction(CommandText(command.caption), this);
     action->setObjectName(command.name);
     action->setShortcuts(command.shortcuts);
     // The shortcut belongs to this window: an open drop-down list or calendar takes its keys
@@ -70,7 +71,7 @@ void MainWindow::buildMenus()
     bar->setObjectName("mainMenu");
     QStringList titles;
     for (const char* title : MenuTitles())
-        titles << QString::fromUtf8(title);
+        titles << CommandText(title);
     const QStringList titleTexts = WithAccessKeys(titles);
     for (qsizetype t = 0; t < titles.size(); ++t) {
         const std::string title = MenuTitles()[static_cast<std::size_t>(t)];
@@ -85,7 +86,7 @@ void MainWindow::buildMenus()
                 menu->addSeparator();
             } else {
                 items << addMenuAction(menu, command);
-                captions << QString::fromUtf8(command.caption);
+                captions << CommandText(command.caption);
             }
         }
         // Each item's access key, kept so that a caption set later (the observer's place) keeps it.
@@ -112,8 +113,8 @@ QToolButton* MainWindow::addToolButton(QWidget* strip, const char* name)
     if (!icon.isNull())
         setToolbarIcon(button, icon);
     if (command != nullptr) {
-        button->setToolTip(QString::fromUtf8(command->hint));
-        button->setAccessibleName(QString::fromUtf8(command->hint));
+        button->setToolTip(CommandText(command->hint));
+        button->setAccessibleName(CommandText(command->hint));
         connect(button, &QToolButton::clicked, this, [this, command] { runCommand(*command); });
     }
     strip->layout()->addWidget(button);
@@ -147,13 +148,13 @@ void MainWindow::buildToolbar(QWidget* strip)
 
     followBox_ = new QComboBox(strip);
     followBox_->setObjectName("followBox");
-    followBox_->setToolTip("Auswahl der zentrierten Körper");
+    followBox_->setToolTip(tr("Auswahl der zentrierten Körper"));
     followBox_->setFocusPolicy(Qt::StrongFocus);
     followBox_->setAccessibleName(followBox_->toolTip());
     // What the chart centre can follow during the time animation, item i being the target of
     // FollowTargetOfBoxItem(i).
     for (int item = 0; item < kFollowBoxItems; ++item)
-        followBox_->addItem(QString::fromUtf8(FollowTargetCaption(FollowTargetOfBoxItem(item))));
+        followBox_->addItem(QString::fromStdString(FollowTargetShownCaption(FollowTargetOfBoxItem(item))));
     followBox_->setCurrentIndex(-1);
     followBox_->setMaxVisibleItems(16);
     // Only a user's choice counts; the selection made at activation leaves the target alone.
@@ -167,7 +168,7 @@ void MainWindow::buildToolbar(QWidget* strip)
 
     speedButtons_ = new SpinButton(strip);
     speedButtons_->setObjectName("speedButtons");
-    speedButtons_->setToolTip(QString::fromUtf8(CommandByButton("fasterButton")->hint));
+    speedButtons_->setToolTip(CommandText(CommandByButton("fasterButton")->hint));
     speedButtons_->setAccessibleName(speedButtons_->toolTip());
     const Command* faster = CommandByButton("fasterButton");
     const Command* slower = CommandByButton("slowerButton");
@@ -175,15 +176,15 @@ void MainWindow::buildToolbar(QWidget* strip)
     connect(speedButtons_, &SpinButton::downClicked, this, [this, slower] { runCommand(*slower); });
     layout->addWidget(speedButtons_);
 
-    speedLabel_ = new QLabel("12 Stunden", strip);
+    speedLabel_ = new QLabel(QString::fromStdString(StepLabel(state_.stepIndex)), strip);
     speedLabel_->setObjectName("speedLabel");
-    speedLabel_->setMinimumWidth(speedLabel_->fontMetrics().horizontalAdvance("12 Stunden") + 4);
+    speedLabel_->setMinimumWidth(speedLabel_->fontMetrics().horizontalAdvance(QString::fromStdString(StepLabel(-1))) + 4);
     speedLabel_->setAlignment(Qt::AlignCenter);
     layout->addWidget(speedLabel_);
 
     dateField_ = new DateField(strip);
     dateField_->setObjectName("dateField");
-    dateField_->setAccessibleName("Datum");
+    dateField_->setAccessibleName(tr("Datum"));
     dateField_->setCalendarPopup(true);
     dateField_->setDisplayFormat(germanShortDateFormat());
     dateField_->setDate(QDate::currentDate());
@@ -192,22 +193,22 @@ void MainWindow::buildToolbar(QWidget* strip)
     layout->addWidget(dateField_);
 
     // The date and the time of day each with arrows beside them: a day, an hour on or back.
-    const auto addSteps = [&](const char* name, const char* hint, int minutes) {
+    const auto addSteps = [&](const char* name, const QString& hint, int minutes) {
         auto* steps = new SpinButton(strip);
         steps->setObjectName(name);
-        steps->setToolTip(QString::fromUtf8(hint));
-        steps->setAccessibleName(QString::fromUtf8(hint));
+        steps->setToolTip(hint);
+        steps->setAccessibleName(hint);
         connect(steps, &SpinButton::upClicked, this, [this, minutes] { stepChartTime(minutes); });
         connect(steps, &SpinButton::downClicked, this, [this, minutes] { stepChartTime(-minutes); });
         layout->addWidget(steps);
     };
-    addSteps("dayButtons", "Datum: einen Tag vor oder zurück", 1440);
+    addSteps("dayButtons", tr("Datum: einen Tag vor oder zurück"), 1440);
 
     timeField_ = new QTimeEdit(strip);
     timeField_->setObjectName("timeField");
     timeField_->setDisplayFormat("HH:mm");
-    timeField_->setToolTip("Uhrzeit");
-    timeField_->setAccessibleName("Uhrzeit");
+    timeField_->setToolTip(tr("Uhrzeit"));
+    timeField_->setAccessibleName(tr("Uhrzeit"));
     timeField_->setButtonSymbols(QAbstractSpinBox::NoButtons);
     timeField_->setAlignment(Qt::AlignCenter);
     timeField_->setFixedWidth(timeField_->fontMetrics().horizontalAdvance("00:00") + 14);
@@ -215,20 +216,20 @@ void MainWindow::buildToolbar(QWidget* strip)
     keepKeysInField(timeField_);
     layout->addSpacing(2);
     layout->addWidget(timeField_);
-    addSteps("hourButtons", "Uhrzeit: eine Stunde vor oder zurück", 60);
+    addSteps("hourButtons", tr("Uhrzeit: eine Stunde vor oder zurück"), 60);
 
     auto* nowButton = new QToolButton(strip);
     nowButton->setObjectName("nowButton");
-    nowButton->setText("Jetzt");
-    nowButton->setToolTip("Zurück zur laufenden Uhr");
+    nowButton->setText(tr("Jetzt"));
+    nowButton->setToolTip(tr("Zurück zur laufenden Uhr"));
     nowButton->setAutoRaise(true);
     nowButton->setFocusPolicy(Qt::TabFocus);
     nowButton->setAccessibleName(nowButton->toolTip());
-    nowButton->setFixedWidth(nowButton->fontMetrics().horizontalAdvance("Jetzt") + 8);
+    nowButton->setFixedWidth(nowButton->fontMetrics().horizontalAdvance(tr("Jetzt")) + 8);
     connect(nowButton, &QToolButton::clicked, this, [this] { returnToClock(); });
     layout->addWidget(nowButton);
 
-    yearCheckBox_ = new QCheckBox("im Jahr", strip);
+    yearCheckBox_ = new QCheckBox(tr("im Jahr"), strip);
     yearCheckBox_->setObjectName("yearCheckBox");
     connect(yearCheckBox_, &QCheckBox::clicked, this, [this] { applyChartYear(); });
     layout->addSpacing(2);
@@ -236,7 +237,7 @@ void MainWindow::buildToolbar(QWidget* strip)
 
     yearField_ = new QLineEdit("1600", strip);
     yearField_->setObjectName("yearField");
-    yearField_->setAccessibleName("Jahr");
+    yearField_->setAccessibleName(tr("Jahr"));
     yearField_->setFixedWidth(48);
     connect(yearField_, &QLineEdit::textChanged, this, [this] { applyChartYear(); });
     keepKeysInField(yearField_);
@@ -245,10 +246,10 @@ void MainWindow::buildToolbar(QWidget* strip)
     addToolButton(strip, "yearAnimationButton");
 
     layout->addStretch(1);
-    sidePanelButton_ = new QPushButton("Himmelskörper", strip);
+    sidePanelButton_ = new QPushButton(tr("Himmelskörper"), strip);
     sidePanelButton_->setObjectName("sidePanelButton");
     sidePanelButton_->setFocusPolicy(Qt::TabFocus);
-    sidePanelButton_->setAccessibleName("Himmelskörper");
+    sidePanelButton_->setAccessibleName(tr("Himmelskörper"));
     setToolbarIcon(sidePanelButton_, ToolbarImage("showPanelImage"));
     const Command* sidePanel = CommandByButton("sidePanelButton");
     connect(sidePanelButton_, &QPushButton::clicked, this, [this, sidePanel] { runCommand(*sidePanel); });
@@ -263,10 +264,10 @@ void MainWindow::buildSidePanel(QWidget* panel)
 
     objectClassList_ = new QListWidget(panel);
     objectClassList_->setObjectName("objectClassList");
-    objectClassList_->setAccessibleName("Himmelskörper und Nebel zeigen");
+    objectClassList_->setAccessibleName(tr("Himmelskörper und Nebel zeigen"));
     // One row per ObjectClass, in its order (ChartState::objectClassShown is indexed the same way).
     for (std::size_t row = 0; row < kObjectClassCount; ++row) {
-        auto* item = new QListWidgetItem(QString::fromUtf8(ObjectClassCaption(static_cast<ObjectClass>(row))), objectClassList_);
+        auto* item = new QListWidgetItem(QString::fromStdString(ObjectClassShownCaption(static_cast<ObjectClass>(row))), objectClassList_);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
@@ -279,19 +280,19 @@ void MainWindow::buildSidePanel(QWidget* panel)
     connect(objectClassList_, &QListWidget::itemChanged, this, [this] { applyObjectClasses(); });
     layout->addWidget(objectClassList_);
 
-    auto* objects = new QLabel("Objekte", panel);
+    auto* objects = new QLabel(tr("Objekte"), panel);
     layout->addWidget(objects);
     searchField_ = new QLineEdit(panel);
     searchField_->setObjectName("Suche");
-    searchField_->setAccessibleName("Suchen");
-    searchField_->setPlaceholderText("Suchen …");
+    searchField_->setAccessibleName(tr("Suchen"));
+    searchField_->setPlaceholderText(tr("Suchen …"));
     searchField_->setClearButtonEnabled(true);
     connect(searchField_, &QLineEdit::textChanged, this, [this] { filterObjectList(); });
     connect(searchField_, &QLineEdit::returnPressed, this, [this] { centreOnFirstHit(); });
     layout->addWidget(searchField_);
     objectList_ = new QListWidget(panel);
     objectList_->setObjectName("objectList");
-    objectList_->setAccessibleName("Objekte");
+    objectList_->setAccessibleName(tr("Objekte"));
     // One line of text a row: the list lays out its rows without measuring each, which keeps
     // a key in the search field quick while the hits are refilled.
     objectList_->setUniformItemSizes(true);
@@ -299,15 +300,15 @@ void MainWindow::buildSidePanel(QWidget* panel)
     connect(objectList_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { centreOnListItem(item); });
     layout->addWidget(objectList_, 1);
 
-    layout->addWidget(new QLabel("Rektaszension", panel));
+    layout->addWidget(new QLabel(tr("Rektaszension"), panel));
     raField_ = new QLineEdit(panel);
     raField_->setObjectName("raField");
-    raField_->setAccessibleName("Rektaszension");
+    raField_->setAccessibleName(tr("Rektaszension"));
     layout->addWidget(raField_);
-    layout->addWidget(new QLabel("Deklination", panel));
+    layout->addWidget(new QLabel(tr("Deklination"), panel));
     decField_ = new QLineEdit(panel);
     decField_->setObjectName("decField");
-    decField_->setAccessibleName("Deklination");
+    decField_->setAccessibleName(tr("Deklination"));
     layout->addWidget(decField_);
     coordinateReading_ = new QLabel(panel);
     coordinateReading_->setObjectName("coordinateReading");
@@ -315,7 +316,7 @@ void MainWindow::buildSidePanel(QWidget* panel)
     layout->addWidget(coordinateReading_);
     for (QLineEdit* field : {raField_, decField_})
         connect(field, &QLineEdit::textChanged, this, [this] { showCoordinateReading(); });
-    centreButton_ = new QPushButton("Zentrieren", panel);
+    centreButton_ = new QPushButton(tr("Zentrieren"), panel);
     centreButton_->setObjectName("centreButton");
     connect(centreButton_, &QPushButton::clicked, this, [this] { centreOnCoordinates(); });
     layout->addWidget(centreButton_);
@@ -421,7 +422,7 @@ void MainWindow::buildSidePanelPages(QWidget* panel)
     bodies->setObjectName("SeiteHimmelskoerper");
     buildSidePanel(bodies);
     panel->setFixedWidth(listPageWidth_);
-    sidePages_->addItem(bodies, "Himmelskörper");
+    sidePages_->addItem(bodies, tr("Himmelskörper"));
 
     auto* tonight = new QWidget(sidePages_);
     tonight->setObjectName("SeiteHeuteNacht");
@@ -439,18 +440,18 @@ void MainWindow::buildSidePanelPages(QWidget* panel)
     column->addWidget(scroll, 1);
     takeSuggestion_ = new QPushButton(tonight);
     takeSuggestion_->setObjectName("VorschlagUebernehmen");
-    takeSuggestion_->setAccessibleName("Vorgeschlagenen Beobachtungsort übernehmen");
+    takeSuggestion_->setAccessibleName(tr("Vorgeschlagenen Beobachtungsort übernehmen"));
     connect(takeSuggestion_, &QPushButton::clicked, this, [this] {
         ObserverSettings confirmed = suggestion_;
         confirmed.located = true;
         setObserver(confirmed);
     });
     column->addWidget(takeSuggestion_);
-    auto* choose = new QPushButton("Beobachtungsort …", tonight);
+    auto* choose = new QPushButton(tr("Beobachtungsort …"), tonight);
     choose->setObjectName("OrtWaehlen");
     connect(choose, &QPushButton::clicked, this, [this] { chooseObserver(); });
     column->addWidget(choose);
-    sidePages_->addItem(tonight, "Heute Nacht");
+    sidePages_->addItem(tonight, tr("Heute Nacht"));
 
     connect(sidePages_, &QToolBox::currentChanged, this,
             [this](int page) { sidePanel_->setFixedWidth(page == 1 ? std::max(kTonightPanelWidth, listPageWidth_) : listPageWidth_); });

@@ -135,7 +135,7 @@ MainWindow::MainWindow(const std::vector<EmbeddedStream>& streams, QWidget* pare
         // The text separates its lines with LF CR; the box shows them as plain lines.
         QString lines = text;
         lines.replace("\n\r", "\n");
-        QMessageBox box(QMessageBox::Information, "Information", lines, QMessageBox::Ok, this);
+        QMessageBox box(QMessageBox::Information, tr("Information"), lines, QMessageBox::Ok, this);
         // With a mount connected the box can send it to its object.
         QPushButton* slew = nullptr;
         if (telescopeReady() && shownTarget_)
@@ -146,25 +146,25 @@ MainWindow::MainWindow(const std::vector<EmbeddedStream>& streams, QWidget* pare
             slewToShownObject();
     };
     askSave_ = [this, withCaption = false](QString& path, double& scale, bool& caption) mutable {
-        path = QFileDialog::getSaveFileName(this, "Karte speichern", "sternkarte.png",
-                                            "PNG-Bild (*.png);;SVG-Grafik (*.svg);;PDF-Dokument (*.pdf)");
+        path = QFileDialog::getSaveFileName(this, tr("Karte speichern"), "sternkarte.png",
+                                            tr("PNG-Bild (*.png);;SVG-Grafik (*.svg);;PDF-Dokument (*.pdf)"));
         if (path.isEmpty())
             return false;
         // The choices for the file: the sharpness of a PNG, and the caption line for every format
         // (kept for the next file).
         QDialog choices(this);
-        choices.setWindowTitle("Karte speichern");
+        choices.setWindowTitle(tr("Karte speichern"));
         auto* form = new QFormLayout(&choices);
         QComboBox* sharpness = nullptr;
         if (path.endsWith(".png", Qt::CaseInsensitive)) {
             sharpness = new QComboBox(&choices);
             sharpness->setObjectName("saveSharpness");
-            sharpness->addItems({"1× (Fenstergröße)", "2×", "4×"});
-            form->addRow("Schärfe des Bildes:", sharpness);
+            sharpness->addItems({tr("1× (Fenstergröße)"), "2×", "4×"});
+            form->addRow(tr("Schärfe des Bildes:"), sharpness);
         }
-        auto* captionBox = new QCheckBox("Beschriftung", &choices);
+        auto* captionBox = new QCheckBox(tr("Beschriftung"), &choices);
         captionBox->setObjectName("saveCaption");
-        captionBox->setToolTip("Datum, Uhrzeit, Mitte und Jahr der Örter in einer Zeile über der Karte");
+        captionBox->setToolTip(tr("Datum, Uhrzeit, Mitte und Jahr der Örter in einer Zeile über der Karte"));
         captionBox->setChecked(withCaption);
         form->addRow(captionBox);
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &choices);

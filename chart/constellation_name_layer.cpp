@@ -3,6 +3,7 @@
 #include "chart/chart_canvas.h"
 #include "chart/chart_labels.h"
 #include "chart/chart_view.h"
+#include "core/wording.h"
 
 void DrawConstellationNameLayer(ChartCanvas& canvas, const ChartView& view, int nameMode,
                                 const std::vector<ConstellationLabel>& labels, ChartLabels* placed)
@@ -16,7 +17,11 @@ void DrawConstellationNameLayer(ChartCanvas& canvas, const ChartView& view, int 
         const ProjectedPoint p = view.project(label.point);
         if (!ChartView::isStrictlyVisible(p))
             continue;
-        const std::string& name = nameMode == 1 ? label.latin : nameMode == 2 ? label.german : label.abbreviation;
+        // English has no names of its own for the constellations: the Latin ones stand for them.
+        const bool german = nameMode == 2 && ShownLanguage() == Language::German;
+        const std::string& name = nameMode == 1 || (nameMode == 2 && !german) ? label.latin
+                                : nameMode == 2                               ? label.german
+                                                                              : label.abbreviation;
         if (placed != nullptr)
             placed->add(canvas, LabelKind::Constellation, 0.0, p.x, p.y, 0.0, 4.0, name);
         else

@@ -5,6 +5,7 @@
 #include "chart/chart_view.h"
 #include "chart/deep_sky_shape.h"
 #include "chart/symbols.h"
+#include "core/shown_names.h"
 
 namespace {
 constexpr double kNameReach = 400.0; // pixels: beyond the longest name drawn
@@ -61,9 +62,9 @@ void DrawDeepSkyLayer(ChartCanvas& canvas, const ChartView& view, double magLimi
             if (fineDrawing)
                 canvas.setFontColour(DeepSkyLabelColour(object.type));
             if (labels != nullptr)
-                owner = labels->add(canvas, LabelKind::DeepSky, object.mag, p.x + 0.5, p.y + 0.5, 4.5, 1.0, object.name);
+                owner = labels->add(canvas, LabelKind::DeepSky, object.mag, p.x + 0.5, p.y + 0.5, 4.5, 1.0, ShownDeepSkyName(object.name));
             else
-                canvas.textOut(p.x + 4, p.y + 4, object.name);
+                canvas.textOut(p.x + 4, p.y + 4, ShownDeepSkyName(object.name));
         }
         if (labels != nullptr) {
             if (const PixelPattern* picture = SymbolPattern(symbol))

@@ -4,6 +4,7 @@
 #include "chart/chart_labels.h"
 #include "chart/chart_view.h"
 #include "core/observer.h"
+#include "core/wording.h"
 
 #include <cmath>
 
@@ -52,7 +53,8 @@ void DrawHorizonLayer(ChartCanvas& canvas, const ChartView& view, const ChartSta
     canvas.setFontSize(12);
     canvas.setFontColour(kHorizonColour);
     canvas.setFillColour(colours::black);
-    const char* const letters[4] = {"N", "O", "S", "W"};
+    const std::string letters[4] = {Wording("Himmelsrichtungen", "N"), Wording("Himmelsrichtungen", "O"),
+                                    Wording("Himmelsrichtungen", "S"), Wording("Himmelsrichtungen", "W")};
     for (int i = 0; i < 4; ++i) {
         double ra = 0.0, dec = 0.0;
         chartPoint(toChart, lst, latitude, 0.0, 90.0 * i, ra, dec);
@@ -83,9 +85,9 @@ void DrawHorizonLayer(ChartCanvas& canvas, const ChartView& view, const ChartSta
         canvas.setFontSize(8);
         canvas.setFillStyle(FillStyle::Clear);
         if (labels != nullptr)
-            labels->addInPlace(canvas, LabelKind::Fixed, z.x + 5, z.y + 3, "Zenit");
+            labels->addInPlace(canvas, LabelKind::Fixed, z.x + 5, z.y + 3, Wording("Himmelsrichtungen", "Zenit"));
         else
-            canvas.textOut(z.x + 5, z.y + 3, "Zenit");
+            canvas.textOut(z.x + 5, z.y + 3, Wording("Himmelsrichtungen", "Zenit"));
     }
 
     canvas.setPenColour(saved.penColour);

@@ -36,13 +36,13 @@ void DrawMoonPlutoCeresLayer(ChartCanvas& canvas, const ChartView& view, const C
         BodyModelPlace(Body::Moon, jd, raDeg, decDeg, frame);
         const BodyMarks marks{MoonPhasePicture(MoonPhaseStep(raDeg * kRadiansPerDegree, sunLongitude)), -7, -7, 4, 4};
         CarryToChartFrame(state, frame, raDeg, decDeg);
-        DrawBody(canvas, view, raDeg * kRadiansPerDegree, decDeg * kRadiansPerDegree, marks, BodyName(Body::Moon), labels);
+        DrawBody(canvas, view, raDeg * kRadiansPerDegree, decDeg * kRadiansPerDegree, marks, BodyShownName(Body::Moon).c_str(), labels);
     }
     for (Body body : {Body::Pluto, Body::Ceres}) {
         if (!state.objectClassShown[IndexOf(*ObjectClassOf(body))])
             continue;
         double raHours = 0.0, decDeg = 0.0;
         BodyOnChart(state, body, jd, raHours, decDeg);
-        DrawBody(canvas, view, raHours * kRadiansPerHour, decDeg * kRadiansPerDegree, PlanetMarks(body), BodyName(body), labels);
+        DrawBody(canvas, view, raHours * kRadiansPerHour, decDeg * kRadiansPerDegree, PlanetMarks(body), BodyShownName(body).c_str(), labels);
     }
 }

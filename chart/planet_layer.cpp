@@ -56,7 +56,7 @@ double DrawPlanetLayer(ChartCanvas& canvas, const ChartView& view, const ChartSt
         double raHours = 0.0, decDegrees = 0.0;
         BodyOnChart(state, body, jd, raHours, decDegrees);
         DrawBody(canvas, view, raHours * kRadiansPerHour, decDegrees * kRadiansPerDegree, PlanetMarks(body),
-                 BodyName(body), labels);
+                 BodyShownName(body).c_str(), labels);
     };
     for (Body body : kPlanets)
         draw(body);

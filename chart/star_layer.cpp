@@ -5,6 +5,7 @@
 #include "chart/chart_labels.h"
 #include "chart/chart_view.h"
 #include "core/drawn_label_list.h"
+#include "core/shown_names.h"
 #include "core/sky_positions.h"
 
 #include <algorithm>
@@ -237,7 +238,7 @@ void DrawStarLayer(ChartCanvas& canvas, const ChartView& view, const ChartState&
         if (labelMode == 1) {
             const std::string name = ProperNameLabel(nameLine);
             if (!name.empty())
-                label = Cp1252ToUtf8(name);
+                label = ShownStarName(Cp1252ToUtf8(name));
         } else if (labelMode == 2) {
             const char letter = GreekLetterLabel(nameLine);
             if (letter != '\0')

@@ -4,23 +4,24 @@
 #include "chart/chart_canvas.h"
 #include "chart/chart_labels.h"
 #include "chart/chart_view.h"
+#include "core/wording.h"
 
 #include <cmath>
 #include <string>
 
 const std::array<ZodiacSign, 12> ZodiacTable{{
-    {'^', "Widder", 1.5},
-    {'_', "Stier", 1.5},
-    {'`', "Zwillinge", 1.5},
-    {'a', "Krebs", 1.5},
-    {'b', "Löwe", 1.5},
-    {'c', "Jungfrau", 1.5},
-    {'d', "Waage", 1.5},
-    {'e', "Skorpion", 1.17},
-    {'f', "Schütze", 1.5},
-    {'g', "Steinbock", 1.3},
-    {'h', "Wassermann", 1.2},
-    {'i', "Fische", 1.5},
+    {'^', WORDING_NOOP("Tierkreis", "Widder"), 1.5},
+    {'_', WORDING_NOOP("Tierkreis", "Stier"), 1.5},
+    {'`', WORDING_NOOP("Tierkreis", "Zwillinge"), 1.5},
+    {'a', WORDING_NOOP("Tierkreis", "Krebs"), 1.5},
+    {'b', WORDING_NOOP("Tierkreis", "Löwe"), 1.5},
+    {'c', WORDING_NOOP("Tierkreis", "Jungfrau"), 1.5},
+    {'d', WORDING_NOOP("Tierkreis", "Waage"), 1.5},
+    {'e', WORDING_NOOP("Tierkreis", "Skorpion"), 1.17},
+    {'f', WORDING_NOOP("Tierkreis", "Schütze"), 1.5},
+    {'g', WORDING_NOOP("Tierkreis", "Steinbock"), 1.3},
+    {'h', WORDING_NOOP("Tierkreis", "Wassermann"), 1.2},
+    {'i', WORDING_NOOP("Tierkreis", "Fische"), 1.5},
 }};
 
 void ZodiacSignPosition(int i, double& raDegrees, double& decDegrees)
@@ -55,9 +56,10 @@ void DrawZodiacLayer(ChartCanvas& canvas, const ChartView& view, int constellati
         if (constellationNameMode == 0) {
             // Centred under the glyph, whose width also stands for its height.
             if (labels != nullptr)
-                labels->add(canvas, LabelKind::ZodiacName, 0.0, p.x + 0.5 * w, p.y + 0.5 * w, 0.5 * w, 2.0, sign.name);
+                labels->add(canvas, LabelKind::ZodiacName, 0.0, p.x + 0.5 * w, p.y + 0.5 * w, 0.5 * w, 2.0, Wording("Tierkreis", sign.name));
             else
-                canvas.textOut(p.x + w / 2 - canvas.textWidth(sign.name) / 2, p.y + w + 2, sign.name);
+                canvas.textOut(p.x + w / 2 - canvas.textWidth(Wording("Tierkreis", sign.name)) / 2, p.y + w + 2,
+                               Wording("Tierkreis", sign.name));
         }
     }
     canvas.setFontName("Verdana");

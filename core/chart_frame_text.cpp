@@ -5,6 +5,7 @@
 #include "astro/precession.h"
 #include "core/angle_text.h"
 #include "core/vocabulary.h"
+#include "core/wording.h"
 
 #include <optional>
 
@@ -12,11 +13,11 @@ namespace {
 constexpr int kCatalogueYear = 2004;
 constexpr double kCatalogueCenturies = 0.04; // 2004.0 in Julian centuries from J2000.0
 
-std::string EquinoxText(int year) { return "Äquinoktium " + std::to_string(year) + ",0"; }
+std::string EquinoxText(int year) { return Filled(Wording("ChartFrame", "Äquinoktium %1,0"), {std::to_string(year)}); }
 
 std::string DateText(double raDegrees, double decDegrees)
 {
-    return "Ort des Datums: " + FormatHours(raDegrees / 15.0) + ", " + FormatDegrees(decDegrees);
+    return Wording("ChartFrame", "Ort des Datums: ") + FormatHours(raDegrees / 15.0) + ", " + FormatDegrees(decDegrees);
 }
 } // namespace
 

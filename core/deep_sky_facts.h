@@ -10,7 +10,7 @@ struct DeepSkyFacts {
     std::string kind;             // German: "Kugelsternhaufen", "Spiralgalaxie", ...
     double majorArcmin = 0.0;     // apparent size, arc minutes; 0 where none is published
     double minorArcmin = 0.0;     // the smaller axis (equal to majorArcmin for a round object)
-    std::vector<std::string> otherNames; // NGC or IC number, then English and German names
+    std::vector<std::string> otherNames; // NGC or IC number, then English and (in German) German names
 };
 
 // The facts of the object the catalogue names `catalogueName` ("M 42", "104", "KMW", ...);

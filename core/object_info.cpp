@@ -8,7 +8,9 @@
 #include "core/body_place.h"
 #include "core/deep_sky_facts.h"
 #include "core/observer.h"
+#include "core/shown_names.h"
 #include "core/tonight.h"
+#include "core/wording.h"
 
 #include <algorithm>
 #include <array>
@@ -89,7 +91,7 @@ std::string SizeText(double majorArcmin, double minorArcmin)
 {
     const auto one = [](double arcmin) { return Fixed(arcmin, arcmin < 10.0 ? 1 : 0) + "'"; };
     if (majorArcmin <= 0.0)
-        return "unbekannt";
+        return Wording("ObjectInfo", "unbekannt");
     if (minorArcmin <= 0.0 || minorArcmin == majorArcmin)
         return one(majorArcmin);
     return one(majorArcmin) + " × " + one(minorArcmin);
@@ -104,7 +106,7 @@ std::string ObserverLines(const ChartState& state, const InfoInstant& when, doub
         return {};
     double altitude = 0.0, azimuth = 0.0;
     ChartPointHorizontal(state, when.jdUt, raDegrees, decDegrees, altitude, azimuth);
-    std::string text = Line("Höhe", FormatDegrees(altitude)) + Line("Azimut", FormatDegrees(azimuth));
+    std::string text = Line(Wording("ObjectInfo", "Höhe"), FormatDegrees(altitude)) + Line(Wording("ObjectInfo", "Azimut"), FormatDegrees(azimuth));
 
     BodyEvents events;
     if (body) {
@@ -118,38 +120,40 @@ std::string ObserverLines(const ChartState& state, const InfoInstant& when, doub
                                [ra, dec](double, double& r, double& d) { r = ra; d = dec; });
     }
     if (events.alwaysUp)
-        return text + kLineBreak + "Heute Nacht immer über dem Horizont";
+        return text + kLineBreak + Wording("ObjectInfo", "Heute Nacht immer über dem Horizont");
     if (events.alwaysDown)
-        return text + kLineBreak + "Heute Nacht immer unter dem Horizont";
+        return text + kLineBreak + Wording("ObjectInfo", "Heute Nacht immer unter dem Horizont");
     // In the order they happen; one that does not happen tonight ("—") comes last.
     struct Event {
         const char* label;
         std::optional<double> jd;
     };
-    std::array<Event, 3> list = {{{"Aufgang", events.rise}, {"Kulmination", events.transit}, {"Untergang", events.set}}};
+    std::array<Event, 3> list = {{{WORDING_NOOP("ObjectInfo", "Aufgang"), events.rise},
+                                   {WORDING_NOOP("ObjectInfo", "Kulmination"), events.transit},
+                                   {WORDING_NOOP("ObjectInfo", "Untergang"), events.set}}};
     std::stable_sort(list.begin(), list.end(), [](const Event& a, const Event& b) {
         return a.jd && (!b.jd || *a.jd < *b.jd);
     });
     for (const Event& event : list)
-        text += Line(event.label, ZoneClock(event.jd, when.utcOffsetMinutes));
+        text += Line(Wording("ObjectInfo", event.label), ZoneClock(event.jd, when.utcOffsetMinutes));
     return text;
 }
 
 std::string BodyInfoText(const ChartState& state, Body body, const InfoInstant& when)
 {
-    std::string text = BodyName(body);
+    std::string text = BodyShownName(body);
     const BodyGeometry g = BodyGeometryAt(state, body, when.jdUt);
     if (body == Body::Moon)
-        text += Line("Entfernung", Fixed(g.earthDistanceAu * 149597870.7, 0) + " km");
+        text += Line(Wording("ObjectInfo", "Entfernung"), Fixed(g.earthDistanceAu * 149597870.7, 0) + " km");
     else
-        text += Line("Entfernung", Fixed(g.earthDistanceAu, g.earthDistanceAu < 10.0 ? 4 : 3) + " AE");
-    text += Line("Durchmesser", ArcText(g.diameterArcsec));
+        text += Line(Wording("ObjectInfo", "Entfernung"), Fixed(g.earthDistanceAu, g.earthDistanceAu < 10.0 ? 4 : 3) + Wording("ObjectInfo", " AE"));
+    text += Line(Wording("ObjectInfo", "Durchmesser"), ArcText(g.diameterArcsec));
     if (g.magnitude)
         text += Line("m", Fixed(*g.magnitude, body == Body::Sun || body == Body::Moon ? 2 : 1) + " mag");
     if (body != Body::Sun) {
-        text += Line("Phasenwinkel", Fixed(g.phaseAngle, 1) + "°");
-        text += Line("beleuchtet", Fixed(100.0 * g.illuminated, 1) + " %");
-        text += Line("Elongation", Fixed(g.elongation, 1) + "°");
+        text += Line(Wording("ObjectInfo", "Phasenwinkel"), Fixed(g.phaseAngle, 1) + "°");
+        text += Line(Wording("ObjectInfo", "beleuchtet"), Fixed(100.0 * g.illuminated, 1) + " %");
+        text += Line(Wording("ObjectInfo", "Elongation"), Fixed(g.elongation, 1) + "°");
     }
     double raHours = 0.0, decDegrees = 0.0;
     BodyOnChart(state, body, when.jdUt, raHours, decDegrees);
@@ -159,7 +163,7 @@ std::string BodyInfoText(const ChartState& state, Body body, const InfoInstant& 
 
 std::string DeepSkyInfoText(const ChartState& state, const DeepSkyObject& object, const InfoInstant& when)
 {
-    std::string text = object.name;
+    std::string text = ShownDeepSkyName(object.name);
     DeepSkyFacts facts;
     const bool known = DeepSkyFactsOf(object.name, facts);
     if (known && !facts.otherNames.empty()) {
@@ -174,11 +178,11 @@ std::string DeepSkyInfoText(const ChartState& state, const DeepSkyObject& object
             names.replace(at, 1, ", ");
         text += kLineBreak + names;
     }
-    const std::string kind = known ? facts.kind : !object.kind.empty() ? object.kind : DeepSkyKindOfType(object.type);
-    text += Line("Art", kind);
+    const char* kind = known ? facts.kind.c_str() : !object.kind.empty() ? object.kind.c_str() : DeepSkyKindOfType(object.type);
+    text += Line(Wording("ObjectInfo", "Art"), Wording("DeepSky", kind));
     text += Line("m", Fixed(object.mag, 1) + " mag");
-    text += Line("Größe", known ? SizeText(facts.majorArcmin, facts.minorArcmin)
-                                : SizeText(object.majorArcmin, object.minorArcmin));
+    text += Line(Wording("ObjectInfo", "Größe"), known ? SizeText(facts.majorArcmin, facts.minorArcmin)
+                                                        : SizeText(object.majorArcmin, object.minorArcmin));
     double ra = object.point.ra * kDegreesPerRadian;
     ra -= 360.0 * std::floor(ra / 360.0);
     const double dec = object.point.dec * kDegreesPerRadian;

@@ -5,6 +5,7 @@
 #include "core/angle_text.h"
 #include "core/chart_state.h"
 #include "core/places.h"
+#include "core/wording.h"
 
 #include <cmath>
 
@@ -152,7 +153,10 @@ ObserverSettings SuggestedLocation(const std::string& systemZoneId)
 std::string LocationLabel(const ObserverSettings& observer)
 {
     if (!observer.placeName.empty())
-        return observer.placeName;
-    return FormatDegrees(std::fabs(observer.latitude)) + (observer.latitude < 0 ? " S, " : " N, ") +
-           FormatDegrees(std::fabs(observer.longitude)) + (observer.longitude < 0 ? " W" : " O");
+        return PlaceShownName(observer.placeName);
+    // The letters of the compass points as the horizon writes them (English: E for east).
+    return FormatDegrees(std::fabs(observer.latitude)) + " "
+        + Wording("Himmelsrichtungen", observer.latitude < 0 ? "S" : "N") + ", "
+        + FormatDegrees(std::fabs(observer.longitude)) + " "
+        + Wording("Himmelsrichtungen", observer.longitude < 0 ? "W" : "O");
 }

@@ -21,6 +21,10 @@ const std::vector<Place>& Places();
 // that zone), or -1 when no place of the list lies in it.
 int SuggestedPlaceIndex(const std::string& zoneId);
 
-// Index of the place of that name, ignoring the case of its letters (ASCII and Latin-1, the
-// umlauts too) whatever the locale, or -1.
+// A place's name as shown in the language in use: the German name, or in English the English
+// one where English has its own ("München" -> "Munich", "Brüssel" -> "Brussels").
+std::string PlaceShownName(const std::string& name);
+
+// Index of the place of that name (German, or as shown), ignoring the case of its letters (ASCII
+// and Latin-1, the umlauts too) whatever the locale, or -1.
 int PlaceIndexByName(const std::string& name);

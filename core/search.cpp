@@ -1,5 +1,8 @@
 #include "core/search.h"
 
+#include "core/shown_names.h"
+#include "core/wording.h"
+
 #include "astro/angle_constants.h"
 #include "core/case_fold.h"
 #include "core/search_names.h"
@@ -197,11 +200,11 @@ void SkySearch::addBodies()
 {
     for (const BodyEnglish& b : kBodies) {
         SearchHit hit;
-        hit.label = BodyName(b.body);
+        hit.label = BodyShownName(b.body);
         hit.kind = SearchKind::Body;
         hit.body = b.body;
         addEntry(hit);
-        addKey(hit.label, hit.label);
+        addKey(BodyName(b.body), hit.label);
         addKey(b.english, hit.label);
     }
 }
@@ -228,8 +231,12 @@ void SkySearch::addStars(const CatalogueLists& lists)
         if (afterComma.rfind("(HD ", 0) == 0 && afterComma.back() == ')')
             hdNumber = afterComma.substr(1, afterComma.size() - 2);
 
+        // Shown in the language in use; found under the catalogue's spelling, too.
+        const std::string shownName = ShownStarName(name);
+        const std::string shownDesignation = ShownStarNameLine(designation);
+
         SearchHit hit;
-        hit.label = named ? name : !designation.empty() ? designation : hdNumber;
+        hit.label = named ? shownName : !designation.empty() ? shownDesignation : hdNumber;
         if (hit.label.empty())
             continue;
         hit.kind = SearchKind::Star;
@@ -237,13 +244,14 @@ void SkySearch::addStars(const CatalogueLists& lists)
         hit.decDegrees = ParseCatalogueNumber(lists.starPositionText[4 * k + 1]) * kDegreesPerRadian;
         addEntry(hit);
         if (named) {
-            addKey(name, name);
+            addKey(name, shownName);
             for (std::size_t a = 0; a < aliasCount; ++a)
                 if (name == aliases[a].name)
-                    addKey(aliases[a].alias, name + " (" + aliases[a].alias + ")");
+                    addKey(aliases[a].alias,
+                           aliases[a].alias == shownName ? shownName : shownName + " (" + aliases[a].alias + ")");
         }
         if (!designation.empty()) {
-            const std::string shown = named ? name + " (" + designation + ")" : designation;
+            const std::string shown = named ? shownName + " (" + shownDesignation + ")" : shownDesignation;
             addKey(designation, shown);
             // "Alpha1 Cen" is also "Alpha Cen".
             std::string bare = letter;
@@ -267,17 +275,18 @@ void SkySearch::addConstellations(const CatalogueLists& lists)
         const std::string abbreviation = Cp1252ToUtf8(c[5 * j + 2]);
         const std::string genitive(ConstellationGenitive(abbreviation));
         SearchHit hit;
-        hit.label = german + " (Sternbild)";
+        const std::string constellation = Wording("Search", " (Sternbild)");
+        hit.label = (ShownLanguage() == Language::German ? german : latin) + constellation;
         hit.kind = SearchKind::Constellation;
         hit.raHours = middles[j].raHours;
         hit.decDegrees = middles[j].decDegrees;
         addEntry(hit);
         // German first: where both names match alike ("Phönix", "Phoenix") the German one shows.
         addKey(german, hit.label);
-        addKey(latin, latin + " (Sternbild)");
+        addKey(latin, latin + constellation);
         addKey(abbreviation, hit.label);
         if (!genitive.empty())
-            addKey(genitive, latin + " (Sternbild)");
+            addKey(genitive, latin + constellation);
         const std::string abbreviationKey = SearchKey(abbreviation);
         for (const std::string& name : {abbreviation, latin, genitive})
             if (!name.empty())
@@ -294,7 +303,7 @@ void SkySearch::addDeepSky(const CatalogueLists& lists)
         const std::string name = Cp1252ToUtf8(d[5 * j]);
         SearchHit hit;
         // The objects the catalogue keeps under their bare NGC number show it as such.
-        hit.label = allDigits(name) ? "NGC " + name : name;
+        hit.label = allDigits(name) ? "NGC " + name : ShownDeepSkyName(name);
         hit.kind = SearchKind::DeepSky;
         hit.raHours = ParseCatalogueNumber(d[5 * j + 3]) / kDegreesPerHour;
         hit.decDegrees = ParseCatalogueNumber(d[5 * j + 4]);

@@ -1,6 +1,7 @@
 #include "core/search_coordinates.h"
 
 #include "core/angle_text.h"
+#include "core/wording.h"
 
 #include <cmath>
 #include <optional>
@@ -30,18 +31,18 @@ TypedCoordinates ReadTypedCoordinates(const std::string& raText, const std::stri
     const std::optional<double> ra = readField(raText);
     const std::optional<double> dec = readField(decText);
     if (!ra)
-        read.message = "Bitte die Rektaszension eingeben (Stunden, z. B. 5h35' oder 5.58).";
+        read.message = Wording("SearchCoordinates", "Bitte die Rektaszension eingeben (Stunden, z. B. 5h35' oder 5.58).");
     else if (*ra < 0.0 || *ra > 24.0)
-        read.message = "Die Rektaszension liegt zwischen 0h und 24h.";
+        read.message = Wording("SearchCoordinates", "Die Rektaszension liegt zwischen 0h und 24h.");
     else if (!dec)
-        read.message = "Bitte die Deklination eingeben (Grad, z. B. -5°23' oder -5.39).";
+        read.message = Wording("SearchCoordinates", "Bitte die Deklination eingeben (Grad, z. B. -5°23' oder -5.39).");
     else if (*dec < -90.0 || *dec > 90.0)
-        read.message = "Die Deklination liegt zwischen −90° und 90°.";
+        read.message = Wording("SearchCoordinates", "Die Deklination liegt zwischen −90° und 90°.");
     if (!read.message.empty())
         return read;
     read.ok = true;
     read.raHours = *ra;
     read.decDegrees = *dec;
-    read.message = "Gelesen: α " + FormatHours(*ra) + "  δ " + FormatDegrees(*dec);
+    read.message = Wording("SearchCoordinates", "Gelesen: α ") + FormatHours(*ra) + "  δ " + FormatDegrees(*dec);
     return read;
 }

@@ -1,8 +1,10 @@
 #include "core/star_info.h"
 
+#include "catalogue/catalogues.h"
 #include "core/angle_text.h"
 #include "core/chart_frame_text.h"
-#include "catalogue/catalogues.h"
+#include "core/shown_names.h"
+#include "core/wording.h"
 
 #include <charconv>
 #include <cstdlib>
@@ -46,14 +48,15 @@ std::string StarInfoText(const std::string& nameLine, const std::vector<std::str
             break;
         }
     }
-    std::string text = Cp1252ToUtf8(nameLine);
+    std::string text = ShownStarNameLine(Cp1252ToUtf8(nameLine));
     if (match == records)
         return text;
 
     const std::string abbreviation = nameLine.substr(0, 3);
     for (std::size_t j = 0; 5 * j + 2 < constellations.size(); ++j) {
         if (constellations[5 * j + 2] == abbreviation) {
-            text += kLineBreak + std::string("Sternbild: ") + Cp1252ToUtf8(constellations[5 * j + 1]);
+            text += kLineBreak + Wording("StarInfo", "Sternbild: ")
+                    + Cp1252ToUtf8(constellations[5 * j + (ShownLanguage() == Language::German ? 1 : 0)]);
             break;
         }
     }
@@ -64,7 +67,7 @@ std::string StarInfoText(const std::string& nameLine, const std::vector<std::str
     text += kLineBreak + std::string("m = ") + field(details, match, 7) + " mag";
     if (distance != kMissing)
         text += kLineBreak + std::string("r = ") + distance + " ly";
-    text += kLineBreak + std::string("SKL = ") + Cp1252ToUtf8(field(details, match, 9));
+    text += kLineBreak + Wording("StarInfo", "SKL = ") + Cp1252ToUtf8(field(details, match, 9));
     const double raHours = ParseCatalogueNumber(field(details, match, 2));
     const double decDegrees = ParseCatalogueNumber(field(details, match, 3));
     text += kLineBreak + std::string("alpha = ") + FormatHours(raHours);

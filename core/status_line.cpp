@@ -2,6 +2,7 @@
 
 #include "astro/angle_constants.h"
 #include "core/angle_text.h"
+#include "core/wording.h"
 
 #include <cmath>
 #include <cstdio>
@@ -48,15 +49,15 @@ std::string StatusLineText(const ChartState& state, bool pointerOnSky, double po
 {
     double raHours = 0.0, dec = 0.0;
     reducedCentre(state.centreRa, state.centreDec, raHours, dec);
-    std::string text = "Mitte: α " + FormatHours(raHours) + "  δ " + FormatDegrees(dec);
+    std::string text = Wording("StatusLine", "Mitte: α ") + FormatHours(raHours) + "  δ " + FormatDegrees(dec);
     text += "    Zoom " + germanDecimal(state.zoom, 2);
-    text += "    Sterne bis " + germanDecimal(state.magLimit, 1) + " mag";
+    text += Wording("StatusLine", "    Sterne bis ") + germanDecimal(state.magLimit, 1) + " mag";
     if (pointerOnSky)
-        text += "    Zeiger: α " + FormatHours(pointerRaHours) + "  δ " + FormatDegrees(pointerDecDegrees);
+        text += Wording("StatusLine", "    Zeiger: α ") + FormatHours(pointerRaHours) + "  δ " + FormatDegrees(pointerDecDegrees);
     return text;
 }
 
 std::string PointerHorizonText(double altitudeDegrees, double azimuthDegrees)
 {
-    return "  Höhe " + FormatDegrees(altitudeDegrees) + "  Azimut " + FormatDegrees(azimuthDegrees);
+    return Filled(Wording("StatusLine", "  Höhe %1  Azimut %2"), {FormatDegrees(altitudeDegrees), FormatDegrees(azimuthDegrees)});
 }

@@ -7,6 +7,7 @@
 #include "core/chart_instant.h"
 #include "core/observer.h"
 #include "core/vocabulary.h"
+#include "core/wording.h"
 
 #include <array>
 #include <charconv>
@@ -15,9 +16,24 @@
 
 namespace {
 const std::array<const char*, 18> kStepLabels = {
-    "1 Minute", "2 Minuten", "5 Minuten", "10 Minuten", "20 Minuten", "45 Minuten",
-    "90 Minuten", "3 Stunden", "6 Stunden", "12 Stunden", "1 Tag", "2 Tage",
-    "4 Tage", "1 Woche", "2 Wochen", "1 Monat", "2 Monate", "4 Monate"};
+    WORDING_NOOP("TimeModel", "1 Minute"),
+    WORDING_NOOP("TimeModel", "2 Minuten"),
+    WORDING_NOOP("TimeModel", "5 Minuten"),
+    WORDING_NOOP("TimeModel", "10 Minuten"),
+    WORDING_NOOP("TimeModel", "20 Minuten"),
+    WORDING_NOOP("TimeModel", "45 Minuten"),
+    WORDING_NOOP("TimeModel", "90 Minuten"),
+    WORDING_NOOP("TimeModel", "3 Stunden"),
+    WORDING_NOOP("TimeModel", "6 Stunden"),
+    WORDING_NOOP("TimeModel", "12 Stunden"),
+    WORDING_NOOP("TimeModel", "1 Tag"),
+    WORDING_NOOP("TimeModel", "2 Tage"),
+    WORDING_NOOP("TimeModel", "4 Tage"),
+    WORDING_NOOP("TimeModel", "1 Woche"),
+    WORDING_NOOP("TimeModel", "2 Wochen"),
+    WORDING_NOOP("TimeModel", "1 Monat"),
+    WORDING_NOOP("TimeModel", "2 Monate"),
+    WORDING_NOOP("TimeModel", "4 Monate")};
 
 double earthLongitude(double jd)
 {
@@ -31,7 +47,7 @@ std::string StepLabel(int stepIndex)
 {
     if (stepIndex < -10 || stepIndex > 7)
         return {};
-    return kStepLabels[static_cast<std::size_t>(stepIndex + 10)];
+    return Wording("TimeModel", kStepLabels[static_cast<std::size_t>(stepIndex + 10)]);
 }
 
 bool StepFaster(ChartState& state)

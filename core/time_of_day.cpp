@@ -1,6 +1,7 @@
 #include "core/time_of_day.h"
 
 #include "core/time_model.h"
+#include "core/wording.h"
 
 #include <cmath>
 #include <cstdio>
@@ -45,9 +46,9 @@ std::string ChartTimeText(TimeOfDay time, bool zoneTime, int utcOffsetMinutes)
 {
     const int shown = time.hour * 60 + time.minute;
     if (!zoneTime)
-        return "Zeit " + clockText(shown) + " UT";
+        return Filled(Wording("TimeOfDay", "Zeit %1 UT"), {clockText(shown)});
     const int ut = ((shown - utcOffsetMinutes) % kMinutesPerDay + kMinutesPerDay) % kMinutesPerDay;
-    return "Zeit " + clockText(shown) + " (" + clockText(ut) + " UT)";
+    return Filled(Wording("TimeOfDay", "Zeit %1 (%2 UT)"), {clockText(shown), clockText(ut)});
 }
 
 std::string AnimationStampText(double jd, double stepDays)

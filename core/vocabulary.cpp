@@ -1,15 +1,42 @@
 #include "core/vocabulary.h"
 
+#include "core/wording.h"
+
 namespace {
 // Indexed by Body.
 constexpr std::array<const char*, kBodyCount> kBodyNames = {
-    "Merkur", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptun", "Sonne", "Mond", "Pluto", "Ceres", "Erde"};
+    WORDING_NOOP("Himmelskörper", "Merkur"),
+    WORDING_NOOP("Himmelskörper", "Venus"),
+    WORDING_NOOP("Himmelskörper", "Mars"),
+    WORDING_NOOP("Himmelskörper", "Jupiter"),
+    WORDING_NOOP("Himmelskörper", "Saturn"),
+    WORDING_NOOP("Himmelskörper", "Uranus"),
+    WORDING_NOOP("Himmelskörper", "Neptun"),
+    WORDING_NOOP("Himmelskörper", "Sonne"),
+    WORDING_NOOP("Himmelskörper", "Mond"),
+    WORDING_NOOP("Himmelskörper", "Pluto"),
+    WORDING_NOOP("Himmelskörper", "Ceres"),
+    WORDING_NOOP("Himmelskörper", "Erde")};
 
 // Indexed by FollowTarget; the first entry, Nothing, has no item in the box.
 constexpr std::array<const char*, kFollowBoxItems + 1> kFollowCaptions = {
-    "",       "Sonne",  "\"Gegensonne\"", "Merkur", "Venus", "Mars", "Jupiter", "Saturn", "Uranus",
-    "Neptun", "Pluto",  "Ceres",          "Mond",   "Himmelsnordpol", "Himmelssüdpol", "Achse fest",
-    "Zentrum unbew."};
+    "",
+    WORDING_NOOP("Folgen", "Sonne"),
+    WORDING_NOOP("Folgen", "\"Gegensonne\""),
+    WORDING_NOOP("Folgen", "Merkur"),
+    WORDING_NOOP("Folgen", "Venus"),
+    WORDING_NOOP("Folgen", "Mars"),
+    WORDING_NOOP("Folgen", "Jupiter"),
+    WORDING_NOOP("Folgen", "Saturn"),
+    WORDING_NOOP("Folgen", "Uranus"),
+    WORDING_NOOP("Folgen", "Neptun"),
+    WORDING_NOOP("Folgen", "Pluto"),
+    WORDING_NOOP("Folgen", "Ceres"),
+    WORDING_NOOP("Folgen", "Mond"),
+    WORDING_NOOP("Folgen", "Himmelsnordpol"),
+    WORDING_NOOP("Folgen", "Himmelssüdpol"),
+    WORDING_NOOP("Folgen", "Achse fest"),
+    WORDING_NOOP("Folgen", "Zentrum unbew.")};
 } // namespace
 
 const char* BodyName(Body body) { return kBodyNames[static_cast<std::size_t>(body)]; }
@@ -32,8 +59,8 @@ std::optional<ObjectClass> ObjectClassOf(Body body)
 const char* ObjectClassCaption(ObjectClass objectClass)
 {
     switch (objectClass) {
-    case ObjectClass::DeepSky: return "Nebel, Haufen";
-    case ObjectClass::DeepSkyNames: return "...Bezeichnung";
+    case ObjectClass::DeepSky: return WORDING_NOOP("Objektklassen", "Nebel, Haufen");
+    case ObjectClass::DeepSkyNames: return WORDING_NOOP("Objektklassen", "...Bezeichnung");
     default: return BodyName(static_cast<Body>(static_cast<int>(objectClass)));
     }
 }
@@ -67,3 +94,14 @@ std::optional<Body> BodyFollowed(FollowTarget target)
     default: return std::nullopt;
     }
 }
+
+std::string BodyShownName(Body body) { return Wording("Himmelskörper", BodyName(body)); }
+
+std::string ObjectClassShownCaption(ObjectClass objectClass)
+{
+    if (objectClass == ObjectClass::DeepSky || objectClass == ObjectClass::DeepSkyNames)
+        return Wording("Objektklassen", ObjectClassCaption(objectClass));
+    return BodyShownName(static_cast<Body>(static_cast<int>(objectClass)));
+}
+
+std::string FollowTargetShownCaption(FollowTarget target) { return Wording("Folgen", FollowTargetCaption(target)); }

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 // The bodies the chart draws, lists and follows, in the order of the object-class list, and the
@@ -23,6 +24,8 @@ constexpr std::array<Body, 7> kPlanets = {Body::Mercury, Body::Venus,  Body::Mar
 const char* BodyName(Body body);
 // The body of a German name, spelled exactly as BodyName gives it; none for any other text.
 std::optional<Body> BodyNamed(std::string_view name);
+// The name a body is shown by, in the language in use (English: "Mercury" .. "Sun", "Moon").
+std::string BodyShownName(Body body);
 
 // The rows of the object-class list, top to bottom; ChartState::objectClassShown is indexed by
 // them (IndexOf). The first eleven are the bodies of the same names; DeepSky draws the nebulae
@@ -37,6 +40,8 @@ constexpr std::size_t IndexOf(ObjectClass objectClass) { return static_cast<std:
 std::optional<ObjectClass> ObjectClassOf(Body body);
 // The caption of a row: the body's German name, "Nebel, Haufen" or "...Bezeichnung".
 const char* ObjectClassCaption(ObjectClass objectClass);
+// The caption as shown, in the language in use.
+std::string ObjectClassShownCaption(ObjectClass objectClass);
 
 // What the chart centre follows while time runs. The numbers are those kept in
 // ChartState::followTarget: 0 nothing, else the follow box's item index + 1.
@@ -64,5 +69,7 @@ FollowTarget FollowTargetOfNumber(int number);
 FollowTarget FollowTargetOfBoxItem(int itemIndex);
 // The caption of the target's item in the follow box; the empty text for Nothing.
 const char* FollowTargetCaption(FollowTarget target);
+// The caption as shown, in the language in use.
+std::string FollowTargetShownCaption(FollowTarget target);
 // The body a target follows; none for the anti-Sun, the poles, the turning axis and Nothing.
 std::optional<Body> BodyFollowed(FollowTarget target);

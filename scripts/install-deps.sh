@@ -7,6 +7,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
+  qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools  # lrelease and lupdate: the English texts
   zlib1g-dev
   liberfa-dev
   libindi-dev

@@ -1,0 +1,38 @@
+#pragma once
+// What is left of German in a text shown in English: the umlauts and ß, and German words from a
+// list of those the program uses. The command line's own words (the option names such as --ort,
+// the --show keys such as "sternnamen", and "zenit" as the value of --centre) are the program's
+// interface in every language and are taken out first.
+#include "app/start_options.h"
+
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+inline QStringList GermanLeftIn(QString text)
+{
+    text.remove('&');
+    static const QRegularExpression option("(^|[\\s(,])--?[a-z][a-z-]*");
+    text.replace(option, " ");
+    for (const auto& [key, meaning] : LayerKeys())
+        text.replace(QRegularExpression(QString("\\b%1\\b").arg(key)), " ");
+    text.replace(QRegularExpression("\\bzenit\\b"), " ");
+    static const QRegularExpression umlaut("[äöüÄÖÜß]");
+    static const QRegularExpression words(
+        "\\b(der|die|das|den|dem|und|nicht|ein|eine|einen|ist|mit|von|für|oder|bis|zu|auf|im|nach|vor|"
+        "Stern|Sterne|Karte|Datum|Uhrzeit|Uhr|Sonne|Mond|Ort|Heute|Nacht|Datei|Hilfe|Einstellungen|"
+        "Beenden|Speichern|Drucken|Kopieren|Suchen|Objekte|Zeit|Bitte|Breite|Zeitzone|Aufgang|"
+        "Untergang|Entfernung|Sternbild|Nebel|Haufen|Merkur|Neptun|Erde|Beobachtungsort|Jahr|Jetzt|"
+        "Mitte|Zeiger|Zenit|Wega|Arktur|Kapella|Prokyon|Atair|Kastor|Polarstern|Beteigeuze|My|Ny|"
+        "Omikron|Ypsilon|Art|Widder|Stier|Krebs|Jungfrau|Waage|Skorpion|Fische|Minute|Minuten|"
+        "Stunden|Tag|Tage|Woche|Wochen|Monat|Monate|unbekannt|Gelesen|Abbrechen|Zentrieren|Planeten|"
+        "Ekliptik|Horizont|Nachtmodus|dunkel|Aufg|Kulm|Unterg|Kein|AE|KMW|GMW|Vorgabe|Optionen|"
+        "Aufruf|Beispiel|Ebenen|Bildpunkte|Bildpunkten|erwartet|fehlt|Gegensonne|Himmelsnordpol|"
+        "beleuchtet|Durchmesser|Phasenwinkel|Kulmination|ja)\\b");
+    QStringList found;
+    for (auto it = umlaut.globalMatch(text); it.hasNext();)
+        found << it.next().captured(0);
+    for (auto it = words.globalMatch(text); it.hasNext();)
+        found << it.next().captured(0);
+    return found;
+}
