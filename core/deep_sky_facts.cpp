@@ -172,6 +172,16 @@ const char* kindOf(std::string_view code)
             return kind.german;
     return WORDING_NOOP("DeepSky", "Objekt");
 }
+
+// The finer kinds the NGC and IC catalogue writes (the catalogue compiler's words), marked here so
+// that the translation holds them: the information box shows every kind through Wording.
+[[maybe_unused]] constexpr const char* kCatalogueKinds[] = {
+    WORDING_NOOP("DeepSky", "Aktive Galaxie"),      WORDING_NOOP("DeepSky", "Wechselwirkende Galaxie"),
+    WORDING_NOOP("DeepSky", "Radiogalaxie"),        WORDING_NOOP("DeepSky", "Quasar"),
+    WORDING_NOOP("DeepSky", "Sternhaufen"),         WORDING_NOOP("DeepSky", "Sternhaufen mit Nebel"),
+    WORDING_NOOP("DeepSky", "Sternassoziation"),    WORDING_NOOP("DeepSky", "Gasnebel"),
+    WORDING_NOOP("DeepSky", "Supernova-Überrest"),
+};
 } // namespace
 
 bool DeepSkyFactsOf(std::string_view catalogueName, DeepSkyFacts& facts)

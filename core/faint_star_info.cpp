@@ -3,6 +3,7 @@
 #include "astro/angle_constants.h"
 #include "core/angle_text.h"
 #include "core/chart_frame_text.h"
+#include "core/wording.h"
 
 #include <cmath>
 #include <cstdio>
@@ -55,7 +56,7 @@ bool ReadFaintStarEntryName(const std::string& nameLine, std::uint32_t& index)
 
 std::string FaintStarInfoText(const FaintStar& star, std::optional<double> placeOfDateAt)
 {
-    std::string text = star.hip != 0 ? "HIP " + std::to_string(star.hip) : std::string("Tycho-Stern");
+    std::string text = star.hip != 0 ? "HIP " + std::to_string(star.hip) : Wording("FaintStar", "Tycho-Stern");
     text += kLineBreak + std::string("m = ") + Fixed(star.mag, 2) + " mag";
     text += kLineBreak + std::string("B-V = ") + Fixed(star.bv, 2);
     double raHours = static_cast<double>(star.ra) * kDegreesPerRadian / 15.0;

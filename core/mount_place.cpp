@@ -7,6 +7,7 @@
 #include "core/angle_text.h"
 #include "core/body_place.h"
 #include "core/observer.h"
+#include "core/wording.h"
 
 #include <cmath>
 #include <optional>
@@ -106,21 +107,21 @@ bool TargetBelowHorizon(const ObserverSettings& observer, double jdUt, double ra
 std::string BelowHorizonQuestion(const std::string& targetName, double altitudeDegrees)
 {
     const long whole = std::lround(altitudeDegrees);
-    return "„" + targetName + "“ steht unter dem Horizont (Höhe " + std::to_string(whole)
-           + "°). Trotzdem schwenken?";
+    return Filled(Wording("Telescope", "„%1“ steht unter dem Horizont (Höhe %2°). Trotzdem schwenken?"),
+                  {targetName, std::to_string(whole)});
 }
 
 std::string MountStatusText(const ObserverSettings& observer, double jdUt, double raDateHours,
                             double decDateDegrees, const std::string& reply)
 {
-    std::string text = "Teleskop: " + FormatHours(raDateHours) + ", " + FormatDegrees(decDateDegrees);
+    std::string text = Filled(Wording("Telescope", "Teleskop: %1, %2"), {FormatHours(raDateHours), FormatDegrees(decDateDegrees)});
     if (observer.located) {
         double altitude, azimuth;
         HorizontalPosition(LocalMeanSiderealTime(jdUt, observer.longitude), observer.latitude,
                            raDateHours * kDegreesPerHour, decDateDegrees, altitude, azimuth);
         long az = std::lround(azimuth);
         if (az == 360) az = 0;
-        text += ", Höhe " + std::to_string(std::lround(altitude)) + "°, Azimut " + std::to_string(az) + "°";
+        text += Filled(Wording("Telescope", ", Höhe %1°, Azimut %2°"), {std::to_string(std::lround(altitude)), std::to_string(az)});
     }
     if (!reply.empty())
         text += " – " + reply;

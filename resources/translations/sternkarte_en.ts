@@ -361,6 +361,46 @@
         <source>zu den Knöpfen und Feldern</source>
         <translation>to the buttons and fields</translation>
     </message>
+    <message>
+        <source>Teleskop</source>
+        <translation>Telescope</translation>
+    </message>
+    <message>
+        <source>Schwache Sterne</source>
+        <translation>Faint stars</translation>
+    </message>
+    <message>
+        <source>NGC- und IC-Objekte</source>
+        <translation>NGC and IC objects</translation>
+    </message>
+    <message>
+        <source>Deep-Sky bis Größe 10</source>
+        <translation>Deep sky to magnitude 10</translation>
+    </message>
+    <message>
+        <source>Verbinden …</source>
+        <translation>Connect …</translation>
+    </message>
+    <message>
+        <source>Trennen</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <source>Teleskop folgen</source>
+        <translation>Follow the telescope</translation>
+    </message>
+    <message>
+        <source>Zum Suchergebnis schwenken</source>
+        <translation>Slew to the search result</translation>
+    </message>
+    <message>
+        <source>Zum gezeigten Objekt schwenken</source>
+        <translation>Slew to the object shown</translation>
+    </message>
+    <message>
+        <source>Halt</source>
+        <translation>Stop</translation>
+    </message>
 </context>
 <context>
     <name>DeepSky</name>
@@ -423,6 +463,49 @@
     <message>
         <source>Nebel</source>
         <translation>Nebula</translation>
+    </message>
+    <message>
+        <source>Aktive Galaxie</source>
+        <translation>Active galaxy</translation>
+    </message>
+    <message>
+        <source>Wechselwirkende Galaxie</source>
+        <translation>Interacting galaxy</translation>
+    </message>
+    <message>
+        <source>Radiogalaxie</source>
+        <translation>Radio galaxy</translation>
+    </message>
+    <message>
+        <source>Quasar</source>
+        <translation>Quasar</translation>
+    </message>
+    <message>
+        <source>Sternhaufen</source>
+        <translation>Star cluster</translation>
+    </message>
+    <message>
+        <source>Sternhaufen mit Nebel</source>
+        <translation>Star cluster with nebula</translation>
+    </message>
+    <message>
+        <source>Sternassoziation</source>
+        <translation>Stellar association</translation>
+    </message>
+    <message>
+        <source>Gasnebel</source>
+        <translation>Gaseous nebula</translation>
+    </message>
+    <message>
+        <source>Supernova-Überrest</source>
+        <translation>Supernova remnant</translation>
+    </message>
+</context>
+<context>
+    <name>FaintStar</name>
+    <message>
+        <source>Tycho-Stern</source>
+        <translation>Tycho star</translation>
     </message>
 </context>
 <context>
@@ -869,6 +952,62 @@ The program ends.</translation>
         <source>%1 übernehmen</source>
         <translation>Use %1</translation>
     </message>
+    <message>
+        <source>Der INDI-Server %1 bietet kein Teleskop an.</source>
+        <translation>The INDI server %1 offers no telescope.</translation>
+    </message>
+    <message>
+        <source>verbunden mit %1</source>
+        <translation>connected to %1</translation>
+    </message>
+    <message>
+        <source>verbindet mit %1:%2 …</source>
+        <translation>connecting to %1:%2 …</translation>
+    </message>
+    <message>
+        <source>verbindet „%1“ …</source>
+        <translation>connecting “%1” …</translation>
+    </message>
+    <message>
+        <source>Teleskop: %1</source>
+        <translation>Telescope: %1</translation>
+    </message>
+    <message>
+        <source>schwenkt zu %1</source>
+        <translation>slewing to %1</translation>
+    </message>
+    <message>
+        <source>synchronisiert auf %1</source>
+        <translation>synced on %1</translation>
+    </message>
+    <message>
+        <source>Es gibt kein Suchergebnis: erst ein Objekt suchen und in der Liste wählen.</source>
+        <translation>There is no search result: first search for an object and choose it in the list.</translation>
+    </message>
+    <message>
+        <source>Es wurde noch kein Objekt gezeigt: erst auf ein Objekt der Karte klicken.</source>
+        <translation>No object has been shown yet: first click an object on the chart.</translation>
+    </message>
+    <message>
+        <source>Schwenken zu %1</source>
+        <translation>Slew to %1</translation>
+    </message>
+    <message>
+        <source>Schwenken</source>
+        <translation>Slew</translation>
+    </message>
+    <message>
+        <source>Synchronisieren</source>
+        <translation>Sync</translation>
+    </message>
+    <message>
+        <source>Halt</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Deep-Sky bis Größe %1</source>
+        <translation>Deep sky to magnitude %1</translation>
+    </message>
 </context>
 <context>
     <name>ObjectInfo</name>
@@ -1246,74 +1385,6 @@ The program ends.</translation>
         <translation>horizon, cardinal points and zenith (with --ort)</translation>
     </message>
     <message>
-        <source>Aufruf: sternkarte [Optionen]
-
-Ohne --render öffnet sich das Fenster mit den angegebenen Startwerten.
-
-Optionen:
-  --render DATEI      Karte ohne Fenster in eine Datei schreiben (.png, .svg, .pdf)
-  --size BxH          Größe der Karte in Bildpunkten, je 16 bis 20000 (Vorgabe 986x694)
-  --scale S           PNG mit S Bildpunkten je Kartenpunkt, 0.25 bis 8 (Vorgabe 1); ein PNG
-                      hat höchstens 100 Millionen Bildpunkte, z. B. 10000x10000
-  --date JJJJ-MM-TT   Datum der Karte, Jahr 1 bis 9999 (Vorgabe heute)
-  --time HH:MM        Uhrzeit für Sonne, Mond und Planeten (Vorgabe jetzt)
-  --centre RA,DEC     Mitte der Karte: Rektaszension in Stunden, Deklination in Grad,
-                      als Dezimalzahlen mit Punkt, z. B. 5.5,-5; zenit: der Zenit (mit --ort)
-  --zoom Z            Vergrößerung, 0.5 bis 11.6375 (Vorgabe 1.25)
-  --mag M             schwächste gezeigte Größenklasse, ab 0 (Vorgabe 6)
-  --year J            alle Katalogörter auf das Jahr J präzessieren, -20000 bis 20000
-  --show LISTE        gezeigte Ebenen, durch Kommas getrennt (siehe unten)
-  --paper             papierfreundlich: weißer Himmel, schwarze Sterne und Linien
-  --caption           Beschriftung über der Karte: Datum, Uhrzeit, Mitte, Jahr der Örter
-  --fein              feine Darstellung: Sterne als glatte Scheiben nach ihrer Helligkeit
-  --genau             genaue Örter von Sonne, Mond und Planeten (mit --ort immer)
-  --ort B,L           Beobachtungsort: Breite und Länge in Grad, Nord und Ost positiv, z. B.
-                      52.52,13.40, oder ein Ort der Liste, z. B. Berlin; die Uhrzeit gilt
-                      dann als Zeit der Zeitzone des Ortes
-  --zone ZONE         Zeitzone des Ortes, z. B. Europe/Berlin (Vorgabe: die des Ortes der
-                      Liste, sonst die des Rechners)
-  --version           Versionsnummer ausgeben
-  --sprache de|en     Sprache der Texte: de Deutsch (Vorgabe), en Englisch; auch über die
-                      Umgebungsvariable STERNKARTE_SPRACHE
-  -h, --help          diese Hilfe
-
-Ebenen für --show:
-</source>
-        <translation>Usage: sternkarte [options]
-
-Without --render the window opens with the given start values.
-
-Options:
-  --render FILE       write the chart into a file without a window (.png, .svg, .pdf)
-  --size WxH          size of the chart in pixels, each 16 to 20000 (default 986x694)
-  --scale S           PNG with S pixels per chart pixel, 0.25 to 8 (default 1); a PNG
-                      has at most 100 million pixels, e.g. 10000x10000
-  --date YYYY-MM-DD   date of the chart, year 1 to 9999 (default today)
-  --time HH:MM        time of day for the Sun, the Moon and the planets (default now)
-  --centre RA,DEC     centre of the chart: right ascension in hours, declination in degrees,
-                      as decimal numbers with a point, e.g. 5.5,-5; zenit: the zenith (with --ort)
-  --zoom Z            magnification, 0.5 to 11.6375 (default 1.25)
-  --mag M             faintest magnitude shown, from 0 (default 6)
-  --year Y            precess all catalogue places to the year Y, -20000 to 20000
-  --show LIST         layers shown, separated by commas (see below)
-  --paper             paper-friendly: white sky, black stars and lines
-  --caption           caption above the chart: date, time, centre, year of the places
-  --fein              fine drawing: stars as smooth discs by their brightness
-  --genau             exact places of the Sun, the Moon and the planets (always with --ort)
-  --ort LAT,LON       observing site: latitude and longitude in degrees, north and east positive,
-                      e.g. 52.52,13.40, or a place of the list, e.g. Berlin; the time of day
-                      is then the time of the site&apos;s time zone
-  --zone ZONE         time zone of the site, e.g. Europe/Berlin (default: that of the place
-                      of the list, else that of the computer)
-  --version           print the version number
-  --sprache de|en     language of the texts: de German (default), en English; also through
-                      the environment variable STERNKARTE_SPRACHE
-  -h, --help          this help
-
-Layers for --show:
-</translation>
-    </message>
-    <message>
         <source>
 Beispiel: sternkarte --render karte.svg --show linien,grenzen,namen --date 2004-10-29 --time 21:00 --centre 5.5,0
 </source>
@@ -1389,6 +1460,80 @@ Example: sternkarte --render chart.svg --show linien,grenzen,namen --date 2004-1
         <source>--show horizont braucht einen Beobachtungsort (--ort).</source>
         <translation>--show horizont needs an observing site (--ort).</translation>
     </message>
+    <message>
+        <source>NGC- und IC-Objekte</source>
+        <translation>NGC and IC objects</translation>
+    </message>
+    <message>
+        <source>Aufruf: sternkarte [Optionen]
+
+Ohne --render öffnet sich das Fenster mit den angegebenen Startwerten.
+
+Optionen:
+  --render DATEI      Karte ohne Fenster in eine Datei schreiben (.png, .svg, .pdf)
+  --size BxH          Größe der Karte in Bildpunkten, je 16 bis 20000 (Vorgabe 986x694)
+  --scale S           PNG mit S Bildpunkten je Kartenpunkt, 0.25 bis 8 (Vorgabe 1); ein PNG
+                      hat höchstens 100 Millionen Bildpunkte, z. B. 10000x10000
+  --date JJJJ-MM-TT   Datum der Karte, Jahr 1 bis 9999 (Vorgabe heute)
+  --time HH:MM        Uhrzeit für Sonne, Mond und Planeten (Vorgabe jetzt)
+  --centre RA,DEC     Mitte der Karte: Rektaszension in Stunden, Deklination in Grad,
+                      als Dezimalzahlen mit Punkt, z. B. 5.5,-5; zenit: der Zenit (mit --ort)
+  --zoom Z            Vergrößerung, 0.5 bis 11.6375 (Vorgabe 1.25)
+  --mag M             schwächste gezeigte Größenklasse, ab 0 (Vorgabe 6)
+  --year J            alle Katalogörter auf das Jahr J präzessieren, -20000 bis 20000
+  --show LISTE        gezeigte Ebenen, durch Kommas getrennt (siehe unten)
+  --paper             papierfreundlich: weißer Himmel, schwarze Sterne und Linien
+  --caption           Beschriftung über der Karte: Datum, Uhrzeit, Mitte, Jahr der Örter
+  --fein              feine Darstellung: Sterne als glatte Scheiben nach ihrer Helligkeit
+  --genau             genaue Örter von Sonne, Mond und Planeten (mit --ort immer)
+  --tief              schwache Sterne: Hipparcos- und Tycho-Sterne bis 10,5 mag
+  --ort B,L           Beobachtungsort: Breite und Länge in Grad, Nord und Ost positiv, z. B.
+                      52.52,13.40, oder ein Ort der Liste, z. B. Berlin; die Uhrzeit gilt
+                      dann als Zeit der Zeitzone des Ortes
+  --zone ZONE         Zeitzone des Ortes, z. B. Europe/Berlin (Vorgabe: die des Ortes der
+                      Liste, sonst die des Rechners)
+  --version           Versionsnummer ausgeben
+  --sprache de|en     Sprache der Texte: de Deutsch (Vorgabe), en Englisch; auch über die
+                      Umgebungsvariable STERNKARTE_SPRACHE
+  -h, --help          diese Hilfe
+
+Ebenen für --show:
+</source>
+        <translation>Usage: sternkarte [options]
+
+Without --render the window opens with the given start values.
+
+Options:
+  --render FILE       write the chart into a file without a window (.png, .svg, .pdf)
+  --size WxH          size of the chart in pixels, each 16 to 20000 (default 986x694)
+  --scale S           PNG with S pixels per chart pixel, 0.25 to 8 (default 1); a PNG
+                      has at most 100 million pixels, e.g. 10000x10000
+  --date YYYY-MM-DD   date of the chart, year 1 to 9999 (default today)
+  --time HH:MM        time of day for the Sun, the Moon and the planets (default now)
+  --centre RA,DEC     centre of the chart: right ascension in hours, declination in degrees,
+                      as decimal numbers with a point, e.g. 5.5,-5; zenit: the zenith (with --ort)
+  --zoom Z            magnification, 0.5 to 11.6375 (default 1.25)
+  --mag M             faintest magnitude shown, from 0 (default 6)
+  --year Y            precess all catalogue places to the year Y, -20000 to 20000
+  --show LIST         layers shown, separated by commas (see below)
+  --paper             paper-friendly: white sky, black stars and lines
+  --caption           caption above the chart: date, time, centre, year of the places
+  --fein              fine drawing: stars as smooth discs by their brightness
+  --genau             exact places of the Sun, the Moon and the planets (always with --ort)
+  --tief              faint stars: Hipparcos and Tycho stars to magnitude 10.5
+  --ort LAT,LON       observing site: latitude and longitude in degrees, north and east positive,
+                      e.g. 52.52,13.40, or a place of the list, e.g. Berlin; the time of day
+                      is then the time of the site&apos;s time zone
+  --zone ZONE         time zone of the site, e.g. Europe/Berlin (default: that of the place
+                      of the list, else that of the computer)
+  --version           print the version number
+  --sprache de|en     language of the texts: de German (default), en English; also through
+                      the environment variable STERNKARTE_SPRACHE
+  -h, --help          this help
+
+Layers for --show:
+</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -1422,6 +1567,87 @@ Without a screen, “sternkarte --render FILE” writes the chart into a file.
     <message>
         <source>  Höhe %1  Azimut %2</source>
         <translation>  Altitude %1  Azimuth %2</translation>
+    </message>
+</context>
+<context>
+    <name>Telescope</name>
+    <message>
+        <source>„%1“ steht unter dem Horizont (Höhe %2°). Trotzdem schwenken?</source>
+        <translation>“%1” is below the horizon (altitude %2°). Slew all the same?</translation>
+    </message>
+    <message>
+        <source>Teleskop: %1, %2</source>
+        <translation>Telescope: %1, %2</translation>
+    </message>
+    <message>
+        <source>, Höhe %1°, Azimut %2°</source>
+        <translation>, altitude %1°, azimuth %2°</translation>
+    </message>
+</context>
+<context>
+    <name>TelescopeDialog</name>
+    <message>
+        <source>Teleskop verbinden</source>
+        <translation>Connect a telescope</translation>
+    </message>
+    <message>
+        <source>INDI-Server (Rechner):</source>
+        <translation>INDI server (host):</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Verbinden</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Teleskope des Servers:</source>
+        <translation>Telescopes of the server:</translation>
+    </message>
+</context>
+<context>
+    <name>TelescopeLink</name>
+    <message>
+        <source>schwenkt</source>
+        <translation>slewing</translation>
+    </message>
+    <message>
+        <source>folgt dem Himmel</source>
+        <translation>tracking</translation>
+    </message>
+    <message>
+        <source>steht</source>
+        <translation>idle</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>Das Teleskop „%1“ meldet einen Fehler bei der Bewegung.</source>
+        <translation>The telescope “%1” reports an error in its motion.</translation>
+    </message>
+    <message>
+        <source>Das Teleskop „%1“ lässt sich nicht verbinden.</source>
+        <translation>The telescope “%1” cannot be connected.</translation>
+    </message>
+    <message>
+        <source>angehalten</source>
+        <translation>stopped</translation>
+    </message>
+    <message>
+        <source>Keine Verbindung zum INDI-Server %1: dort läuft kein Server, oder er lehnt die Verbindung ab.</source>
+        <translation>No connection to the INDI server %1: no server runs there, or it refuses the connection.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum INDI-Server %1 ist abgebrochen.</source>
+        <translation>The connection to the INDI server %1 was lost.</translation>
     </message>
 </context>
 <context>
