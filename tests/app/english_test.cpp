@@ -12,6 +12,8 @@
 #include "app/start_options.h"
 #include "app/tonight_page.h"
 #include "core/body_place.h"
+#include "core/faint_star_info.h"
+#include "core/mount_place.h"
 #include "core/observer.h"
 #include "core/places.h"
 #include "chart/painter.h"
@@ -198,6 +200,17 @@ TEST_F(EnglishWindowTest, EveryWindowDialogAndMessageIsEnglish)
         {"planet information", [&] { form->setObserver(Berlin()); return QStringList{infoOnBody(Body::Mars)}; }, "Mars"},
         {"Moon information", [&] { return QStringList{infoOnBody(Body::Moon)}; }, "Moon"},
         {"deep-sky information", [&] { form->setObserver(Berlin()); return QStringList{infoAt(250.42, 36.46)}; }, "Great Hercules Cluster"},
+        {"NGC object information", [&] { state().showNgcIc = true; return QStringList{infoAt(201.4239, -43.0398)}; }, "Active galaxy"},
+        {"faint star information", [&] {
+             FaintStar tycho;
+             tycho.mag = 9.6f;
+             tycho.bv = 0.7f;
+             return QStringList{QString::fromStdString(FaintStarInfoText(tycho, 2460371.5))};
+         }, "Tycho star"},
+        {"telescope status and question", [&] {
+             return QStringList{QString::fromStdString(MountStatusText(Berlin(), 2460371.5, 5.5, 7.4, "")),
+                                QString::fromStdString(BelowHorizonQuestion("Canopus", -37.4))};
+         }, "is below the horizon"},
         {"chart labels: stars, constellations, bodies", [&] {
              state().starLabelMode = 1;
              state().constellationNameMode = 2; // German names, Latin in English
