@@ -151,3 +151,15 @@ protected:
 
     CanvasState state_;
 };
+
+// Puts back the pen, the fill and the drawing position a mark drawn over the chart changed
+// (what canvas.state() gave before it).
+inline void RestorePenFillAndPosition(ChartCanvas& canvas, const CanvasState& kept)
+{
+    canvas.setPenColour(kept.penColour);
+    canvas.setPenStyle(kept.penStyle);
+    if (kept.fillStyle == FillStyle::Solid)
+        canvas.setFillColour(kept.fillColour);
+    canvas.setFillStyle(kept.fillStyle);
+    canvas.moveTo(kept.posX, kept.posY);
+}

@@ -31,10 +31,5 @@ void DrawFoundMarkLayer(ChartCanvas& canvas, const ChartView& view, const ChartS
         canvas.moveTo(line[0], line[1]);
         canvas.lineTo(line[2], line[3]);
     }
-    canvas.setPenColour(kept.penColour);
-    canvas.setPenStyle(kept.penStyle);
-    if (kept.fillStyle == FillStyle::Solid)
-        canvas.setFillColour(kept.fillColour);
-    canvas.setFillStyle(kept.fillStyle);
-    canvas.moveTo(kept.posX, kept.posY);
+    RestorePenFillAndPosition(canvas, kept);
 }

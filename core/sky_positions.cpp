@@ -56,19 +56,27 @@ std::vector<ConstellationLabel> ReadConstellationLabels(const std::vector<std::s
     return labels;
 }
 
+namespace {
+// The five lines every deep-sky record begins with: name, type, magnitude, right ascension and
+// declination (degrees), from lines[i] on.
+DeepSkyObject ReadDeepSkyHead(const std::vector<std::string>& lines, std::size_t i)
+{
+    DeepSkyObject object;
+    object.name = Cp1252ToUtf8(lines[i]);
+    object.type = ReadTypeCode(lines[i + 1]);
+    object.mag = ParseCatalogueNumber(lines[i + 2]);
+    object.point = MakeSkyPoint(ParseCatalogueNumber(lines[i + 3]) * kRadiansPerDegree,
+                                ParseCatalogueNumber(lines[i + 4]) * kRadiansPerDegree);
+    return object;
+}
+} // namespace
+
 std::vector<DeepSkyObject> ReadDeepSkyObjects(const std::vector<std::string>& lines)
 {
     std::vector<DeepSkyObject> objects;
     objects.reserve(lines.size() / 5);
-    for (std::size_t i = 0; i + 5 <= lines.size(); i += 5) {
-        DeepSkyObject object;
-        object.name = Cp1252ToUtf8(lines[i]);
-        object.type = ReadTypeCode(lines[i + 1]);
-        object.mag = ParseCatalogueNumber(lines[i + 2]);
-        object.point = MakeSkyPoint(ParseCatalogueNumber(lines[i + 3]) * kRadiansPerDegree,
-                                    ParseCatalogueNumber(lines[i + 4]) * kRadiansPerDegree);
-        objects.push_back(std::move(object));
-    }
+    for (std::size_t i = 0; i + 5 <= lines.size(); i += 5)
+        objects.push_back(ReadDeepSkyHead(lines, i));
     return objects;
 }
 
@@ -77,12 +85,7 @@ std::vector<DeepSkyObject> ReadNgcIcObjects(const std::vector<std::string>& line
     std::vector<DeepSkyObject> objects;
     objects.reserve(lines.size() / 10);
     for (std::size_t i = 0; i + 10 <= lines.size(); i += 10) {
-        DeepSkyObject object;
-        object.name = Cp1252ToUtf8(lines[i]);
-        object.type = ReadTypeCode(lines[i + 1]);
-        object.mag = ParseCatalogueNumber(lines[i + 2]);
-        object.point = MakeSkyPoint(ParseCatalogueNumber(lines[i + 3]) * kRadiansPerDegree,
-                                    ParseCatalogueNumber(lines[i + 4]) * kRadiansPerDegree);
+        DeepSkyObject object = ReadDeepSkyHead(lines, i);
         object.majorArcmin = ParseCatalogueNumber(lines[i + 5]);
         object.minorArcmin = ParseCatalogueNumber(lines[i + 6]);
         object.positionAngle = ParseCatalogueNumber(lines[i + 7]);
