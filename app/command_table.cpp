@@ -64,7 +64,7 @@ const std::vector<Command>& CommandTable()
         {"toggleFollowZenith", &F::toggleFollowZenith, "Sternkarte", QT_TRANSLATE_NOOP("Commands", "Zenit folgen"), nullptr, nullptr, {}, CheckMark::Off, nullptr, [](const F& w) { return w.chartState().observer.located && w.chartState().observer.followZenith; }},
 
         {"toggleSidePanel", &F::toggleSidePanel, "Einstellungen", QT_TRANSLATE_NOOP("Commands", "Planetenliste"), "sidePanelButton", nullptr, {}, CheckMark::Off, nullptr, [](const F& w) { return w.chartState().sidePanelVisible; }},
-        {"togglePlanets", nullptr, "Einstellungen", QT_TRANSLATE_NOOP("Commands", "Planeten"), "planetsButton", QT_TRANSLATE_NOOP("Commands", "Planeten"), {}, CheckMark::Off, TogglePlanets, [](const F& w) { return w.chartState().objectClassShown[IndexOf(ObjectClass::Ceres)]; }},
+        {"togglePlanets", nullptr, "Einstellungen", QT_TRANSLATE_NOOP("Commands", "Planeten"), "planetsButton", QT_TRANSLATE_NOOP("Commands", "Planeten"), {}, CheckMark::Off, TogglePlanets, [](const F& w) { return PlanetsShown(w.chartState()); }},
         {"toggleEcliptic", nullptr, "Einstellungen", QT_TRANSLATE_NOOP("Commands", "Ekliptik"), "eclipticButton", QT_TRANSLATE_NOOP("Commands", "Ekliptik"), {}, CheckMark::Off, ToggleEcliptic, [](const F& w) { return w.chartState().showEcliptic; }},
         separator("Einstellungen"),
         {"toggleColouredStars", nullptr, "Einstellungen", QT_TRANSLATE_NOOP("Commands", "farbige Sterne"), nullptr, nullptr, {}, CheckMark::On, ToggleColouredStars, [](const F& w) { return w.chartState().colouredStars; }},
@@ -91,7 +91,7 @@ const std::vector<Command>& CommandTable()
         separator("Einstellungen"),
         {"toggleFollowPointer", &F::toggleFollowPointer, "Einstellungen", QT_TRANSLATE_NOOP("Commands", "Karte folgt dem Zeiger"), nullptr, nullptr, {}, CheckMark::Off, nullptr, [](const F& w) { return w.followsPointer(); }},
         {"toggleFineDrawing", nullptr, "Einstellungen", QT_TRANSLATE_NOOP("Commands", "Feine Darstellung"), nullptr, nullptr, {}, CheckMark::Off, ToggleFineDrawing, [](const F& w) { return w.chartState().fineDrawing; }},
-        {"togglePrecisePositions", nullptr, "Einstellungen", QT_TRANSLATE_NOOP("Commands", "Genaue Örter"), nullptr, nullptr, {}, CheckMark::Off, [](ChartState& s) { s.precisePositions = !s.precisePositions; return Change::Controls; }, [](const F& w) { return w.chartState().precisePositions; }},
+        {"toggleSimpleOrbits", nullptr, "Einstellungen", QT_TRANSLATE_NOOP("Commands", "Vereinfachte Bahnen"), nullptr, nullptr, {}, CheckMark::Off, ToggleSimpleOrbits, [](const F& w) { return !w.chartState().precisePositions; }},
         {"toggleNightMode", &F::toggleNightMode, "Einstellungen", QT_TRANSLATE_NOOP("Commands", "Nachtmodus"), nullptr, nullptr, {}, CheckMark::Off, nullptr, [](const F& w) { return w.nightMode(); }},
         separator("Einstellungen"),
         {"chooseObserver", &F::chooseObserver, "Einstellungen", QT_TRANSLATE_NOOP("Commands", "Beobachtungsort …"), nullptr, nullptr, {}, CheckMark::None},

@@ -28,12 +28,12 @@ constexpr std::size_t kListedHits = 200;
 } // namespace
 
 // Where a body stands at the clock's time on the chart date, whatever the animation shows, on
-// the catalogue's frame (the chart's with precession off).
+// the catalogue's frame (the chart's with precession off), by the chart's own models.
 void MainWindow::bodyPlaceNow(Body body, double& raHours, double& decDegrees) const
 {
     const QTime now = clockTime();
     const double jd = ClockInstantAt(state_, now.hour(), now.minute(), utcOffsetMinutes(now));
-    BodyOnChart(ChartState{}, body, jd, raHours, decDegrees);
+    BodyOnCatalogueFrame(state_, body, jd, raHours, decDegrees);
 }
 
 // A click in the list writes the entry's right ascension and declination into the two fields

@@ -84,10 +84,6 @@ void MainWindow::chooseObserver()
 void MainWindow::setObserver(const ObserverSettings& location)
 {
     SetObserverPlace(state_.observer, location);
-    // A confirmed location brings the exact places with it (the bodies stand where they stand
-    // for the place); the check mark "Genaue Örter" can clear them again.
-    if (location.located)
-        state_.precisePositions = true;
     observerZone_ = ZoneOf(state_.observer);
     syncCheckMarks();
     syncObserverActions();

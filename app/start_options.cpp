@@ -33,6 +33,7 @@ struct Options {
     QCommandLineOption caption{"caption", ""};
     QCommandLineOption fine{"fein", ""};
     QCommandLineOption precise{"genau", ""};
+    QCommandLineOption simpleOrbits{"vereinfacht", ""};
     QCommandLineOption deep{"tief", ""};
     QCommandLineOption place{"ort", "", "B,L"};
     QCommandLineOption zone{"zone", "", "ZONE"};
@@ -153,7 +154,8 @@ QString StartOptionsHelp()
         "  --paper             papierfreundlich: weißer Himmel, schwarze Sterne und Linien\n"
         "  --caption           Beschriftung über der Karte: Datum, Uhrzeit, Mitte, Jahr der Örter\n"
         "  --fein              feine Darstellung: Sterne als glatte Scheiben nach ihrer Helligkeit\n"
-        "  --genau             genaue Örter von Sonne, Mond und Planeten (mit --ort immer)\n"
+        "  --vereinfacht       vereinfachte Bahnen: Sonne, Mond und Planeten nach den einfachen\n"
+        "                      Modellen statt nach den genauen Örtern (Vorgabe)\n"
         "  --tief              schwache Sterne: Hipparcos- und Tycho-Sterne bis 10,5 mag\n"
         "  --ort B,L           Beobachtungsort: Breite und Länge in Grad, Nord und Ost positiv, z. B.\n"
         "                      52.52,13.40, oder ein Ort der Liste, z. B. Berlin; die Uhrzeit gilt\n"
@@ -179,7 +181,7 @@ StartCommand ParseStartOptions(const QStringList& arguments, StartOptions& optio
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOptions({o.help, o.version, o.render, o.size, o.scale, o.date, o.time, o.centre, o.zoom, o.mag, o.year,
-                       o.show, o.paper, o.caption, o.fine, o.precise, o.deep, o.place, o.zone, o.language});
+                       o.show, o.paper, o.caption, o.fine, o.precise, o.simpleOrbits, o.deep, o.place, o.zone, o.language});
     if (!parser.parse(arguments)) {
         message = GermanParserError(parser.errorText());
         return StartCommand::Error;
@@ -346,6 +348,7 @@ StartCommand ParseStartOptions(const QStringList& arguments, StartOptions& optio
     read.caption = parser.isSet(o.caption);
     read.fine = parser.isSet(o.fine);
     read.precise = parser.isSet(o.precise);
+    read.simpleOrbits = parser.isSet(o.simpleOrbits);
     read.deep = parser.isSet(o.deep);
     options = read;
     return StartCommand::Run;
@@ -369,8 +372,8 @@ void ApplyStartOptions(const StartOptions& options, ChartState& state)
     }
     if (options.fine)
         state.fineDrawing = true;
-    if (options.precise)
-        state.precisePositions = true;
+    if (options.simpleOrbits)
+        state.precisePositions = false;
     if (options.deep)
         state.faintStars = true;
     if (options.year) {
@@ -380,7 +383,6 @@ void ApplyStartOptions(const StartOptions& options, ChartState& state)
     if (options.observer && options.observer->located) {
         SetObserverPlace(state.observer, *options.observer);
         state.observer.trueTime = true;
-        state.precisePositions = true; // the bodies stand where they stand for the place
     }
     if (!options.show)
         return;

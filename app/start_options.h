@@ -1,7 +1,7 @@
 #pragma once
 // The start options: start values for the window, or a chart rendered into a file without one.
 //   sternkarte [--render FILE] [--size WxH] [--scale S] [--date YYYY-MM-DD] [--time HH:MM]
-//              [--centre RA,DEC|zenit] [--zoom Z] [--mag M] [--year Y] [--show LIST] [--paper] [--caption] [--fein] [--genau]
+//              [--centre RA,DEC|zenit] [--zoom Z] [--mag M] [--year Y] [--show LIST] [--paper] [--caption] [--fein] [--vereinfacht]
 //              [--ort LAT,LON|PLACE] [--zone ZONE]
 
 #include "core/chart_state.h"
@@ -29,7 +29,8 @@ struct StartOptions {
     bool paper = false;
     bool caption = false;    // --caption: the caption line above the chart of the file
     bool fine = false;                 // --fein: stars as smooth discs sized by brightness
-    bool precise = false;              // --genau: the exact places of the Sun, the Moon and the planets
+    bool precise = false;              // --genau: accepted; the exact places are the default anyway
+    bool simpleOrbits = false;         // --vereinfacht: the simple models of the bodies ("Vereinfachte Bahnen")
     bool deep = false;                 // --tief: the faint stars to 10.5 mag
     std::optional<ObserverSettings> observer; // --ort (with --zone: its zone id): a confirmed location, true time on
     bool centreOnZenith = false;       // --centre zenit
@@ -57,8 +58,8 @@ QString StartOptionsHelp();
 const std::vector<std::pair<const char*, const char*>>& LayerKeys();
 
 // Puts the options' start values into a chart state: centre, zoom, faintest star, date, year,
-// the fine drawing of --fein, the exact places of --genau, the faint stars of --tief,
-// the observer of --ort (located, true time on, and the exact places with it) and the layers of --show (all other layers
+// the fine drawing of --fein, the simple models of --vereinfacht, the faint stars of --tief,
+// the observer of --ort (located, true time on) and the layers of --show (all other layers
 // off). Leaves everything else as it is; the zenith of --centre zenit needs the instant and is
 // the caller's.
 void ApplyStartOptions(const StartOptions& options, ChartState& state);

@@ -110,7 +110,10 @@ void ObserverGeocentric(const EarthPlace& place, double jdTt, double p[3])
 }
 } // namespace
 
-double DeltaTSeconds(double y)
+namespace {
+// The polynomial expressions of Espenak and Meeus (see DeltaTSeconds) for the years before
+// the observed table.
+double DeltaTBeforeTable(double y)
 {
     auto poly = [](double t, std::initializer_list<double> c) {
         double sum = 0.0, power = 1.0;
@@ -134,13 +137,41 @@ double DeltaTSeconds(double y)
     if (y < 1900.0) return poly(y - 1860.0, {7.62, 0.5737, -0.251754, 0.01680668, -0.0004473624, 1.0 / 233174.0});
     if (y < 1920.0) return poly(y - 1900.0, {-2.79, 1.494119, -0.0598939, 0.0061966, -0.000197});
     if (y < 1941.0) return poly(y - 1920.0, {21.20, 0.84493, -0.076100, 0.0020936});
-    if (y < 1961.0) return poly(y - 1950.0, {29.07, 0.407, -1.0 / 233.0, 1.0 / 2547.0});
-    if (y < 1986.0) return poly(y - 1975.0, {45.45, 1.067, -1.0 / 260.0, -1.0 / 718.0});
-    if (y < 2005.0)
-        return poly(y - 2000.0, {63.86, 0.3345, -0.060374, 0.0017275, 0.000651814, 0.00002373599});
-    if (y < 2050.0) return poly(y - 2000.0, {62.92, 0.32217, 0.005589});
-    if (y < 2150.0) return longTerm - 0.5628 * (2150.0 - y);
-    return longTerm;
+    return poly(y - 1950.0, {29.07, 0.407, -1.0 / 233.0, 1.0 / 2547.0});
+}
+
+// The observed Delta T at the beginning of each year 1955 .. 2026, seconds: the Astronomical
+// Almanac's table K9 (1955 .. 1972) and the IERS/USNO values (TT - UT1 = 32.184 s + TAI - UTC
+// - (UT1 - UTC), from 1973 on; 2024 .. 2026 from IERS Bulletin A).
+constexpr int kFirstObservedYear = 1955;
+constexpr double kObservedDeltaT[] = {
+    31.07, 31.35, 31.68, 32.18, 32.68, 33.15, 33.59, 34.00, 34.47, 35.03, // 1955 .. 1964
+    35.73, 36.54, 37.43, 38.29, 39.20, 40.18, 41.17, 42.23, 43.37, 44.49, // 1965 .. 1974
+    45.48, 46.46, 47.52, 48.53, 49.59, 50.54, 51.38, 52.17, 52.96, 53.79, // 1975 .. 1984
+    54.34, 54.87, 55.32, 55.82, 56.30, 56.86, 57.57, 58.31, 59.12, 59.98, // 1985 .. 1994
+    60.78, 61.63, 62.29, 62.97, 63.47, 63.83, 64.09, 64.30, 64.47, 64.57, // 1995 .. 2004
+    64.69, 64.85, 65.15, 65.46, 65.78, 66.07, 66.32, 66.60, 66.91, 67.28, // 2005 .. 2014
+    67.64, 68.10, 68.59, 68.97, 69.22, 69.36, 69.36, 69.29, 69.20, 69.19, // 2015 .. 2024
+    69.14, 69.10};                                                        // 2025 .. 2026
+constexpr int kObservedYears = static_cast<int>(sizeof kObservedDeltaT / sizeof kObservedDeltaT[0]);
+constexpr double kLastObservedYear = kFirstObservedYear + kObservedYears - 1;
+} // namespace
+
+double DeltaTSeconds(double y)
+{
+    if (!(y >= kFirstObservedYear))
+        return DeltaTBeforeTable(y);  // NaN stays NaN
+    if (y < kLastObservedYear) {
+        const int k = static_cast<int>(y - kFirstObservedYear);
+        const double f = y - kFirstObservedYear - k;
+        return kObservedDeltaT[k] + f * (kObservedDeltaT[k + 1] - kObservedDeltaT[k]);
+    }
+    // After the table: the last value, the mean rate of the table's last ten years, and the
+    // long-term curvature of the parabola of Morrison and Stephenson (32 s per century squared).
+    const double last = kObservedDeltaT[kObservedYears - 1];
+    const double rate = (last - kObservedDeltaT[kObservedYears - 11]) / 10.0;
+    const double u = (y - kLastObservedYear) / 100.0;
+    return last + rate * (y - kLastObservedYear) + 32.0 * u * u;
 }
 
 double TerrestrialTimeOf(double jdUt)
@@ -148,11 +179,14 @@ double TerrestrialTimeOf(double jdUt)
     return jdUt + DeltaTSeconds(2000.0 + (jdUt - kJ2000) / kDaysPerJulianYear) / kSecondsPerDay;
 }
 
-void ExactPlace(ExactBody body, double jdTt, ExactFrame frame, const EarthPlace* observer, double& raDegrees,
-                double& decDegrees, double& distanceAu)
+namespace {
+// The body's geocentric (or topocentric) position at jdTt, AU, on the axes of J2000.0: the
+// geometric place at the time the light left it, as the astrometric place takes it; with
+// `apparent` the direction the moving Earth sees instead (annual aberration).
+void GeocentricVector(ExactBody body, double jdTt, const EarthPlace* observer, bool apparent, double p[3],
+                      double& distanceAu)
 {
     EarthState earth = EarthAt(jdTt);
-    double p[3];
     if (body == ExactBody::Moon) {
         double from[3] = {0.0, 0.0, 0.0};
         if (observer)
@@ -165,37 +199,107 @@ void ExactPlace(ExactBody body, double jdTt, ExactFrame frame, const EarthPlace*
             lightTime = eraPm(p) * kLightDaysPerAu;
         }
         distanceAu = eraPm(p);
-    } else {
-        // The geometric place at the time the light left (a second step leaves 0.01" for the
-        // fastest planet), then the aberration of the moving Earth. The Sun moves about
-        // the solar system's barycentre by some 13 m/s, 6 km in its light time (0.01"): its
-        // place of the instant is taken.
-        const int planet = PlanetNumber(body);
-        if (planet == 0) {
-            double sun[3];
-            eraPmp(earth.barycentric[0], earth.heliocentric[0], sun);
-            eraPmp(sun, earth.barycentric[0], p);
-        } else {
-            double lightTime = 0.0;
-            for (int i = 0; i < 2; ++i) {
-                double source[3];
-                PlanetHeliocentric(planet, jdTt - lightTime, source);
-                eraPmp(source, earth.heliocentric[0], p);
-                lightTime = eraPm(p) * kLightDaysPerAu;
-            }
+        // The Moon moves with the Earth about the Sun: the light time of its geocentric motion
+        // alone gives the apparent place. The astrometric place keeps the Earth's own motion
+        // during the light time, which the aberration then takes out again.
+        if (!apparent) {
+            double drift[3];
+            eraSxp(lightTime, earth.barycentric[1], drift);
+            eraPmp(p, drift, p);
         }
-        distanceAu = eraPm(p);
-        Aberrate(earth, p);
+        return;
     }
+    // The geometric place at the time the light left (a second step leaves 0.01" for the
+    // fastest planet). The Sun moves about the solar system's barycentre by some 13 m/s, 6 km in
+    // its light time (0.01"): its place of the instant is taken.
+    const int planet = PlanetNumber(body);
+    if (planet == 0) {
+        double sun[3];
+        eraPmp(earth.barycentric[0], earth.heliocentric[0], sun);
+        eraPmp(sun, earth.barycentric[0], p);
+    } else {
+        double lightTime = 0.0;
+        for (int i = 0; i < 2; ++i) {
+            double source[3];
+            PlanetHeliocentric(planet, jdTt - lightTime, source);
+            eraPmp(source, earth.heliocentric[0], p);
+            lightTime = eraPm(p) * kLightDaysPerAu;
+        }
+    }
+    distanceAu = eraPm(p);
+    if (apparent)
+        Aberrate(earth, p);
+}
+
+void ToDegrees(double p[3], double& raDegrees, double& decDegrees)
+{
+    double ra, dec;
+    eraC2s(p, &ra, &dec);
+    raDegrees = eraAnp(ra) * kDegreesPerRadian;
+    decDegrees = dec * kDegreesPerRadian;
+}
+
+// ERFA's star-independent astrometry parameters for jdTt, kept like the Earth's state.
+const eraASTROM& AstrometryAt(double jdTt, double& equationOfOrigins)
+{
+    thread_local double madeFor = std::nan("");
+    thread_local eraASTROM astrometry{};
+    thread_local double eo = 0.0;
+    if (!(jdTt == madeFor)) {
+        eraApci13(jdTt, 0.0, &astrometry, &eo);
+        madeFor = jdTt;
+    }
+    equationOfOrigins = eo;
+    return astrometry;
+}
+} // namespace
+
+void ExactPlace(ExactBody body, double jdTt, ExactFrame frame, const EarthPlace* observer, double& raDegrees,
+                double& decDegrees, double& distanceAu)
+{
+    double p[3];
+    GeocentricVector(body, jdTt, observer, true, p, distanceAu);
     if (frame != ExactFrame::J2000) {
         double toDate[3][3];
         RotationToDate(frame, jdTt, toDate);
         eraRxp(toDate, p, p);
     }
-    double ra, dec;
-    eraC2s(p, &ra, &dec);
-    raDegrees = eraAnp(ra) * kDegreesPerRadian;
-    decDegrees = dec * kDegreesPerRadian;
+    ToDegrees(p, raDegrees, decDegrees);
+}
+
+void AstrometricPlace(ExactBody body, double jdTt, const EarthPlace* observer, double& raDegrees,
+                      double& decDegrees, double& distanceAu)
+{
+    double p[3];
+    GeocentricVector(body, jdTt, observer, false, p, distanceAu);
+    ToDegrees(p, raDegrees, decDegrees);
+}
+
+void ApparentFromAstrometric(double raDegrees, double decDegrees, double jdTt, double& raDateDegrees,
+                             double& decDateDegrees)
+{
+    double eo = 0.0;
+    eraASTROM astrometry = AstrometryAt(jdTt, eo);
+    double ri, di;
+    eraAtciq(raDegrees * kRadiansPerDegree, decDegrees * kRadiansPerDegree, 0.0, 0.0, 0.0, 0.0, &astrometry, &ri, &di);
+    raDateDegrees = eraAnp(ri - eo) * kDegreesPerRadian;
+    decDateDegrees = di * kDegreesPerRadian;
+}
+
+void AstrometricFromApparent(double raDateDegrees, double decDateDegrees, double jdTt, double& raDegrees,
+                             double& decDegrees)
+{
+    double eo = 0.0;
+    eraASTROM astrometry = AstrometryAt(jdTt, eo);
+    double rc, dc;
+    eraAticq(raDateDegrees * kRadiansPerDegree + eo, decDateDegrees * kRadiansPerDegree, &astrometry, &rc, &dc);
+    raDegrees = eraAnp(rc) * kDegreesPerRadian;
+    decDegrees = dc * kDegreesPerRadian;
+}
+
+double GreenwichApparentSiderealDegrees(double jdUt, double jdTt)
+{
+    return eraGst06a(jdUt, 0.0, jdTt, 0.0) * kDegreesPerRadian;
 }
 
 double ExactMeanObliquityDegrees(double jdTt)

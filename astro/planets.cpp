@@ -224,9 +224,10 @@ void PlanetPosition(const std::string& name, double jd, PlanetEphemeris& record)
     record.decMinutes = (dec - record.decDegrees) * 60.0;
 }
 
-void PlutoRaDec(int day, int month, int year, double& raDegrees, double& decDegrees)
+namespace {
+// Pluto's place at t, Julian centuries from J2000.0 (see PlutoRaDec).
+void PlutoRaDecOfCenturies(double t, double& raDegrees, double& decDegrees)
 {
-    const double t = (ModifiedJulianDate(day, month, year, 0.0) - 51544.5) / 36525.0;
     double ls, bs, rs;
     SunSeries(t, ls, bs, rs);
     double lp, bp, rp;
@@ -237,4 +238,15 @@ void PlutoRaDec(int day, int month, int year, double& raDegrees, double& decDegr
     EclipticToEquatorial(0.0, x, y, z);
     double r;
     CartesianToPolar(x, y, z, r, decDegrees, raDegrees);
+}
+} // namespace
+
+void PlutoRaDec(int day, int month, int year, double& raDegrees, double& decDegrees)
+{
+    PlutoRaDecOfCenturies((ModifiedJulianDate(day, month, year, 0.0) - 51544.5) / 36525.0, raDegrees, decDegrees);
+}
+
+void PlutoRaDecAt(double jd, double& raDegrees, double& decDegrees)
+{
+    PlutoRaDecOfCenturies((jd - 2451545.0) / 36525.0, raDegrees, decDegrees);
 }

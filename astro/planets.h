@@ -44,6 +44,10 @@ double PlanetModelPrecession(double jd);
 // EclipticToEquatorial.
 void PlutoRaDec(int day, int month, int year, double& raDegrees, double& decDegrees);
 
+// The same for the instant jd (Julian Date; the series take it as Terrestrial Time), with its
+// time of day: Pluto moves up to 104" a day on the sky.
+void PlutoRaDecAt(double jd, double& raDegrees, double& decDegrees);
+
 // Mean elements of one body of the planet model at t (Julian centuries from J2000.0): a in AU,
 // e, and the angles in degrees. meanAnomaly is reduced to [0, 360); the others are not.
 struct OrbitalElements {

@@ -2,7 +2,7 @@
 //
 // - BM_AnimationTick / BM_AnimationTickExact: one tick of the time animation with every layer switch and every body on, the paint
 //   box at 986 x 694, following Venus: advance, follow, the whole paint into a frame, the date
-//   stamp, and the frame shown in the paint box; the second with the exact places ("Genaue Örter").
+//   stamp, and the frame shown in the paint box; the second with the exact places (the default; the first with the simple models).
 // - BM_PaintWithBodies / BM_PaintWithoutBodies: the same chart painted as an ordinary repaint
 //   does (no follow, no stamp, not shown), with and without the eleven bodies; the tick is
 //   compared against the paint without bodies. BM_PaintWithBodiesExact: the paint with every

@@ -25,18 +25,19 @@ void DrawMoonPlutoCeresLayer(ChartCanvas& canvas, const ChartView& view, const C
                              ChartLabels* labels)
 {
     if (state.objectClassShown[IndexOf(ObjectClass::Moon)]) {
-        // The phase compares the model's own right ascension with the Sun's longitude; the
-        // picture stands where the chart draws the Moon.
+        // The phase compares the lunar model's own right ascension with the Sun's longitude; the
+        // picture stands at the Moon's one place (BodyOnChart), in either mode.
         PlanetEphemeris earth;
         PlanetPosition(BodyName(Body::Earth), jd, earth);
         double sunLongitude = (earth.helioLongitude + 180.0) * kRadiansPerDegree;
         if (sunLongitude > kTwoPi)
             sunLongitude -= kTwoPi;
-        double raDeg = 0.0, decDeg = 0.0, frame = 0.0;
-        BodyModelPlace(Body::Moon, jd, raDeg, decDeg, frame);
-        const BodyMarks marks{MoonPhasePicture(MoonPhaseStep(raDeg * kRadiansPerDegree, sunLongitude)), -7, -7, 4, 4};
-        CarryToChartFrame(state, frame, raDeg, decDeg);
-        DrawBody(canvas, view, raDeg * kRadiansPerDegree, decDeg * kRadiansPerDegree, marks, BodyShownName(Body::Moon).c_str(), labels);
+        double modelRa = 0.0, modelDec = 0.0, frame = 0.0;
+        BodyModelPlace(Body::Moon, jd, modelRa, modelDec, frame);
+        const BodyMarks marks{MoonPhasePicture(MoonPhaseStep(modelRa * kRadiansPerDegree, sunLongitude)), -7, -7, 4, 4};
+        double raHours = 0.0, decDeg = 0.0;
+        BodyOnChart(state, Body::Moon, jd, raHours, decDeg);
+        DrawBody(canvas, view, raHours * kRadiansPerHour, decDeg * kRadiansPerDegree, marks, BodyShownName(Body::Moon).c_str(), labels);
     }
     for (Body body : {Body::Pluto, Body::Ceres}) {
         if (!state.objectClassShown[IndexOf(*ObjectClassOf(body))])

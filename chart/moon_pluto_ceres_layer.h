@@ -17,9 +17,10 @@ int MoonPhaseStep(double moonRaRad, double sunLongitudeRad);
 int MoonPhasePicture(int phaseStep);
 
 // Draws, for each ticked item, where BodyOnChart puts it (in the frame the stars are drawn in):
-// the Moon (item 8) with its phase picture centred on its point, Pluto (item 9) at 0 h of the
-// calendar date of jd, Ceres (item 10), these two with Mercury's picture. The phase step takes
-// the lunar model's own right ascension, before the Moon is carried into the chart's frame. A body on the far hemisphere or exactly on the horizon draws nothing. Labels at
+// the Moon (item 8) with its phase picture centred on its point, Pluto (item 9), Ceres (item
+// 10), these two with Mercury's picture. The phase step takes the lunar model's own right
+// ascension, before the Moon is carried into the chart's frame, whichever model places it. A
+// body on the far hemisphere or exactly on the horizon draws nothing. Labels at
 // (x + 4, y + 4) in the canvas's current font and font colour on a clear fill.
 void DrawMoonPlutoCeresLayer(ChartCanvas& canvas, const ChartView& view, const ChartState& state, double jd,
                              ChartLabels* labels = nullptr);

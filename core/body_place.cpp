@@ -8,6 +8,7 @@
 #include "astro/obliquity.h"
 #include "astro/planets.h"
 #include "astro/precession.h"
+#include "astro/rotation.h"
 #include "core/calendar.h"
 
 #include <cmath>
@@ -145,6 +146,13 @@ std::optional<ExactBody> ExactBodyOf(Body body)
 bool ExactModelPlace(const ChartState& state, Body body, double jdUt, double& raDegrees, double& decDegrees,
                      double& frameCenturies)
 {
+    const double jdTt = TerrestrialTimeOf(jdUt);
+    frameCenturies = 0.0;
+    if (body == Body::Pluto) {
+        PlutoRaDecAt(jdTt, raDegrees, decDegrees);
+        raDegrees = OneTurn(raDegrees);
+        return true;
+    }
     const std::optional<ExactBody> exact = ExactBodyOf(body);
     if (!exact)
         return false;
@@ -152,9 +160,7 @@ bool ExactModelPlace(const ChartState& state, Body body, double jdUt, double& ra
     place.latitudeDegrees = state.observer.latitude;
     place.eastLongitudeDegrees = state.observer.longitude;
     double distance;
-    ExactPlace(*exact, TerrestrialTimeOf(jdUt), ExactFrame::J2000, state.observer.located ? &place : nullptr,
-               raDegrees, decDegrees, distance);
-    frameCenturies = 0.0;
+    AstrometricPlace(*exact, jdTt, state.observer.located ? &place : nullptr, raDegrees, decDegrees, distance);
     return true;
 }
 
@@ -191,4 +197,25 @@ void SunOnChart(const ChartState& state, double jdUt, double& raDegrees, double&
     double frame;
     PlaceBeforeCarry(state, Body::Sun, jdUt, raDegrees, decDegrees, frame);
     CarryToChartFrame(state, frame, raDegrees, decDegrees);
+}
+
+bool BodyOnCatalogueFrame(const ChartState& state, Body body, double jdUt, double& raHours, double& decDegrees)
+{
+    ChartState catalogueFrame = state;
+    catalogueFrame.precessionOn = false;
+    return BodyOnChart(catalogueFrame, body, jdUt, raHours, decDegrees);
+}
+
+RotationMatrix J2000ToChartMatrix(const ChartState& state)
+{
+    // The images of the three axes under the carry from J2000.0 (a rotation), as columns.
+    double column[3][3];
+    const double axes[3][2] = {{0.0, 0.0}, {0.0, 90.0}, {90.0, 0.0}}; // (dec, ra) of x, y, z
+    for (int i = 0; i < 3; ++i) {
+        double ra = axes[i][1], dec = axes[i][0];
+        CarryToChartFrame(state, 0.0, ra, dec);
+        PolarToCartesian(1.0, dec, ra, column[i][0], column[i][1], column[i][2]);
+    }
+    return {column[0][0], column[1][0], column[2][0], column[0][1], column[1][1], column[2][1],
+            column[0][2], column[1][2], column[2][2]};
 }

@@ -2,6 +2,7 @@
 // Where the chart draws the bodies of the solar system: each body's model, carried from the frame
 // the model gives its place in into the frame the stars are drawn in. No Qt.
 
+#include "astro/rotation.h"
 #include "core/chart_state.h"
 
 #include <string>
@@ -11,10 +12,15 @@
 // or of the chart year while state.precessionOn (the stars go to that year by PrecessToChartYear,
 // and a body takes the same last step). body: "Sonne", "Mond", "Merkur" .. "Neptun", "Pluto",
 // "Ceres" (BodyName); false, with both values unchanged, for any other name.
-// With state.precisePositions the Sun, the Moon and Mercury .. Neptune come from the exact
-// places (astro/exact_places.h: ERFA's theories, light time, aberration, Delta T), on J2000.0,
-// the Moon topocentric while state.observer.located; Pluto and Ceres keep their default models.
-// Without it every body comes from its default model (see BodyModelPlace).
+// With state.precisePositions (the default) the Sun, the Moon and Mercury .. Neptune come from
+// their astrometric places (astro/exact_places.h: ERFA's theories, light time, Delta T, no annual
+// aberration, as the catalogue's mean places of the stars carry none), on J2000.0, the Moon
+// topocentric while state.observer.located; Pluto from its series at the instant (Terrestrial
+// Time); Ceres keeps its model. Without it ("Vereinfachte Bahnen") every body comes from its
+// default model (see BodyModelPlace), Pluto at 0 h of the date.
+// This is the one place of a body: the layers draw it, the click finds it there, the information
+// box, the search, the follow targets and the object list give it, and the telescope's apparent
+// place of date is made from it (core/apparent_place.h).
 bool BodyOnChart(const ChartState& state, const std::string& body, double jdUt, double& raHours, double& decDegrees);
 bool BodyOnChart(const ChartState& state, Body body, double jdUt, double& raHours, double& decDegrees);
 
@@ -42,3 +48,12 @@ void CarryToChartFrame(const ChartState& state, double frameCenturies, double& r
 // (0 <= ra < 360): what BodyOnChart gives for "Sonne", for the follow targets of the Sun and
 // the point opposite it.
 void SunOnChart(const ChartState& state, double jdUt, double& raDegrees, double& decDegrees);
+
+// BodyOnChart with precession off: the place on the catalogue's frame, the mean equator and
+// equinox 2004.0 (what the object list and the search write into the coordinate fields).
+bool BodyOnCatalogueFrame(const ChartState& state, Body body, double jdUt, double& raHours, double& decDegrees);
+
+// The rotation that carries a direction on the axes of J2000.0 into the chart's frame, as
+// CarryToChartFrame does from frameCenturies 0 (a vector x, y, z of PolarToCartesian, degrees);
+// its transpose carries the chart's frame back.
+RotationMatrix J2000ToChartMatrix(const ChartState& state);

@@ -152,6 +152,19 @@ Change ToggleStarInfo(ChartState& state) { return Flip(state.showStarInfo); }
 Change ToggleFaintStars(ChartState& state) { return Flip(state.faintStars); }
 Change ToggleFineDrawing(ChartState& state) { return Flip(state.fineDrawing); }
 
+Change ToggleSimpleOrbits(ChartState& state) { return Flip(state.precisePositions); }
+
+bool PlanetsShown(const ChartState& state)
+{
+    for (const ObjectClass body : {ObjectClass::Mercury, ObjectClass::Venus, ObjectClass::Mars, ObjectClass::Jupiter,
+                                   ObjectClass::Saturn, ObjectClass::Uranus, ObjectClass::Neptune, ObjectClass::Pluto,
+                                   ObjectClass::Ceres}) {
+        if (state.objectClassShown[IndexOf(body)])
+            return true;
+    }
+    return false;
+}
+
 Change TogglePlanets(ChartState& state)
 {
     for (const ObjectClass body : {ObjectClass::Mercury, ObjectClass::Venus, ObjectClass::Mars, ObjectClass::Jupiter,

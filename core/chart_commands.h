@@ -61,3 +61,10 @@ Change ToggleFaintStars(ChartState& state);
 Change ToggleFineDrawing(ChartState& state);
 // Every body of the object-class list but the Moon, each switched from what it shows now.
 Change TogglePlanets(ChartState& state);
+// What the check mark of "Planeten" shows: whether any planet is drawn (Mercury .. Neptune,
+// Pluto or Ceres), so that it is ticked while planets stand on the chart however they were
+// switched on (the class list, --show planeten, the command itself).
+bool PlanetsShown(const ChartState& state);
+// The simple models of the bodies ("Vereinfachte Bahnen") instead of their exact places, and
+// back.
+Change ToggleSimpleOrbits(ChartState& state);

@@ -1,13 +1,9 @@
 #include "core/chart_frame_text.h"
 
 #include "astro/angles.h"
-#include "astro/exact_places.h"
 #include "astro/precession.h"
 #include "core/angle_text.h"
-#include "core/vocabulary.h"
 #include "core/wording.h"
-
-#include <optional>
 
 namespace {
 constexpr int kCatalogueYear = 2004;
@@ -39,19 +35,7 @@ std::string PlaceOfDateText(double raHours, double decDegrees, double jdUt)
     return DateText(ra, dec);
 }
 
-std::string BodyPlaceOfDateText(const std::string& body, double jdUt)
+std::string ApparentPlaceText(double raDateHours, double decDateDegrees)
 {
-    static constexpr std::pair<Body, ExactBody> kExact[] = {
-        {Body::Sun, ExactBody::Sun},         {Body::Moon, ExactBody::Moon},     {Body::Mercury, ExactBody::Mercury},
-        {Body::Venus, ExactBody::Venus},     {Body::Mars, ExactBody::Mars},     {Body::Jupiter, ExactBody::Jupiter},
-        {Body::Saturn, ExactBody::Saturn},   {Body::Uranus, ExactBody::Uranus}, {Body::Neptune, ExactBody::Neptune}};
-    const std::optional<Body> named = BodyNamed(body);
-    for (const auto& [b, exact] : kExact) {
-        if (named == b) {
-            double ra, dec, distance;
-            ExactPlace(exact, TerrestrialTimeOf(jdUt), ExactFrame::TrueOfDate, nullptr, ra, dec, distance);
-            return DateText(ra, dec);
-        }
-    }
-    return {};
+    return DateText(raDateHours * 15.0, decDateDegrees);
 }

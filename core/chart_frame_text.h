@@ -17,10 +17,8 @@ std::string CatalogueFrameText();
 // A place on the catalogue's frame (right ascension in hours, declination in degrees) as the
 // place of date at the instant jdUt: carried by the precession to the mean equator and equinox
 // of the instant, "Ort des Datums: 14h3'12\", -12°3'4\"". For a body of the solar system
-// in the exact mode the caller passes its apparent place instead (see BodyPlaceOfDateText).
+// the caller gives its apparent place instead (ApparentPlaceText, core/apparent_place.h).
 std::string PlaceOfDateText(double raHours, double decDegrees, double jdUt);
 
-// A body's apparent place of date (its exact place on the true equator and equinox of the
-// instant, as the almanacs give it) in the same words; empty for a body without an exact place
-// (Pluto, Ceres, an unknown name).
-std::string BodyPlaceOfDateText(const std::string& body, double jdUt);
+// An apparent place of date (hours, degrees; BodyApparentPlace) in the same words.
+std::string ApparentPlaceText(double raDateHours, double decDateDegrees);

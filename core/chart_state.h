@@ -56,10 +56,10 @@ struct ChartState {
     bool precessionOn = false;
     bool yearAnimationDown = false;
 
-    // Which models place the bodies of the solar system ("Genaue Örter"): the exact places of
-    // the Sun, the Moon and the planets when set, the default models when not; read by
-    // BodyOnChart (core/body_place.h).
-    bool precisePositions = false;
+    // Which models place the bodies of the solar system: the exact places of the Sun, the Moon
+    // and the planets when set (the default), the simple models of "Vereinfachte Bahnen" when
+    // not; read by BodyOnChart (core/body_place.h).
+    bool precisePositions = true;
 
     bool sidePanelVisible = false;
 
@@ -77,8 +77,8 @@ struct ChartState {
     // The observer's location and what the chart makes of it; unused until a location is set.
     ObserverSettings observer;
 
-    // Where a connected telescope mount points, as it last reported: its place of date (the
-    // mean equator and equinox of jdUt, the instant of the report), carried into the chart's
+    // Where a connected telescope mount points, as it last reported: its apparent place of date
+    // (the true equator and equinox of jdUt, the instant of the report), carried into the chart's
     // frame when drawn. Off while no mount is connected.
     struct MountMark {
         bool on = false;

@@ -1,6 +1,6 @@
 #pragma once
-// A telescope mount as the chart sees it: a place on the equator and equinox of date (what
-// mounts report and take), carried to and from the chart's frame; whether a target stands
+// A telescope mount as the chart sees it: an apparent place of date (what mounts report and
+// take), carried to and from the chart's frame; whether a target stands
 // below the observer's horizon; the words of the status line. No Qt; UTF-8.
 
 #include "core/chart_state.h"
@@ -8,27 +8,24 @@
 
 #include <string>
 
-// Carries a place of date (right ascension in hours, declination in degrees, on the mean
-// equator and equinox of the instant jdUt) into the chart's frame: the catalogue's 2004.0, or
-// the chart year's while state.precessionOn (as CarryToChartFrame does for the bodies).
-// The right ascension comes back in [0, 24).
+// Carries a place of date (right ascension in hours, declination in degrees: the apparent
+// place on the true equator and equinox of the instant jdUt, what a mount reports) into the
+// chart's frame: the catalogue's 2004.0, or the chart year's while state.precessionOn
+// (ApparentToChart, core/apparent_place.h). The right ascension comes back in [0, 24).
 void DateToChart(const ChartState& state, double jdUt, double raDateHours, double decDateDegrees,
                  double& raChartHours, double& decChartDegrees);
 
-// The way back: a place of the chart's frame as the place of date at jdUt. Both steps are
-// rotations, so this is the transpose of DateToChart's; a place goes there and back to within
-// rounding.
+// The way back: a place of the chart's frame as the apparent place of date at jdUt, what a mount
+// is sent (ChartToApparent); a place goes there and back to within a microarcsecond.
 void ChartToDate(const ChartState& state, double jdUt, double raChartHours, double decChartDegrees,
                  double& raDateHours, double& decDateDegrees);
 
-// The place of date a mount is sent to for a body at jdUt: for the Sun, the Moon and Mercury ..
-// Neptune the exact apparent place (true equator and equinox of the instant; the Moon
-// topocentric with a located observer), for Pluto and Ceres their model's place on the chart
-// carried to the equinox of the instant. False for the Earth.
+// The apparent place of date a mount is sent to for a body at jdUt: its one place on the chart
+// (BodyOnChart) as ChartToDate gives it (BodyApparentPlace). False for the Earth.
 bool BodyPlaceOfDate(const ChartState& state, Body body, double jdUt, double& raDateHours, double& decDateDegrees);
 
-// The altitude (degrees, no refraction) of a place of date at jdUt for the located observer of
-// `observer`; the answer is meaningless without a location.
+// The altitude (degrees, no refraction) of an apparent place of date at jdUt for the located
+// observer of `observer` (local apparent sidereal time); meaningless without a location.
 double AltitudeOfDate(const ObserverSettings& observer, double jdUt, double raDateHours, double decDateDegrees);
 
 // Whether a goto to this place of date must be asked about first: a located observer and the

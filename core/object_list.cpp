@@ -2,12 +2,14 @@
 
 #include "astro/angle_constants.h"
 #include "catalogue/catalogues.h"
+#include "core/apparent_place.h"
 #include "core/body_place.h"
 #include "core/chart_frame_text.h"
 #include "core/chart_state.h"
 #include "core/vocabulary.h"
 
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 std::string ObjectListEntry(Body body) { return std::string(" ") + BodyName(body); }
@@ -48,7 +50,9 @@ std::vector<std::string> ObjectListStarNames(const std::vector<std::string>& sta
 
 void BodyCoordinates(const std::string& name, double jd, double& raHours, double& decDegrees)
 {
-    BodyCoordinates(ChartState{}, name, jd, raHours, decDegrees);
+    ChartState simpleModels;
+    simpleModels.precisePositions = false;
+    BodyCoordinates(simpleModels, name, jd, raHours, decDegrees);
 }
 
 void BodyCoordinates(const ChartState& state, const std::string& name, double jd, double& raHours, double& decDegrees)
@@ -56,11 +60,7 @@ void BodyCoordinates(const ChartState& state, const std::string& name, double jd
     const std::optional<Body> body = BodyNamed(name);
     for (Body listed : kObjectListBodies) {
         if (body == listed) {
-            // The catalogue's frame: the chart's frame with precession off.
-            ChartState catalogueFrame;
-            catalogueFrame.precisePositions = state.precisePositions;
-            catalogueFrame.observer = state.observer;
-            BodyOnChart(catalogueFrame, listed, jd, raHours, decDegrees);
+            BodyOnCatalogueFrame(state, listed, jd, raHours, decDegrees);
             return;
         }
     }
@@ -72,10 +72,11 @@ std::string ObjectListFrameText(const ChartState& state, const std::string& name
     std::string text = CatalogueFrameText();
     if (!state.precisePositions)
         return text;
-    std::string ofDate = BodyPlaceOfDateText(name, jd);
-    if (ofDate.empty())
-        ofDate = PlaceOfDateText(raHours, decDegrees, jd);
-    return text + "\n" + ofDate;
+    const std::optional<Body> body = BodyNamed(name);
+    double raDate = 0.0, decDate = 0.0;
+    if (!body || !BodyApparentPlace(state, *body, jd, raDate, decDate))
+        return text + "\n" + PlaceOfDateText(raHours, decDegrees, jd);
+    return text + "\n" + ApparentPlaceText(raDate, decDate);
 }
 
 bool StarCoordinates(const std::string& entry, const std::vector<std::string>& starNames,

@@ -23,15 +23,17 @@ std::vector<std::string> ObjectListStarNames(const std::vector<std::string>& sta
 
 // Right ascension (hours, 0 <= ra < 24) and declination (degrees) of a body at the instant jd:
 // "Merkur" .. "Neptun", "Sonne", "Mond" (no leading blank). The place is where the chart draws
-// the body with precession off (BodyOnChart): on the mean equator and equinox 2004.0, the frame
+// the body with the simple models ("Vereinfachte Bahnen") and precession off (BodyOnChart): on
+// the mean equator and equinox 2004.0, the frame
 // of the catalogue positions the list gives for its stars, so that centring on the fields
 // carries a body to the chart year just as it carries a star. Any other name leaves both values
 // unchanged.
 void BodyCoordinates(const std::string& name, double jd, double& raHours, double& decDegrees);
 
 struct ChartState;
-// The same with the models the chart uses: the exact places while state.precisePositions (the
-// Moon topocentric for a located observer), still on the catalogue's frame 2004.0.
+// The same with the models the chart uses (BodyOnCatalogueFrame): the exact places while
+// state.precisePositions (the Moon topocentric for a located observer), still on the catalogue's
+// frame 2004.0.
 void BodyCoordinates(const ChartState& state, const std::string& name, double jd, double& raHours,
                      double& decDegrees);
 

@@ -3,6 +3,7 @@
 #include "astro/angle_constants.h"
 #include "astro/precession.h"
 #include "core/angle_text.h"
+#include "core/apparent_place.h"
 #include "core/chart_state.h"
 #include "core/places.h"
 #include "core/wording.h"
@@ -101,16 +102,10 @@ void ZenithInChart(const ChartState& state, double jdUt, double& raDegrees, doub
 void ChartPointHorizontal(const ChartState& state, double jdUt, double raDegrees, double decDegrees,
                           double& altitudeDegrees, double& azimuthDegrees)
 {
-    // The chart's point carried back to the equinox of the instant: the transposed rotation.
-    const RotationMatrix m = DateToChartMatrix(state, jdUt);
-    const RotationMatrix back{m.a11, m.a21, m.a31, m.a12, m.a22, m.a32, m.a13, m.a23, m.a33};
-    double x, y, z;
-    toVector(raDegrees, decDegrees, x, y, z);
-    ApplyMatrix(back, x, y, z);
-    double ra, dec;
-    fromVector(x, y, z, ra, dec);
-    HorizontalPosition(LocalMeanSiderealTime(jdUt, state.observer.longitude), state.observer.latitude, ra, dec,
-                       altitudeDegrees, azimuthDegrees);
+    // The chart's point as the sky shows it at the instant: its apparent place of date.
+    double raDateHours, decDate;
+    ChartToApparent(state, jdUt, raDegrees / kDegreesPerHour, decDegrees, raDateHours, decDate);
+    ApparentHorizontal(state.observer, jdUt, raDateHours, decDate, altitudeDegrees, azimuthDegrees);
 }
 
 void SetObserverPlace(ObserverSettings& observer, const ObserverSettings& place)

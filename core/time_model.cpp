@@ -88,7 +88,9 @@ std::string DateStampText(double jd)
 
 void FollowCentre(int followTarget, double jd, double& ra, double& dec)
 {
-    FollowCentre(ChartState{}, followTarget, jd, ra, dec);
+    ChartState simpleModels;
+    simpleModels.precisePositions = false;
+    FollowCentre(simpleModels, followTarget, jd, ra, dec);
 }
 
 void FollowCentre(const ChartState& state, int followTarget, double jd, double& ra, double& dec)

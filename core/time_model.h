@@ -36,7 +36,8 @@ std::string DateStampText(double jd);
 // (BodyOnChart, right ascension in [0, 360)); "Gegensonne" is the point opposite the Sun; the
 // poles take the Earth's heliocentric longitude as their right ascension; "Achse fest" adds 0.2
 // to the right ascension, unreduced. A number outside 0..16 leaves the centre where it is.
-// Without a state the chart's frame is the catalogue's (precession off).
+// Without a state the chart's frame is the catalogue's (precession off) and the bodies come from
+// the simple models ("Vereinfachte Bahnen").
 void FollowCentre(int followTarget, double jd, double& centreRaDegrees, double& centreDecDegrees);
 void FollowCentre(const ChartState& state, int followTarget, double jd, double& centreRaDegrees,
                   double& centreDecDegrees);

@@ -290,10 +290,6 @@
         <translation>Fine drawing</translation>
     </message>
     <message>
-        <source>Genaue Örter</source>
-        <translation>Exact places</translation>
-    </message>
-    <message>
         <source>Nachtmodus</source>
         <translation>Night mode</translation>
     </message>
@@ -400,6 +396,10 @@
     <message>
         <source>Halt</source>
         <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Vereinfachte Bahnen</source>
+        <translation>Simplified orbits</translation>
     </message>
 </context>
 <context>
@@ -1485,7 +1485,8 @@ Optionen:
   --paper             papierfreundlich: weißer Himmel, schwarze Sterne und Linien
   --caption           Beschriftung über der Karte: Datum, Uhrzeit, Mitte, Jahr der Örter
   --fein              feine Darstellung: Sterne als glatte Scheiben nach ihrer Helligkeit
-  --genau             genaue Örter von Sonne, Mond und Planeten (mit --ort immer)
+  --vereinfacht       vereinfachte Bahnen: Sonne, Mond und Planeten nach den einfachen
+                      Modellen statt nach den genauen Örtern (Vorgabe)
   --tief              schwache Sterne: Hipparcos- und Tycho-Sterne bis 10,5 mag
   --ort B,L           Beobachtungsort: Breite und Länge in Grad, Nord und Ost positiv, z. B.
                       52.52,13.40, oder ein Ort der Liste, z. B. Berlin; die Uhrzeit gilt
@@ -1519,7 +1520,8 @@ Options:
   --paper             paper-friendly: white sky, black stars and lines
   --caption           caption above the chart: date, time, centre, year of the places
   --fein              fine drawing: stars as smooth discs by their brightness
-  --genau             exact places of the Sun, the Moon and the planets (always with --ort)
+  --vereinfacht       simplified orbits: the Sun, the Moon and the planets from the simple
+                      models instead of their exact places (the default)
   --tief              faint stars: Hipparcos and Tycho stars to magnitude 10.5
   --ort LAT,LON       observing site: latitude and longitude in degrees, north and east positive,
                       e.g. 52.52,13.40, or a place of the list, e.g. Berlin; the time of day

@@ -264,16 +264,21 @@ TEST(StartOptions, ReadTheCommandLineOrSayWhatIsWrong)
     EXPECT_TRUE(state.fineDrawing);
     EXPECT_TRUE(state.precisePositions);
     EXPECT_TRUE(state.faintStars);
-    // Without --genau the exact places come only with a location (--ort).
-    for (const bool located : {false, true}) {
+    // The exact places are the default, with a location (--ort) or without; --genau changes
+    // nothing and --vereinfacht brings the simple models, with --genau too.
+    struct Start { QStringList arguments; bool precise; };
+    const Start starts[] = {{{"sternkarte"}, true},
+                            {{"sternkarte", "--ort", "52.52,13.40"}, true},
+                            {{"sternkarte", "--genau"}, true},
+                            {{"sternkarte", "--vereinfacht"}, false},
+                            {{"sternkarte", "--vereinfacht", "--ort", "52.52,13.40"}, false},
+                            {{"sternkarte", "--genau", "--vereinfacht"}, false}};
+    for (const Start& start : starts) {
         StartOptions plain;
-        QStringList arguments{"sternkarte"};
-        if (located)
-            arguments << "--ort" << "52.52,13.40";
-        ASSERT_EQ(ParseStartOptions(arguments, plain, message), StartCommand::Run) << message.toStdString();
+        ASSERT_EQ(ParseStartOptions(start.arguments, plain, message), StartCommand::Run) << message.toStdString();
         ChartState started;
         ApplyStartOptions(plain, started);
-        EXPECT_EQ(started.precisePositions, located);
+        EXPECT_EQ(started.precisePositions, start.precise) << start.arguments.join(' ').toStdString();
         EXPECT_FALSE(started.faintStars); // off at start without --tief
     }
     EXPECT_TRUE(state.showConstellationLines && state.showBoundaries && state.precessionOn);

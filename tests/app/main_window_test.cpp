@@ -77,7 +77,7 @@ TEST_F(WindowTest, HasItsMenusInOrderWithCaptionsShortcutsAndCheckMarks)
                            "Milchstraße", "NGC- und IC-Objekte", "Koordinatennetz", "-", "schwächere Sterne", "hellere Sterne",
                            "Deep-Sky bis Größe 10",
                            "Sterne größer zeichnen", "Sterne kleiner zeichnen", "-", "Karte folgt dem Zeiger",
-                           "Feine Darstellung", "Genaue Örter", "Nachtmodus", "-", "Beobachtungsort …", "Weltzeit aus Zeitzone", "Horizont"}));
+                           "Feine Darstellung", "Vereinfachte Bahnen", "Nachtmodus", "-", "Beobachtungsort …", "Weltzeit aus Zeitzone", "Horizont"}));
     EXPECT_EQ(menuTexts(menus[3]->menu()),
               QStringList({"Verbinden …", "Trennen", "-", "Teleskop folgen", "Zum Suchergebnis schwenken",
                            "Zum gezeigten Objekt schwenken", "Halt"}));

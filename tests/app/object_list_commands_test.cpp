@@ -47,7 +47,7 @@ TEST_F(ObjectListTest, ABodyStandsWhereItIsAtTheClockTimeEvenDuringTheAnimation)
     state().timeOffset = 40.0; // as in a running animation: the list ignores it
     for (const char* body : {"Sonne", "Mond", "Jupiter"}) {
         double ra = 0, dec = 0;
-        BodyCoordinates(body, jd, ra, dec);
+        BodyCoordinates(state(), body, jd, ra, dec);
         click(QString(" ") + body);
         EXPECT_EQ(raText().toStdString(), FormatHours(ra)) << body;
         EXPECT_EQ(decText().toStdString(), FormatDegrees(dec)) << body;

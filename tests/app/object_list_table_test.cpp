@@ -94,7 +94,7 @@ TEST_F(BodyRowTest, EveryBodyRowWritesItsBodysPlaceAndADoubleClickCentresOnIt)
     for (const Case& c : cases) {
         ASSERT_EQ(list()->item(c.row)->text(), QString(" ") + c.body);
         double ra = 0, dec = 0;
-        BodyCoordinates(c.body, jd, ra, dec);
+        BodyCoordinates(state(), c.body, jd, ra, dec);
 
         raText()->setText("unverändert");
         decText()->setText("unverändert");

@@ -125,19 +125,21 @@ TEST_F(ObserverTest, WithoutALocationTheClockIsUniversalTimeAndTheObserversComma
 
 TEST_F(ObserverTest, ALocationBringsTheZonesTimeWhichItsCheckMarkSwitchesOff)
 {
+    // The exact places are on before and after a location; "Vereinfachte Bahnen" switches to
+    // the simple models and back, and a location chosen then leaves the choice alone.
+    EXPECT_TRUE(state().precisePositions);
+    EXPECT_FALSE(action("toggleSimpleOrbits")->isChecked());
+    action("toggleSimpleOrbits")->trigger();
     EXPECT_FALSE(state().precisePositions);
-    EXPECT_FALSE(action("togglePrecisePositions")->isChecked());
+    EXPECT_TRUE(action("toggleSimpleOrbits")->isChecked());
     locateInBerlin();
     EXPECT_TRUE(state().observer.located && state().observer.trueTime);
     EXPECT_TRUE(action("toggleTrueTime")->isChecked());
-    // The confirmed location brings the exact places; their check mark clears them again.
-    EXPECT_TRUE(state().precisePositions);
-    EXPECT_TRUE(action("togglePrecisePositions")->isChecked());
-    action("togglePrecisePositions")->trigger();
     EXPECT_FALSE(state().precisePositions);
-    EXPECT_FALSE(action("togglePrecisePositions")->isChecked());
-    action("togglePrecisePositions")->trigger();
+    EXPECT_TRUE(action("toggleSimpleOrbits")->isChecked());
+    action("toggleSimpleOrbits")->trigger();
     EXPECT_TRUE(state().precisePositions);
+    EXPECT_FALSE(action("toggleSimpleOrbits")->isChecked());
     EXPECT_TRUE(action("centreOnZenith")->isEnabled());
     EXPECT_EQ(QString(action("chooseObserver")->text()).remove('&'), "Beobachtungsort: Berlin …");
     // 22:00 CET is 21:00 UT: the Moon and the planets stand where they stand at 21:00 UT.

@@ -125,4 +125,108 @@ TEST(DeltaT, MeetsThePublishedTable)
     EXPECT_NEAR((TerrestrialTimeOf(2451545.0) - 2451545.0) * 86400.0, DeltaTSeconds(2000.0), 0.01);
 }
 
+// Delta T observed: the Astronomical Almanac's table (as J. Meeus, Astronomical Algorithms, 2nd
+// ed. 1998, table 10.A, reprints it: 1960 33.2 s, 1970 40.2 s, 1990 56.9 s) and the U.S. Naval
+// Observatory's / IERS's values of TT - UT1 at the beginning of the year (maia.usno.navy.mil,
+// "deltat.data": 2000.0 63.83 s, 2010.0 66.07 s, 2016.0 68.10 s, 2020.0 69.36 s, 2023.0 69.20 s).
+// Half a second is the tolerance: a polynomial fitted before 2006 stands 2 s high in 2020.
+TEST(DeltaT, MeetsTheObservedValues)
+{
+    struct Case { double year, seconds, tolerance; };
+    const Case cases[] = {{1960.0, 33.2, 0.1},  {1970.0, 40.2, 0.1},  {1990.0, 56.9, 0.1},
+                          {2000.0, 63.83, 0.05}, {2010.0, 66.07, 0.05}, {2016.0, 68.10, 0.05},
+                          {2020.0, 69.36, 0.05}, {2023.0, 69.20, 0.05}};
+    for (const Case& c : cases)
+        EXPECT_NEAR(DeltaTSeconds(c.year), c.seconds, c.tolerance) << c.year;
+    // Between the yearly values and across the joins of the table it runs without a jump
+    // (a tenth of a second at the join of 1955, where the older polynomial meets the table).
+    for (double year : {1955.0, 2026.0}) {
+        EXPECT_NEAR(DeltaTSeconds(year - 1e-6), DeltaTSeconds(year + 1e-6), 0.1) << year;
+    }
+    for (double year = 1950.0; year < 2100.0; year += 0.25)
+        EXPECT_LT(std::fabs(DeltaTSeconds(year + 0.25) - DeltaTSeconds(year)), 0.5) << year;
+    // After the table it rises slowly from today's 69 s: a few seconds a decade, not the
+    // 0.5 .. 1.3 s a year of the older extrapolations (which reach 190 s by 2095).
+    EXPECT_GT(DeltaTSeconds(2050.0), 69.0);
+    EXPECT_LT(DeltaTSeconds(2050.0), 80.0);
+    EXPECT_LT(DeltaTSeconds(2095.0), 100.0);
+}
+
+// The astrometric place carries no aberration: for the Sun, always 90 deg from the direction
+// the Earth moves in, it lies from the apparent place (on the same axes) by the constant of
+// aberration, 20.49552" (J. Meeus, Astronomical Algorithms, 2nd ed. 1998, chapter 23), times
+// 1 + e cos(true anomaly) for the orbit's speed (e = 0.0167): 20.15" .. 20.85".
+TEST(AstrometricPlace, TheSunLiesTheAberrationFromItsApparentPlace)
+{
+    for (double jdTt : {2448908.5, 2451545.0, 2451730.0, 2461391.5}) {
+        double ra, dec, distance, raApparent, decApparent, distanceApparent;
+        AstrometricPlace(ExactBody::Sun, jdTt, nullptr, ra, dec, distance);
+        ExactPlace(ExactBody::Sun, jdTt, ExactFrame::J2000, nullptr, raApparent, decApparent, distanceApparent);
+        const double shift = SeparationArcsec(ra, dec, raApparent, decApparent);
+        EXPECT_GT(shift, 20.1) << jdTt;
+        EXPECT_LT(shift, 20.9) << jdTt;
+        EXPECT_DOUBLE_EQ(distance, distanceApparent);
+    }
+}
+
+// A body's astrometric place made apparent as a star's is (the Sun's deflection, aberration,
+// precession and nutation) meets the almanac's apparent place: Meeus's examples 47.a (the Moon,
+// 1992 April 12.0 TD, 134.688470 deg, +13.768368 deg) and 33.a (Venus, 1992 December 20.0 TD,
+// 21h 04m 41.454s, -18 deg 53' 16.84"). A Moon without the Earth's drift in its light time
+// stands 20" off; a place aberrated twice, 20" too.
+TEST(AstrometricPlace, MadeApparentMeetsPublishedApparentPlaces)
+{
+    struct Case {
+        const char* source;
+        ExactBody body;
+        double jdTt, raDegrees, decDegrees, toleranceArcsec;
+    };
+    const Case cases[] = {
+        {"Meeus 47.a Moon", ExactBody::Moon, 2448724.5, 134.688470, 13.768368, 1.0},
+        {"Meeus 33.a Venus", ExactBody::Venus, 2448976.5, Hours(21, 4, 41.454), Degrees(-1, 18, 53, 16.84), 2.0},
+    };
+    for (const Case& c : cases) {
+        double ra, dec, distance, raDate, decDate;
+        AstrometricPlace(c.body, c.jdTt, nullptr, ra, dec, distance);
+        ApparentFromAstrometric(ra, dec, c.jdTt, raDate, decDate);
+        EXPECT_LT(SeparationArcsec(raDate, decDate, c.raDegrees, c.decDegrees), c.toleranceArcsec) << c.source;
+    }
+}
+
+// A star's apparent place, both ways: J. Meeus, Astronomical Algorithms (2nd ed., 1998), example
+// 23.a, theta Persei on 2028 November 13.19 TD: its J2000.0 place with the proper motion to the
+// date (example 21.b: 2h 44m 12.975s, +49 deg 13' 39.90") has the apparent place 2h 46m 14.390s,
+// +49 deg 21' 07.45" (nutation 15.8" and 6.2", aberration 30.0" and 6.7" in right ascension and
+// declination). Meeus's method is good to some 0.1"; the mean place, without nutation or
+// aberration, lies 46" away.
+TEST(ApparentPlace, AStarBothWaysAgainstMeeus)
+{
+    const double jdTt = 2462088.69;
+    const double ra2000 = Hours(2, 44, 12.975), dec2000 = Degrees(1, 49, 13, 39.90);
+    const double raDate = Hours(2, 46, 14.390), decDate = Degrees(1, 49, 21, 7.45);
+    double ra, dec;
+    ApparentFromAstrometric(ra2000, dec2000, jdTt, ra, dec);
+    EXPECT_LT(SeparationArcsec(ra, dec, raDate, decDate), 0.3);
+    AstrometricFromApparent(raDate, decDate, jdTt, ra, dec);
+    EXPECT_LT(SeparationArcsec(ra, dec, ra2000, dec2000), 0.3);
+    // There and back to within a microarcsecond, the right ascension in [0, 360).
+    for (const double raStart : {0.0, 359.9999, 180.0}) {
+        double raThere, decThere, raBack, decBack;
+        ApparentFromAstrometric(raStart, -60.0, jdTt, raThere, decThere);
+        AstrometricFromApparent(raThere, decThere, jdTt, raBack, decBack);
+        EXPECT_LT(SeparationArcsec(raBack, decBack, raStart, -60.0), 1e-6);
+        EXPECT_GE(raThere, 0.0);
+        EXPECT_LT(raThere, 360.0);
+    }
+}
+
+// Greenwich apparent sidereal time: J. Meeus, Astronomical Algorithms (2nd ed., 1998), example
+// 12.a, 1987 April 10, 0h UT: 13h 10m 46.1351s (the mean one 13h 10m 46.3668s, 3.5" apart).
+TEST(ApparentSiderealTime, MeetsMeeus)
+{
+    const double jdUt = 2446895.5;
+    const double jdTt = jdUt + 55.0 / 86400.0;
+    EXPECT_NEAR(GreenwichApparentSiderealDegrees(jdUt, jdTt), Hours(13, 10, 46.1351), 0.005 * 15.0 / 3600.0);
+}
+
 } // namespace

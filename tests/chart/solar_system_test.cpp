@@ -6,7 +6,14 @@
 #include "chart/painter.h"
 #include "chart/planet_layer.h"
 #include "chart/qt_chart_canvas.h"
+#include "core/angle_text.h"
+#include "core/apparent_place.h"
 #include "core/body_place.h"
+#include "core/mount_place.h"
+#include "core/object_info.h"
+#include "core/object_list.h"
+#include "core/observer.h"
+#include "core/time_model.h"
 
 #include "tests/support/recording_canvas.h"
 #include "tests/support/scene_fixture.h"
@@ -14,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,10 +53,12 @@ const Body kBodies[] = {
 };
 
 // Where the chart with precession off draws a body at jd, degrees.
-void PlaceOf(const char* label, double jd, double& raDeg, double& decDeg)
+void PlaceOf(const char* label, double jd, double& raDeg, double& decDeg, bool precise = true)
 {
     double raHours = 0.0;
-    ASSERT_TRUE(BodyOnChart(ChartState{}, label, jd, raHours, decDeg)) << label;
+    ChartState state;
+    state.precisePositions = precise;
+    ASSERT_TRUE(BodyOnChart(state, label, jd, raHours, decDeg)) << label;
     raDeg = raHours * 15.0;
 }
 
@@ -175,12 +185,14 @@ TEST(SolarSystem, TheSunIsDrawnAtItsPublishedPlace)
     }
 }
 
+// The simple model ("Vereinfachte Bahnen") takes Pluto at 0 h of the chart date.
 TEST(SolarSystem, PlutoMovesOncePerChartDay)
 {
     SceneFixture f;
+    f.state.precisePositions = false;
     f.state.objectClassShown[IndexOf(ObjectClass::Pluto)] = true;
     const double midnight = 2451544.5;
-    PlaceOf("Pluto", midnight, f.state.centreRa, f.state.centreDec);
+    PlaceOf("Pluto", midnight, f.state.centreRa, f.state.centreDec, false);
     f.state.zoom = 11.6375;
     const Painted early = Paint(f, midnight + 0.001);
     const Painted late = Paint(f, midnight + 0.999);
@@ -191,6 +203,140 @@ TEST(SolarSystem, PlutoMovesOncePerChartDay)
     EXPECT_EQ(early.symbols[0].x1, late.symbols[0].x1);
     EXPECT_EQ(early.symbols[0].y1, late.symbols[0].y1);
     EXPECT_NE(early.symbols[0].x1, next.symbols[0].x1);
+}
+
+// With the exact places Pluto stands where it is at the instant, with its time of day: J. Meeus,
+// Astronomical Algorithms (2nd ed., 1998), example 37.a, 1992 October 13.0 TD, astrometric
+// 15h 31m 43.8s, -4 deg 27' 29" on J2000.0 (drawn here on the chart of the year 2000; UT is TD
+// less Delta T, 59 s). The instant falls on 12 October UT, so Pluto of 0 h UT of the date stands
+// a day's motion (about 2') away. A degree is about 140 pixels at the top zoom: within 2 pixels.
+// And through a day it moves smoothly, not in one step at midnight.
+TEST(SolarSystem, PlutoStandsWhereItIsAtTheInstant)
+{
+    SceneFixture f;
+    f.state.objectClassShown[IndexOf(ObjectClass::Pluto)] = true;
+    f.state.precessionOn = true;
+    f.state.chartYear = 2000;
+    f.state.centreRa = (15.0 + 31.0 / 60 + 43.8 / 3600) * 15.0;
+    f.state.centreDec = -(4.0 + 27.0 / 60 + 29.0 / 3600);
+    f.state.zoom = 11.6375;
+    const Painted p = Paint(f, 2448908.5 - 59.0 / 86400.0);
+    ASSERT_EQ(p.symbols.size(), 1u);
+    EXPECT_NEAR(p.symbols[0].x1 + 4, 493, 2);
+    EXPECT_NEAR(p.symbols[0].y1 + 4, 347, 2);
+
+    double ra[3], dec[3];
+    const double midnight = 2451544.5;
+    for (int k = 0; k < 3; ++k)
+        PlaceOf("Pluto", midnight + 0.5 * k, ra[k], dec[k]);
+    EXPECT_GT(std::hypot(ra[1] - ra[0], dec[1] - dec[0]), 0.003);  // half a day: some 50"
+    EXPECT_NEAR(ra[1], 0.5 * (ra[0] + ra[2]), 2e-4);  // 0.7": the curve of its path in a day
+    EXPECT_NEAR(dec[1], 0.5 * (dec[0] + dec[2]), 2e-4);
+}
+
+// One place for every use of a body: at Munich on 17 December 2026, 18:29 CET (17:29 UT), for
+// every body, with and without the place, with the exact and the simple models, on the
+// catalogue's frame and on the chart of 1900, the layer draws it, the click finds it, the
+// information box names it, the follow target centres on it, the object list and the search
+// write it, the telescope is sent to it and its report lands on it, and the altitude is its
+// altitude: each where BodyOnChart puts it. (The Moon seen from Munich stands 38' from the
+// Earth's centre's Moon: drawn there, it is 40 pixels from where a click finds it.)
+TEST(OnePlace, EveryBodyInEveryUseAtOnePlace)
+{
+    const double jd = 2461391.5 + (17.0 + 29.0 / 60) / 24;
+    for (const bool located : {false, true}) {
+        for (const bool precise : {true, false}) {
+            for (const bool precessionOn : {false, true}) {
+                for (const Body& b : kBodies) {
+                    const ::Body body = *BodyNamed(b.label);
+                    SceneFixture f;
+                    f.state.observer.located = located;
+                    f.state.observer.latitude = 48.137;
+                    f.state.observer.longitude = 11.575;
+                    f.state.precisePositions = precise;
+                    f.state.precessionOn = precessionOn;
+                    f.state.chartYear = 1900;
+                    f.state.objectClassShown[static_cast<std::size_t>(b.objectClass)] = true;
+                    const std::string where = std::string(b.label) + (located ? " München" : " ohne Ort") +
+                                              (precise ? " genau" : " vereinfacht") + (precessionOn ? " 1900" : " 2004");
+                    double raHours = 0.0, dec = 0.0;
+                    ASSERT_TRUE(BodyOnChart(f.state, body, jd, raHours, dec)) << where;
+
+                    // Drawn: centred on its place, its picture sits on the centre pixel.
+                    f.state.centreRa = raHours * 15.0;
+                    f.state.centreDec = dec;
+                    f.state.zoom = 11.6375;
+                    const Painted p = Paint(f, jd);
+                    ASSERT_EQ(p.symbols.size(), 1u) << where;
+                    EXPECT_EQ(p.symbols[0].x1, 493 + b.pictureDx) << where;
+                    EXPECT_EQ(p.symbols[0].y1, 347 + b.pictureDy) << where;
+
+                    // Clicked: the centre pixel finds it.
+                    ChartView view;
+                    view.build(f.state, 986, 694);
+                    const SkyToPixel toPixel = [&view](double ra, double d, int& x, int& y) {
+                        const ProjectedPoint q = view.project(ra, d);
+                        x = q.x;
+                        y = q.y;
+                        return ChartView::isStrictlyVisible(q);
+                    };
+                    const ChartHit hit = FindDrawnObject(f.state, jd, {}, toPixel, 493, 347);
+                    EXPECT_EQ(hit.kind, ChartHit::Kind::Body) << where;
+                    EXPECT_EQ(hit.body, body) << where;
+
+                    // The information box gives that place.
+                    InfoInstant when;
+                    when.jdUt = jd;
+                    when.nightStartJdUt = 2461391.5 + 11.0 / 24;
+                    when.utcOffsetMinutes = 60;
+                    const std::string box = BodyInfoText(f.state, body, when);
+                    EXPECT_NE(box.find("alpha = " + FormatHours(raHours)), std::string::npos) << where;
+                    EXPECT_NE(box.find("delta = " + FormatDegrees(dec)), std::string::npos) << where;
+
+                    // Followed: the centre goes there.
+                    for (int target = 1; target <= kFollowBoxItems; ++target) {
+                        if (BodyFollowed(FollowTargetOfNumber(target)) != body)
+                            continue;
+                        double centreRa = 0.0, centreDec = 0.0;
+                        FollowCentre(f.state, target, jd, centreRa, centreDec);
+                        EXPECT_NEAR(centreRa, raHours * 15.0, 1e-9) << where;
+                        EXPECT_NEAR(centreDec, dec, 1e-9) << where;
+                    }
+
+                    // The object list and the search: the same place on the catalogue's frame.
+                    ChartState catalogueFrame = f.state;
+                    catalogueFrame.precessionOn = false;
+                    double raCatalogue = 0.0, decCatalogue = 0.0, raSearch = -1.0, decSearch = -1.0;
+                    ASSERT_TRUE(BodyOnChart(catalogueFrame, body, jd, raCatalogue, decCatalogue));
+                    ASSERT_TRUE(BodyOnCatalogueFrame(f.state, body, jd, raSearch, decSearch));
+                    EXPECT_EQ(raSearch, raCatalogue) << where;
+                    EXPECT_EQ(decSearch, decCatalogue) << where;
+                    if (body != ::Body::Pluto && body != ::Body::Ceres) {
+                        double raList = -1.0, decList = -1.0;
+                        BodyCoordinates(f.state, b.label, jd, raList, decList);
+                        EXPECT_EQ(raList, raCatalogue) << where;
+                        EXPECT_EQ(decList, decCatalogue) << where;
+                    }
+
+                    // The telescope: sent to the apparent place made from it, its report of that
+                    // place lands on it (within a thousandth of a second of arc); the altitude
+                    // is that place's.
+                    double raDate = 0.0, decDate = 0.0, raBack = 0.0, decBack = 0.0;
+                    ASSERT_TRUE(BodyPlaceOfDate(f.state, body, jd, raDate, decDate)) << where;
+                    DateToChart(f.state, jd, raDate, decDate, raBack, decBack);
+                    EXPECT_NEAR(raBack, raHours, 1e-3 / 54000.0 / std::cos(dec * kPi / 180)) << where;
+                    EXPECT_NEAR(decBack, dec, 1e-3 / 3600.0) << where;
+                    if (located) {
+                        double alt = 0.0, az = 0.0, altDate = 0.0, azDate = 0.0;
+                        ChartPointHorizontal(f.state, jd, raHours * 15.0, dec, alt, az);
+                        ApparentHorizontal(f.state.observer, jd, raDate, decDate, altDate, azDate);
+                        EXPECT_NEAR(alt, altDate, 1e-9) << where;
+                        EXPECT_NEAR(az, azDate, 1e-9) << where;
+                    }
+                }
+            }
+        }
+    }
 }
 
 // Paints every body twice, on the two hemispheres round right ascension 0 and 180 deg.

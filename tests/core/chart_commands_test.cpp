@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 // Each command from a given state: what it leaves and what it says it changed. The limits are
 // those of the window: zoom 0.5 .. 11.6375 in steps of 1.25, the star-size divisor 1 .. 19, the
@@ -76,6 +77,9 @@ TEST(ChartCommands, EachCommandChangesItsPartOfTheStateAndSaysSo)
         {"nebulae round to 8", CycleDeepSkyLimit, [](ChartState& s) { s.deepSkyMagLimit = 14.0; }, [](const ChartState& s) { return s.deepSkyMagLimit == 8.0; }, Change::Controls},
         {"nebulae from 8", CycleDeepSkyLimit, [](ChartState& s) { s.deepSkyMagLimit = 8.0; }, [](const ChartState& s) { return s.deepSkyMagLimit == 10.0; }, Change::Controls},
         {"star information off", ToggleStarInfo, [](ChartState& s) { s.showStarInfo = true; }, [](const ChartState& s) { return !s.showStarInfo; }, Change::Controls},
+        // The simple models of the bodies, and back to the exact places (the default).
+        {"simple orbits", ToggleSimpleOrbits, none, [](const ChartState& s) { return !s.precisePositions; }, Change::Controls},
+        {"exact places again", ToggleSimpleOrbits, [](ChartState& s) { s.precisePositions = false; }, [](const ChartState& s) { return s.precisePositions; }, Change::Controls},
         // Every body but the Moon, each from where it stood; the deep-sky rows stay (rows in list order).
         {"planets", TogglePlanets, [](ChartState& s) { s.objectClassShown.fill(false); s.objectClassShown[IndexOf(ObjectClass::Mars)] = true; s.objectClassShown[IndexOf(ObjectClass::DeepSky)] = true; },
          [](const ChartState& s) {
@@ -98,4 +102,36 @@ TEST(ChartCommands, EachCommandChangesItsPartOfTheStateAndSaysSo)
         EXPECT_EQ(state.timeOffset, before.timeOffset) << c.what;
         EXPECT_EQ(state.objectClassShown[IndexOf(ObjectClass::Moon)], before.objectClassShown[IndexOf(ObjectClass::Moon)]) << c.what;
     }
+}
+
+// The check mark of "Planeten" says whether planets are drawn, however they were switched on:
+// ticked with any of Mercury .. Neptune, Pluto or Ceres on, unticked with none of them (the Sun
+// and the Moon alone are no planets); after the command it shows what the command did.
+TEST(PlanetsCheckMark, ShowsWhetherPlanetsAreDrawn)
+{
+    struct Case {
+        const char* what;
+        std::vector<ObjectClass> shown;
+        bool ticked;
+    };
+    const Case cases[] = {
+        {"nothing", {}, false},
+        {"Sun and Moon only", {ObjectClass::Sun, ObjectClass::Moon}, false},
+        {"the planets of --show planeten", {ObjectClass::Mercury, ObjectClass::Venus, ObjectClass::Mars, ObjectClass::Jupiter,
+                                            ObjectClass::Saturn, ObjectClass::Uranus, ObjectClass::Neptune}, true},
+        {"Mars from the list", {ObjectClass::Mars}, true},
+        {"Ceres alone", {ObjectClass::Ceres}, true},
+        {"Pluto alone", {ObjectClass::Pluto}, true},
+    };
+    for (const Case& c : cases) {
+        ChartState state;
+        for (ObjectClass shown : c.shown)
+            state.objectClassShown[IndexOf(shown)] = true;
+        EXPECT_EQ(PlanetsShown(state), c.ticked) << c.what;
+    }
+    ChartState state;
+    TogglePlanets(state);
+    EXPECT_TRUE(PlanetsShown(state));
+    TogglePlanets(state);
+    EXPECT_FALSE(PlanetsShown(state));
 }

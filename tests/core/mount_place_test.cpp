@@ -1,6 +1,8 @@
-// A mount's place of date carried to the chart's frame and back, against a published
-// precession; the refusal of a target below the horizon; the status line's words.
+// A mount's apparent place of date carried to the chart's frame and back, against a published
+// apparent place; the refusal of a target below the horizon; the status line's words.
 #include "core/mount_place.h"
+
+#include "core/body_place.h"
 
 #include <gtest/gtest.h>
 
@@ -32,20 +34,37 @@ ChartState ChartOfYear(int year)
     return state;
 }
 
-// J. Meeus, Astronomical Algorithms, 2nd ed. (1998), example 21.b: theta Persei, its J2000.0
-// place with the proper motion to the date applied, and its mean place of 2028 November 13.19 TD.
-constexpr double kMeeusJd = 2462088.69;
+// J. Meeus, Astronomical Algorithms, 2nd ed. (1998), examples 21.b and 23.a: theta Persei, its
+// J2000.0 place with the proper motion to the date applied, and its apparent place of 2028
+// November 13.19 TD (the mean place of date, 2h 46m 11.331s, +49 deg 20' 54.54", lies 46" from
+// it: nutation and aberration). UT is TD less Delta T (some 70 s), which moves the apparent
+// place by a thousandth of a second of arc.
+constexpr double kMeeusJd = 2462088.69 - 70.0 / 86400.0;
 const double kThetaPerseiRa2000 = Hours(2, 44, 12.975), kThetaPerseiDec2000 = Degrees(49, 13, 39.90);
-const double kThetaPerseiRaDate = Hours(2, 46, 11.331), kThetaPerseiDecDate = Degrees(49, 20, 54.54);
+const double kThetaPerseiRaDate = Hours(2, 46, 14.390), kThetaPerseiDecDate = Degrees(49, 21, 7.45);
 
-TEST(MountPlace, ChartYear2000AgreesWithAPublishedPrecessionBothWays)
+// A mount is sent, and reports, the apparent place of date: the star both ways, drawn on the
+// chart of the year 2000 and on the catalogue's 2004.0 (the J2000.0 place carried there as the
+// chart carries the bodies).
+TEST(MountPlace, SendsAndReadsThePublishedApparentPlace)
 {
-    const ChartState chart2000 = ChartOfYear(2000);
-    double ra, dec;
-    ChartToDate(chart2000, kMeeusJd, kThetaPerseiRa2000, kThetaPerseiDec2000, ra, dec);
-    EXPECT_LT(SeparationArcsec(ra, dec, kThetaPerseiRaDate, kThetaPerseiDecDate), 1.0);
-    DateToChart(chart2000, kMeeusJd, kThetaPerseiRaDate, kThetaPerseiDecDate, ra, dec);
-    EXPECT_LT(SeparationArcsec(ra, dec, kThetaPerseiRa2000, kThetaPerseiDec2000), 1.0);
+    ChartState catalogue;
+    double raCatalogue = kThetaPerseiRa2000 * 15.0, decCatalogue = kThetaPerseiDec2000;
+    CarryToChartFrame(catalogue, 0.0, raCatalogue, decCatalogue);
+    struct Case {
+        const char* frame;
+        ChartState state;
+        double raHours, decDegrees;
+    };
+    const Case cases[] = {{"2000", ChartOfYear(2000), kThetaPerseiRa2000, kThetaPerseiDec2000},
+                          {"2004.0", catalogue, raCatalogue / 15.0, decCatalogue}};
+    for (const Case& c : cases) {
+        double ra, dec;
+        ChartToDate(c.state, kMeeusJd, c.raHours, c.decDegrees, ra, dec);
+        EXPECT_LT(SeparationArcsec(ra, dec, kThetaPerseiRaDate, kThetaPerseiDecDate), 0.5) << c.frame;
+        DateToChart(c.state, kMeeusJd, kThetaPerseiRaDate, kThetaPerseiDecDate, ra, dec);
+        EXPECT_LT(SeparationArcsec(ra, dec, c.raHours, c.decDegrees), 0.5) << c.frame;
+    }
 }
 
 TEST(MountPlace, GoesToTheChartAndBackInEveryFrame)
@@ -70,15 +89,16 @@ TEST(MountPlace, GoesToTheChartAndBackInEveryFrame)
         EXPECT_GE(raChart, 0.0);
         EXPECT_LT(raChart, 24.0);
     }
-    // The chart's frame is the catalogue's 2004.0: a place of 2004.0 stays where it is; one of
-    // 2104.0 turns back about the ecliptic's pole by a century's general precession in
-    // longitude, 5029.1" (Lieske et al. 1977), times the cosine of its ecliptic latitude
-    // (here 20 deg - 23.44 deg at the solstitial colure).
+    // The chart's frame is the catalogue's 2004.0: an apparent place of 2004.0 moves by its
+    // nutation and aberration only (below 20" and 21"); one of 2104.0 also turns back about the
+    // ecliptic's pole by a century's general precession in longitude, 5029.1" (Lieske et al.
+    // 1977), times the cosine of its ecliptic latitude (here 20 deg - 23.44 deg at the
+    // solstitial colure).
     double ra, dec;
     DateToChart(catalogue, 2451545.0 + 0.04 * 36525.0, 6.0, 20.0, ra, dec);
-    EXPECT_LT(SeparationArcsec(ra, dec, 6.0, 20.0), 1e-6);
+    EXPECT_LT(SeparationArcsec(ra, dec, 6.0, 20.0), 41.0);
     DateToChart(catalogue, 2451545.0 + 1.04 * 36525.0, 6.0, 20.0, ra, dec);
-    EXPECT_NEAR(SeparationArcsec(ra, dec, 6.0, 20.0), 5029.1 * std::cos(3.44 * kRad), 3.0);
+    EXPECT_NEAR(SeparationArcsec(ra, dec, 6.0, 20.0), 5029.1 * std::cos(3.44 * kRad), 41.0);
 }
 
 TEST(MountPlace, RefusesTargetsBelowTheHorizonOnlyWithALocation)

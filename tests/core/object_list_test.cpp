@@ -15,13 +15,21 @@
 
 namespace {
 
+// The simple models ("Vereinfachte Bahnen"), which the list's coordinates without a state give.
+ChartState SimpleModels()
+{
+    ChartState state;
+    state.precisePositions = false;
+    return state;
+}
+
 // The nine bodies stand where the chart draws them with precession off: the catalogue's frame.
 TEST(ObjectList, BodiesAtAnInstant)
 {
     for (Body body : kObjectListBodies) {
         double ra = -1, dec = -1, chartRa = -2, chartDec = -2;
         BodyCoordinates(BodyName(body), 2451545.0, ra, dec);
-        ASSERT_TRUE(BodyOnChart(ChartState{}, body, 2451545.0, chartRa, chartDec));
+        ASSERT_TRUE(BodyOnChart(SimpleModels(), body, 2451545.0, chartRa, chartDec));
         EXPECT_EQ(ra, chartRa) << BodyName(body);
         EXPECT_EQ(dec, chartDec) << BodyName(body);
     }
@@ -55,7 +63,7 @@ TEST(ObjectList, TheSunsRightAscensionStaysWithinTheDay)
         const std::string text = FormatHours(ra);
         EXPECT_LT(std::stoi(text.substr(0, text.find('h'))), 24) << text;
         double chartRa = 0.0, chartDec = 0.0;
-        BodyOnChart(ChartState{}, "Sonne", start + day, chartRa, chartDec);
+        BodyOnChart(SimpleModels(), "Sonne", start + day, chartRa, chartDec);
         EXPECT_EQ(ra, chartRa) << day;
         EXPECT_EQ(dec, chartDec) << day;
     }
@@ -132,6 +140,7 @@ TEST(ObjectList, SaysTheFrameOfItsCoordinatesAndInTheExactModeThePlaceOfDate)
     EXPECT_EQ(ChartFrameText(state), "Äquinoktium 1610,0");
     state.chartYear = -3000;
     EXPECT_EQ(ChartFrameText(state), "Äquinoktium -3000,0");
+    state.precisePositions = false;
     EXPECT_EQ(ObjectListFrameText(state, "Venus", 21.0, -18.0, 2448976.5), "Äquinoktium 2004,0");
 
     // The exact mode: Venus on 1992 December 20.0 TD (UT = TD - 58 s) at its apparent place,

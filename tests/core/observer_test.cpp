@@ -199,15 +199,17 @@ TEST(ChartEquinox, TheZenithOfDateIsCarriedToTheCatalogueOrTheChartYear)
     EXPECT_LT(Separation(raRad / kDeg, decRad / kDeg, lst, 52.52), 0.002);
     EXPECT_GT(Separation(ra, dec, lst, 52.52), 0.2); // 20 years of precession: about 0.28 deg
 
-    // The zenith seen from the observer is at altitude 90; the pole of date at the latitude.
+    // The altitude is reckoned from the apparent place of date (nutation and aberration), the
+    // drawn zenith and the mean pole of date from the mean equator: the zenith stands within
+    // 40" of altitude 90, the mean pole within 40" of the latitude, due north.
     double alt = 0, az = 0;
     ChartPointHorizontal(state, jd, ra, dec, alt, az);
-    EXPECT_NEAR(alt, 90.0, 1e-7);
+    EXPECT_NEAR(alt, 90.0, 40.0 / 3600.0);
     double x = 0, y = 0, z = 1;
     ApplyMatrix(DateToChartMatrix(state, jd), x, y, z);
     ChartPointHorizontal(state, jd, std::atan2(y, x) / kDeg, std::asin(z) / kDeg, alt, az);
-    EXPECT_NEAR(alt, 52.52, 1e-7);
-    EXPECT_NEAR(std::fmod(az + 180.0, 360.0) - 180.0, 0.0, 1e-5);
+    EXPECT_NEAR(alt, 52.52, 40.0 / 3600.0);
+    EXPECT_NEAR(std::fmod(az + 180.0, 360.0) - 180.0, 0.0, 40.0 / 3600.0 / std::cos(52.52 * kDeg));
 }
 
 TEST(ChartInstantInZoneTime, TheZonesOffsetTurnsTheClockIntoUniversalTime)

@@ -95,8 +95,11 @@ TEST(FollowCentre, EveryTargetAtAFixedInstant)
     const BodyCase bodies[] = {{1, Body::Sun},     {3, Body::Mercury}, {4, Body::Venus},  {5, Body::Mars},
                                {6, Body::Jupiter}, {7, Body::Saturn},  {8, Body::Uranus}, {9, Body::Neptune},
                                {10, Body::Pluto},  {11, Body::Ceres},  {12, Body::Moon}};
+    // In both modes; the overload without a state is the simple models' on the catalogue's frame.
+    for (const bool precise : {false, true})
     for (const bool precessionOn : {false, true}) {
         ChartState state;
+        state.precisePositions = precise;
         state.precessionOn = precessionOn;
         state.chartYear = 1610;
         for (const BodyCase& c : bodies) {
@@ -105,7 +108,7 @@ TEST(FollowCentre, EveryTargetAtAFixedInstant)
             FollowCentre(state, c.target, jd, ra, dec);
             EXPECT_DOUBLE_EQ(ra, raHours * 15.0) << c.target;
             EXPECT_EQ(dec, bodyDec) << c.target;
-            if (!precessionOn) {
+            if (!precessionOn && !precise) {
                 double plainRa = 0, plainDec = 0;
                 FollowCentre(c.target, jd, plainRa, plainDec);
                 EXPECT_EQ(plainRa, ra) << c.target;
