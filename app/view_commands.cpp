@@ -47,6 +47,7 @@ void MainWindow::applyObjectClasses()
     const int items = std::min(objectClassList_->count(), static_cast<int>(state_.objectClassShown.size()));
     for (int i = 0; i < items; ++i)
         state_.objectClassShown[static_cast<std::size_t>(i)] = objectClassList_->item(i)->checkState() == Qt::Checked;
+    syncCheckMarks(); // "Planeten" shows whether planets are drawn
     repaintChart();
 }
 

@@ -142,8 +142,10 @@ TEST_F(WindowTest, TheDeepSkyLimitStepsRoundAndShowsInItsMenuItem)
 TEST_F(WindowTest, PlanetsInvertEachSwitchedItemOfAMixedSelection)
 {
     auto* objectClassList = child<QListWidget>("objectClassList");
+    EXPECT_FALSE(action("togglePlanets")->isChecked());
     objectClassList->item(2)->setCheckState(Qt::Checked); // "Mars", as a user's click
     EXPECT_TRUE(state().objectClassShown[IndexOf(ObjectClass::Mars)]);
+    EXPECT_TRUE(action("togglePlanets")->isChecked()) << "a planet is drawn";
     const int before = form->repaintCount();
     action("togglePlanets")->trigger();
     EXPECT_EQ(form->repaintCount(), before + 1);
