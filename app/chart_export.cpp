@@ -418,7 +418,12 @@ QString ExportChart(const ChartScene& scene, const QString& path, const ExportOp
     QByteArray bytes;
     try {
         QuietEncoders quiet;
-        bytes = encodeChart(scene, suffix, options, reason);
+        // The observer's place goes into the file's description only with the caption line: a
+        // chart shared without a caption does not tell where its maker lives.
+        ExportOptions described = options;
+        if (!described.caption)
+            described.facts.place.clear();
+        bytes = encodeChart(scene, suffix, described, reason);
     } catch (const std::bad_alloc&) {
         reason = suffix == "png" ? outOfMemory(pictureSize(options))
                                  : QCoreApplication::translate("ChartExport", "Der Arbeitsspeicher reicht nicht.");

@@ -7,7 +7,9 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -26,6 +28,10 @@ bool faultAt(WriteFault::Stage stage)
 {
     if (!fault || fault->stage != stage)
         return false;
+    if (fault->signal != 0) { // a signal at this moment instead of a failure
+        ::raise(fault->signal);
+        return false;
+    }
     errno = fault->error;
     return true;
 }
@@ -39,7 +45,10 @@ int openNew(const QByteArray& path)
 
 ssize_t writeSome(int fd, const char* data, size_t size, qint64 written)
 {
-    if (fault && fault->stage == WriteFault::Stage::Write) {
+    if (fault && fault->stage == WriteFault::Stage::Write && fault->signal != 0) {
+        if (written >= fault->afterBytes)
+            ::raise(fault->signal);
+    } else if (fault && fault->stage == WriteFault::Stage::Write) {
         const qint64 room = std::max<qint64>(0, fault->afterBytes - written);
         if (room == 0) {
             errno = fault->error;
@@ -106,6 +115,32 @@ QString openProblem(int error, const QString& path)
 }
 
 // The folder part of a path in bytes, "." for a bare name.
+// The hidden new file being written, for the signal handlers of RemoveTemporaryOnSignals: a
+// fixed buffer, since a handler may only read memory that is never reallocated.
+char pendingPath[4096];
+volatile std::sig_atomic_t pendingSet = 0;
+
+struct PendingTemporary {
+    explicit PendingTemporary(const QByteArray& path)
+    {
+        if (path.size() >= static_cast<qsizetype>(sizeof pendingPath))
+            return;
+        std::memcpy(pendingPath, path.constData(), static_cast<std::size_t>(path.size()) + 1);
+        pendingSet = 1;
+    }
+    ~PendingTemporary() { pendingSet = 0; }
+    PendingTemporary(const PendingTemporary&) = delete;
+    PendingTemporary& operator=(const PendingTemporary&) = delete;
+};
+
+void RemovePendingAndEnd(int signal)
+{
+    if (pendingSet != 0)
+        ::unlink(pendingPath);
+    ::signal(signal, SIG_DFL); // then ended by the signal as if it had not been caught
+    ::raise(signal);
+}
+
 QByteArray folderBytes(const QByteArray& path)
 {
     const qsizetype slash = path.lastIndexOf('/');
@@ -155,6 +190,13 @@ QString WriteTargetProblem(const QString& path)
     if (::lstat(name.constData(), &entry) != 0)
         return errno == ENOENT ? QString() : FileErrorText(errno); // a new file; its folder is checked on writing
     if (S_ISLNK(entry.st_mode)) {
+        // A link planted by another user in a folder everybody may write to (the temporary
+        // folder) is not followed, whatever the kernel's protection of such links is set to.
+        struct stat folder {};
+        if (::stat(folderBytes(name).constData(), &folder) == 0 && (folder.st_mode & S_ISVTX) != 0
+            && (folder.st_mode & S_IWOTH) != 0 && entry.st_uid != ::geteuid() && entry.st_uid != folder.st_uid)
+            return FileWriter::tr("Der symbolische Verweis gehört einem anderen Benutzer und liegt in einem Ordner, "
+                                  "in den alle schreiben dürfen; ihm wird nicht gefolgt.");
         struct stat target {};
         if (::stat(name.constData(), &target) != 0) {
             if (errno == ENOENT)
@@ -204,6 +246,7 @@ QString WriteFileAtomically(const QString& path, const QByteArray& bytes)
     }
     if (fd < 0)
         return openProblem(errno, QFile::decodeName(target));
+    const PendingTemporary pending(temporary);
 
     auto fail = [&](int error) {
         if (fd >= 0)
@@ -241,6 +284,15 @@ QString WriteFileAtomically(const QString& path, const QByteArray& bytes)
         ::close(folderFd);
     }
     return {};
+}
+
+void RemoveTemporaryOnSignals()
+{
+    struct sigaction action {};
+    action.sa_handler = RemovePendingAndEnd;
+    sigemptyset(&action.sa_mask);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP})
+        ::sigaction(signal, &action, nullptr);
 }
 
 void SetWriteFault(std::optional<WriteFault> newFault)

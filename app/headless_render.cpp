@@ -2,6 +2,7 @@
 
 #include "app/chart_export.h"
 #include "app/date_field.h"
+#include "app/file_writer.h"
 #include "app/language.h"
 #include "app/zone_time.h"
 #include "core/chart_document.h"
@@ -63,6 +64,7 @@ int renderChart(const StartOptions& options)
 
 int RenderChartFile(const StartOptions& options)
 {
+    RemoveTemporaryOnSignals(); // an interrupted render leaves no hidden new file behind
     // What the arguments ask for but cannot be had is refused before anything is loaded: an
     // unknown ending, a target that is no regular file, a picture above the pixel limit.
     if (const QString problem = ExportProblem(options.renderFile, exportOptions(options)); !problem.isEmpty()) {

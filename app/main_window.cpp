@@ -122,6 +122,15 @@ QImage MainWindow::paintChart(int width, int height, qreal devicePixelRatio, con
 
 QString MainWindow::statusLineText() const
 {
+    QString text = chartStatusText();
+    const QString mount = mountStatusText();
+    if (!mount.isEmpty())
+        text += "    " + mount;
+    return text;
+}
+
+QString MainWindow::chartStatusText() const
+{
     QString text = QString::fromStdString(StatusLineText(state_, pointerOnSky_, pointerRaHours_, pointerDecDegrees_));
     if (pointerOnSky_ && state_.observer.located)
         text += pointerHorizonText();
@@ -129,16 +138,22 @@ QString MainWindow::statusLineText() const
     text += "    " + QString::fromStdString(ChartTimeText({time.hour(), time.minute()},
                                                         state_.observer.located && state_.observer.trueTime,
                                                         utcOffsetMinutes(time)));
-    const QString mount = mountStatusText();
-    if (!mount.isEmpty())
-        text += "    " + mount;
     return text;
 }
 
 void MainWindow::updateStatusLine()
 {
     if (statusLine_ != nullptr)
-        statusLine_->setText(statusLineText());
+        statusLine_->setText(chartStatusText());
+    if (mountLine_ != nullptr) {
+        // The mount's words in a field of their own, so the pointer's place never pushes them
+        // out; a long reply is cut short, the whole of it in the tooltip.
+        const QString mount = mountStatusText();
+        mountLine_->setVisible(!mount.isEmpty());
+        // A tooltip is read as rich text when it looks like markup: the words go in escaped.
+        mountLine_->setToolTip(mount.isEmpty() ? QString() : "<p style='white-space:pre'>" + mount.toHtmlEscaped() + "</p>");
+        mountLine_->setText(mountLine_->fontMetrics().elidedText(mount, Qt::ElideRight, kMountFieldWidth));
+    }
 }
 
 QTime MainWindow::clockTime() const

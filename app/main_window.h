@@ -165,6 +165,9 @@ public:
     bool nightMode() const { return nightMode_; }
     // The text of the status line under the chart, as shown.
     QString statusLineText() const;
+    // The status line's two fields: the chart's (scale, pointer, time) and the telescope's.
+    QString chartStatusText() const;
+    QLabel* mountStatusField() const { return mountLine_; }
 
     // Chart, file and printer
     void saveChart(); // "Speichern": PNG, SVG or PDF
@@ -369,6 +372,8 @@ private:
     QLabel* coordinateReading_ = nullptr;
     int listPageWidth_ = 0; // the side panel's width on the page of the bodies
     QLabel* statusLine_ = nullptr;
+    QLabel* mountLine_ = nullptr; // the telescope's field of the status bar (plain text)
+    static constexpr int kMountFieldWidth = 420; // pixels of the telescope's field at most
 
     QTimeZone observerZone_;      // ZoneOf(state_.observer), refreshed with every new place
     ObserverSettings suggestion_; // the place of the computer's zone
@@ -384,6 +389,7 @@ private:
     int telescopePort_ = 7624;
     QTimer* telescopeChoice_ = nullptr;   // gathers the telescopes the server names, then asks
     QTimer* telescopeWait_ = nullptr;     // a server that names no telescope
+    QTimer* mountFrame_ = nullptr;        // the paint after the mount's newest place, once a frame
     std::optional<MountTarget> shownTarget_; // the object of the last information box
     TelescopeServerAsker askTelescopeServer_;
     TelescopeChooser chooseTelescope_;

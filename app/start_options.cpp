@@ -184,6 +184,17 @@ StartCommand ParseStartOptions(const QStringList& arguments, StartOptions& optio
                        o.show, o.paper, o.caption, o.fine, o.precise, o.simpleOrbits, o.deep, o.place, o.zone, o.language});
     if (!parser.parse(arguments)) {
         message = GermanParserError(parser.errorText());
+        // The parser names an unknown option without its dashes: name it as it was typed.
+        if (!parser.unknownOptionNames().isEmpty()) {
+            const QString name = parser.unknownOptionNames().first();
+            for (const QString& argument : arguments.mid(1)) {
+                const QString typed = argument.section('=', 0, 0);
+                if (typed.startsWith('-') && QStringView(typed).mid(typed.startsWith("--") ? 2 : 1) == name) {
+                    message = Said("StartOptions", "Unbekannte Option: %1").arg(typed);
+                    break;
+                }
+            }
+        }
         return StartCommand::Error;
     }
     if (parser.isSet(o.help))
@@ -325,6 +336,8 @@ StartCommand ParseStartOptions(const QStringList& arguments, StartOptions& optio
         QStringList keys;
         for (const QString& part : parser.value(o.show).split(',', Qt::SkipEmptyParts)) {
             const QString key = part.trimmed().toLower();
+            if (key.isEmpty())
+                continue;
             const bool known = std::any_of(LayerKeys().begin(), LayerKeys().end(),
                                            [&](const auto& k) { return key == QLatin1String(k.first); });
             if (!known) {
@@ -341,6 +354,15 @@ StartCommand ParseStartOptions(const QStringList& arguments, StartOptions& optio
                 return StartCommand::Error;
             }
             keys << key;
+        }
+        if (keys.isEmpty()) { // "" or ",,,": no layer named, which is a slip, not "show nothing"
+            message = Said("StartOptions", "--show: keine Ebene angegeben; möglich sind: %1").arg([] {
+                QStringList all;
+                for (const auto& k : LayerKeys())
+                    all << k.first;
+                return all.join(", ");
+            }());
+            return StartCommand::Error;
         }
         read.show = keys;
     }

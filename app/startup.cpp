@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QRegularExpression>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QScreen>
 #include <QTimer>
@@ -23,6 +25,13 @@
 #include <QTranslator>
 
 #include <algorithm>
+#include <cerrno>
+#include <ctime>
+#include <limits>
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -127,11 +136,44 @@ void FitIntoScreen(QWidget& window)
 }
 } // namespace
 
+int RemoveStaleSettingsFolders(const QString& folder)
+{
+    static const QRegularExpression name("^sternkarte-[A-Za-z0-9]{6}$");
+    int removed = 0;
+    const QFileInfoList entries = QDir(folder).entryInfoList({"sternkarte-*"}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);
+    for (const QFileInfo& entry : entries) {
+        if (!name.match(entry.fileName()).hasMatch())
+            continue;
+        struct stat own {};
+        const QByteArray path = QFile::encodeName(entry.filePath());
+        if (::lstat(path.constData(), &own) != 0 || !S_ISDIR(own.st_mode) || own.st_uid != ::geteuid())
+            continue;
+        QFile pidFile(entry.filePath() + "/pid");
+        bool over = false;
+        if (pidFile.open(QIODevice::ReadOnly)) {
+            bool ok = false;
+            const qint64 pid = pidFile.read(32).trimmed().toLongLong(&ok);
+            over = ok && pid > 0 && pid <= std::numeric_limits<pid_t>::max() && pid != ::getpid()
+                   && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+        } else {
+            // A folder of a start before the "pid" file, or one being made just now.
+            over = own.st_mtime < std::time(nullptr) - 60;
+        }
+        if (over && QDir(entry.filePath()).removeRecursively())
+            ++removed;
+    }
+    return removed;
+}
+
 void KeepQtSettingsOutOfHome()
 {
+    RemoveStaleSettingsFolders(QDir::tempPath());
     static QTemporaryDir folder(QDir::tempPath() + "/sternkarte-XXXXXX");
     if (!folder.isValid())
         return;
+    QFile pid(folder.filePath("pid"));
+    if (pid.open(QIODevice::WriteOnly))
+        pid.write(QByteArray::number(static_cast<qint64>(::getpid())) + "\n");
     for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
         QSettings::setPath(format, QSettings::UserScope, folder.path());
 }

@@ -23,8 +23,15 @@ void ConfigureApplication(QTranslator& qtTexts);
 
 // The program keeps no settings, but Qt's own file dialog writes its last folders into the
 // user's settings (~/.config/QtProject.conf): the user's settings folder is moved to a
-// temporary folder, removed when the program ends. Called by ConfigureApplication.
+// temporary folder, removed when the program ends. Called by ConfigureApplication. A start
+// that is killed cannot remove its folder: each folder names its process in a file "pid", and
+// every start first removes the folders of this user whose process is gone.
 void KeepQtSettingsOutOfHome();
+
+// Removes from `folder` the settings folders ("sternkarte-XXXXXX") of earlier starts of this
+// user that are over: their process is gone, or, for a folder without "pid", older than a
+// minute. Never follows a link, never touches another user's folder. Gives how many it removed.
+int RemoveStaleSettingsFolders(const QString& folder);
 
 // Whether the font shows the interface's letters (A, ä) with glyphs of its own: with no font
 // installed, or none that fontconfig finds, Qt's default font has none and draws empty boxes.

@@ -9,6 +9,7 @@
 #include "app/side_panel.h"
 #include "app/telescope_dialog.h"
 #include "app/telescope_link.h"
+#include "app/zone_time.h"
 #include "astro/angle_constants.h"
 #include "chart/chart_view.h"
 #include "core/drawn_label_list.h"
@@ -24,6 +25,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 // The Julian Date (UT) of the computer's clock: the mount points now, whatever the chart shows.
@@ -33,6 +35,7 @@ double JulianDateNow()
 }
 
 constexpr int kChoiceDelayMs = 300;  // the server names its devices one after the other
+constexpr int kMountFrameMs = 16;    // the reticle moves at most once a frame (about 60 a second)
 constexpr int kNoTelescopeMs = 3000; // a server that has named none by then has none
 } // namespace
 
@@ -61,6 +64,24 @@ void MainWindow::setUpTelescope()
         if (telescope_->telescope().isEmpty())
             telescopeChoice_->start();
     });
+    // Reports move the reticle at once in the state; the paint follows once a frame at most.
+    mountFrame_ = new QTimer(this);
+    mountFrame_->setSingleShot(true);
+    mountFrame_->setInterval(kMountFrameMs);
+    connect(mountFrame_, &QTimer::timeout, this, [this] {
+        ++repaintCount_;
+        paintBox_->update();
+        updateStatusLine();
+    });
+    connect(telescope_, &TelescopeLink::mountGone, this, [this](const QString& device) {
+        mountReply_ = tr("„%1“ ist fort: der Server hat das Teleskop abgemeldet").arg(device);
+        const bool shown = state_.mount.on;
+        state_.mount.on = false;
+        syncTelescopeActions();
+        updateStatusLine();
+        if (shown)
+            repaintChart();
+    });
     connect(telescope_, &TelescopeLink::positionReported, this,
             [this](double raHours, double decDegrees) { takeMountPlace(raHours, decDegrees); });
     connect(telescope_, &TelescopeLink::replyReported, this, [this](const QString& reply) {
@@ -77,6 +98,7 @@ void MainWindow::setUpTelescope()
     connect(telescope_, &TelescopeLink::disconnected, this, [this] {
         telescopeChoice_->stop();
         telescopeWait_->stop();
+        mountFrame_->stop();
         mountReply_.clear();
         const bool shown = state_.mount.on;
         state_.mount.on = false;
@@ -89,7 +111,9 @@ void MainWindow::setUpTelescope()
     askTelescopeServer_ = [this](QString& host, int& port) { return AskTelescopeServer(this, host, port); };
     chooseTelescope_ = [this](const QStringList& telescopes) { return ChooseTelescope(this, telescopes); };
     askQuestion_ = [this](const QString& question) {
-        return QMessageBox::question(this, "Sternkarte", question) == QMessageBox::Yes;
+        QMessageBox box(QMessageBox::Question, "Sternkarte", question, QMessageBox::Yes | QMessageBox::No, this);
+        box.setTextFormat(Qt::PlainText); // a target's name is never markup
+        return box.exec() == QMessageBox::Yes;
     };
     syncTelescopeActions();
 }
@@ -157,8 +181,8 @@ void MainWindow::takeMountPlace(double raDateHours, double decDateDegrees)
         state_.centreRa = ra * kDegreesPerHour;
         state_.centreDec = dec;
     }
-    repaintChart();
-    updateStatusLine();
+    if (!mountFrame_->isActive())
+        mountFrame_->start();
 }
 
 QString MainWindow::mountStatusText() const
@@ -190,7 +214,13 @@ bool MainWindow::slewTo(const MountTarget& target)
     const double jd = JulianDateNow();
     if (TargetBelowHorizon(state_.observer, jd, target.raDateHours, target.decDateDegrees)) {
         const double altitude = AltitudeOfDate(state_.observer, jd, target.raDateHours, target.decDateDegrees);
-        if (!askQuestion_(QString::fromStdString(BelowHorizonQuestion(target.name.toStdString(), altitude))))
+        // The chart may show another moment than the one the mount points at: then say "now".
+        const bool chartShowsNow = std::abs(chartInstantNow() - jd) * 1440.0 < 2.0;
+        const std::string question =
+            chartShowsNow ? BelowHorizonQuestion(target.name.toStdString(), altitude)
+                          : BelowHorizonQuestion(target.name.toStdString(), altitude,
+                                                 ZoneDateTime(jd, observerZone_).toString("HH:mm").toStdString());
+        if (!askQuestion_(QString::fromStdString(question)))
             return false;
     }
     telescope_->slewTo(target.raDateHours, target.decDateDegrees);

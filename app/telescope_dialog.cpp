@@ -46,3 +46,10 @@ QString ChooseTelescope(QWidget* parent, const QStringList& telescopes)
                                                telescopes, 0, false, &ok);
     return ok ? name : QString();
 }
+
+std::unique_ptr<QMessageBox> PlainMessageBox(QMessageBox::Icon icon, const QString& text, QWidget* parent)
+{
+    auto box = std::make_unique<QMessageBox>(icon, "Sternkarte", text, QMessageBox::Ok, parent);
+    box->setTextFormat(Qt::PlainText);
+    return box;
+}

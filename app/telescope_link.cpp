@@ -7,9 +7,23 @@
 #include <libindi/indipropertyswitch.h>
 #include <libindi/indipropertytext.h>
 
+#include "app/indi_stream_filter.h"
+#include "core/mount_place.h"
+
 #include <QMetaObject>
 
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cctype>
 #include <charconv>
+#include <csignal>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
@@ -22,6 +36,7 @@ namespace {
 constexpr const char* kCoordinates = "EQUATORIAL_EOD_COORD"; // the place of date, hours and degrees
 constexpr int kTelescopeInterface = 1;                       // the bit of DRIVER_INTERFACE for mounts
 constexpr unsigned kConnectSeconds = 2;                       // the wait for a server that does not answer
+constexpr std::size_t kLongestReply = 300;                    // bytes of a driver's message shown
 
 // A new value of one switch of a device's property, the one element alone (a driver sets a
 // one-of-many switch by it and turns the others off); built here, so the library's copy of the
@@ -48,7 +63,170 @@ void SendPlace(INDI::BaseClient& client, const std::string& device, double raHou
     place[1].setValue(decDegrees);
     client.sendNewNumber(place);
 }
+
+// Sends all of `bytes`; false when the other side is gone. Never raises SIGPIPE.
+bool SendAll(int socket, const char* bytes, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t sent = ::send(socket, bytes, size, MSG_NOSIGNAL);
+        if (sent < 0 && errno == EINTR)
+            continue;
+        if (sent <= 0)
+            return false;
+        bytes += sent;
+        size -= static_cast<std::size_t>(sent);
+    }
+    return true;
+}
+
+// A TCP connection to host:port within `seconds`, or -1.
+int ConnectWithin(const std::string& host, int port, unsigned seconds)
+{
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    if (::getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0)
+        return -1;
+    int result = -1;
+    for (addrinfo* a = found; a != nullptr && result < 0; a = a->ai_next) {
+        const int s = ::socket(a->ai_family, a->ai_socktype | SOCK_CLOEXEC, a->ai_protocol);
+        if (s < 0)
+            continue;
+        const int flags = ::fcntl(s, F_GETFL, 0);
+        ::fcntl(s, F_SETFL, flags | O_NONBLOCK);
+        bool up = ::connect(s, a->ai_addr, a->ai_addrlen) == 0;
+        if (!up && errno == EINPROGRESS) {
+            pollfd wait{s, POLLOUT, 0};
+            int error = 0;
+            socklen_t size = sizeof error;
+            up = ::poll(&wait, 1, static_cast<int>(seconds * 1000)) == 1
+                 && ::getsockopt(s, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
+        }
+        if (up) {
+            ::fcntl(s, F_SETFL, flags);
+            result = s;
+        } else {
+            ::close(s);
+        }
+    }
+    ::freeaddrinfo(found);
+    return result;
+}
 } // namespace
+
+// The relay between the server and the client library, on the loopback: the library connects to
+// it, and it hands on to the library only what IndiStreamFilter lets through; what the library
+// sends goes to the server as it is. It runs on a thread of its own; a server that hangs up ends
+// the library's connection as well.
+class IndiRelay {
+public:
+    ~IndiRelay() { stop(); }
+
+    // Connects to the server and listens for the library; false when the server cannot be reached.
+    bool open(const std::string& host, int port, unsigned seconds)
+    {
+        stop();
+        server_ = ConnectWithin(host, port, seconds);
+        if (server_ < 0)
+            return false;
+        listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0
+            || ::listen(listener_, 1) != 0
+            || ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size) != 0
+            || ::pipe2(wake_, O_CLOEXEC) != 0) {
+            stop();
+            return false;
+        }
+        port_ = ntohs(address.sin_port);
+        stopping_ = false;
+        thread_ = std::thread([this] { run(); });
+        return true;
+    }
+
+    int port() const { return port_; }
+
+    // Ends the relay and closes both sides.
+    void stop()
+    {
+        stopping_ = true;
+        if (wake_[1] >= 0) {
+            const char byte = 0;
+            [[maybe_unused]] const ssize_t written = ::write(wake_[1], &byte, 1);
+        }
+        for (int s : {server_, library_.load()})
+            if (s >= 0)
+                ::shutdown(s, SHUT_RDWR);
+        if (thread_.joinable())
+            thread_.join();
+        if (library_ >= 0)
+            ::close(library_);
+        library_ = -1;
+        for (int* fd : {&server_, &listener_, &wake_[0], &wake_[1]}) {
+            if (*fd >= 0)
+                ::close(*fd);
+            *fd = -1;
+        }
+    }
+
+    // Called on the relay's thread with the reasons of elements dropped (IndiStreamFilter::Drop).
+    std::function<void(unsigned)> dropped;
+
+private:
+    void run()
+    {
+        // The library connects right after open(); a library that never does is given up.
+        pollfd waitForLibrary[2] = {{listener_, POLLIN, 0}, {wake_[0], POLLIN, 0}};
+        if (::poll(waitForLibrary, 2, 5000) != 1 || (waitForLibrary[0].revents & POLLIN) == 0)
+            return;
+        library_ = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (library_ < 0)
+            return;
+        IndiStreamFilter filter;
+        std::string passed;
+        std::vector<char> buffer(64 * 1024);
+        while (!stopping_) {
+            pollfd fds[3] = {{server_, POLLIN, 0}, {library_, POLLIN, 0}, {wake_[0], POLLIN, 0}};
+            if (::poll(fds, 3, -1) < 0) {
+                if (errno == EINTR)
+                    continue;
+                break;
+            }
+            if (fds[2].revents != 0)
+                break;
+            if (fds[0].revents != 0) {
+                const ssize_t got = ::recv(server_, buffer.data(), buffer.size(), 0);
+                if (got <= 0)
+                    break;
+                passed.clear();
+                filter.feed(std::string_view(buffer.data(), static_cast<std::size_t>(got)), passed);
+                if (const unsigned drops = filter.takeDrops(); drops != 0 && dropped)
+                    dropped(drops);
+                if (!passed.empty() && !SendAll(library_, passed.data(), passed.size()))
+                    break;
+            }
+            if (fds[1].revents != 0) {
+                const ssize_t got = ::recv(library_, buffer.data(), buffer.size(), 0);
+                if (got <= 0 || !SendAll(server_, buffer.data(), static_cast<std::size_t>(got)))
+                    break;
+            }
+        }
+        // Either side gone: the other learns it at once.
+        ::shutdown(library_, SHUT_RDWR);
+        ::shutdown(server_, SHUT_RDWR);
+    }
+
+    int server_ = -1, listener_ = -1;
+    std::atomic<int> library_{-1};
+    int wake_[2] = {-1, -1};
+    int port_ = 0;
+    std::atomic<bool> stopping_{false};
+    std::thread thread_;
+};
 
 // The library's client: its callbacks run on the library's listening thread and hand what they
 // read to the link's thread, as copies.
@@ -58,6 +236,13 @@ struct TelescopeLink::Client : INDI::BaseClient {
     TelescopeLink* const link;
     std::mutex mutex;
     std::string chosen; // the mount the link follows
+    struct Place {
+        double raHours = 0, decDegrees = 0;
+        int state = -1;
+    };
+    Place newest;              // the newest possible place reported
+    bool placePending = false; // a call to take `newest` is on its way to the link's thread
+    bool impossibleSaid = false;
 
     std::string chosenDevice()
     {
@@ -92,24 +277,7 @@ struct TelescopeLink::Client : INDI::BaseClient {
             const auto* dec = place.findWidgetByName("DEC");
             if (ra == nullptr || dec == nullptr)
                 return;
-            const double raHours = ra->getValue(), decDegrees = dec->getValue();
-            const int state = place.getState();
-            hand([link = link, device, raHours, decDegrees, state] {
-                if (device != link->telescope_)
-                    return;
-                emit link->positionReported(raHours, decDegrees);
-                if (state == link->coordState_)
-                    return;
-                link->coordState_ = state;
-                switch (state) {
-                case IPS_BUSY: emit link->replyReported(TelescopeLink::tr("schwenkt")); break;
-                case IPS_OK: emit link->replyReported(TelescopeLink::tr("folgt dem Himmel")); break;
-                case IPS_IDLE: emit link->replyReported(TelescopeLink::tr("steht")); break;
-                default:
-                    emit link->replyReported(TelescopeLink::tr("Fehler"));
-                    emit link->failed(TelescopeLink::tr("Das Teleskop „%1“ meldet einen Fehler bei der Bewegung.").arg(device));
-                }
-            });
+            takePlace(device, ra->getValue(), dec->getValue(), place.getState());
         } else if (property.isNameMatch("CONNECTION") && property.getState() == IPS_ALERT) {
             hand([link = link, device] {
                 emit link->failed(TelescopeLink::tr("Das Teleskop „%1“ lässt sich nicht verbinden.").arg(device));
@@ -124,6 +292,82 @@ struct TelescopeLink::Client : INDI::BaseClient {
         }
     }
 
+    // A place as the mount reports it: an impossible one is refused (said once), a possible one
+    // waits as the newest; the link's thread takes only the newest, so a flood of reports makes
+    // one call at a time, never a queue.
+    void takePlace(const QString& device, double raHours, double decDegrees, int state)
+    {
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            if (!PossibleMountPlace(raHours, decDegrees)) {
+                if (impossibleSaid)
+                    return;
+                impossibleSaid = true;
+            } else {
+                newest = {raHours, decDegrees, state};
+                if (placePending)
+                    return;
+                placePending = true;
+            }
+        }
+        if (!PossibleMountPlace(raHours, decDegrees)) {
+            hand([link = link, device] {
+                if (device == link->telescope_)
+                    emit link->replyReported(TelescopeLink::tr("meldet einen unmöglichen Ort; der letzte gültige bleibt"));
+            });
+            return;
+        }
+        hand([this, device] {
+            Place place;
+            {
+                const std::lock_guard<std::mutex> lock(mutex);
+                place = newest;
+                placePending = false;
+            }
+            if (device != link->telescope_)
+                return;
+            emit link->positionReported(place.raHours, place.decDegrees);
+            if (place.state == link->coordState_)
+                return;
+            link->coordState_ = place.state;
+            switch (place.state) {
+            case IPS_BUSY: emit link->replyReported(TelescopeLink::tr("schwenkt")); break;
+            case IPS_OK: emit link->replyReported(TelescopeLink::tr("folgt dem Himmel")); break;
+            case IPS_IDLE: emit link->replyReported(TelescopeLink::tr("steht")); break;
+            default:
+                emit link->replyReported(TelescopeLink::tr("Fehler"));
+                emit link->failed(TelescopeLink::tr("Das Teleskop „%1“ meldet einen Fehler bei der Bewegung.").arg(device));
+            }
+        });
+    }
+
+    // The server takes back the mount's place or the whole mount.
+    void removeProperty(INDI::Property property) override
+    {
+        if (chosenDevice() == property.getDeviceName() && property.isNameMatch(kCoordinates))
+            handMountGone(QString::fromUtf8(property.getDeviceName()));
+    }
+    void removeDevice(INDI::BaseDevice device) override
+    {
+        if (chosenDevice() == device.getDeviceName())
+            handMountGone(QString::fromUtf8(device.getDeviceName()));
+    }
+    void handMountGone(const QString& device)
+    {
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            chosen.clear();
+        }
+        hand([link = link, device] {
+            if (device != link->telescope_)
+                return;
+            link->telescope_.clear();
+            link->telescopes_.removeAll(device);
+            link->coordState_ = -1;
+            emit link->mountGone(device);
+        });
+    }
+
     void newMessage(INDI::BaseDevice device, int messageId) override
     {
         if (chosenDevice() != device.getDeviceName())
@@ -135,7 +379,13 @@ struct TelescopeLink::Client : INDI::BaseClient {
             text.erase(0, colon + 2);
         if (text.rfind("[INFO] ", 0) == 0) // a plain report; warnings and errors keep their mark
             text.erase(0, 7);
-        hand([link = link, reply = QString::fromStdString(text)] { emit link->replyReported(reply); });
+        while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())) != 0)
+            text.pop_back(); // the library ends a message with a blank
+        if (text.size() > kLongestReply) // the status line shows a line, never a page
+            text.resize(kLongestReply);
+        hand([link = link, reply = QString::fromUtf8(text.data(), static_cast<int>(text.size()))] {
+            emit link->replyReported(reply);
+        });
     }
 
     void serverDisconnected(int exitCode) override
@@ -187,17 +437,32 @@ struct TelescopeLink::Worker {
 };
 
 TelescopeLink::TelescopeLink(QObject* parent)
-    : QObject(parent), client_(std::make_unique<Client>(this)), worker_(std::make_unique<Worker>())
+    : QObject(parent), client_(std::make_unique<Client>(this)), relay_(std::make_unique<IndiRelay>()),
+      worker_(std::make_unique<Worker>())
 {
+    // A server that hangs up while something is sent to it must not end the program.
+    std::signal(SIGPIPE, SIG_IGN);
     client_->setConnectionTimeout(kConnectSeconds, 0);
+    relay_->dropped = [this](unsigned drops) {
+        if ((drops & (IndiStreamFilter::TooLarge | IndiStreamFilter::TooDeep)) == 0)
+            return;
+        QMetaObject::invokeMethod(this, [this] {
+            if (oversizeSaid_)
+                return;
+            oversizeSaid_ = true;
+            emit replyReported(tr("Der INDI-Server hat eine übergroße Meldung geschickt; sie wurde verworfen."));
+        }, Qt::QueuedConnection);
+    };
 }
 
 TelescopeLink::~TelescopeLink()
 {
     Client* client = client_.get();
-    worker_->add([client] {
+    IndiRelay* relay = relay_.get();
+    worker_->add([client, relay] {
         if (client->isServerConnected())
             client->disconnectServer();
+        relay->stop();
     });
     worker_->stop(); // the jobs waiting run first, the disconnection last
 }
@@ -220,11 +485,18 @@ void TelescopeLink::connectToServer(const QString& host, int port)
     }
     Client* client = client_.get();
     const std::string hostName = host.toStdString();
-    post([this, client, hostName, port, name = serverName()] {
+    oversizeSaid_ = false;
+    IndiRelay* relay = relay_.get();
+    post([this, client, relay, hostName, port, name = serverName()] {
         if (client->isServerConnected())
             client->disconnectServer();
-        client->setServer(hostName.c_str(), static_cast<unsigned>(port));
-        const bool up = client->connectServer();
+        relay->stop();
+        // The library speaks to the relay, the relay to the server.
+        bool up = relay->open(hostName, port, kConnectSeconds);
+        if (up) {
+            client->setServer("127.0.0.1", static_cast<unsigned>(relay->port()));
+            up = client->connectServer();
+        }
         QMetaObject::invokeMethod(this, [this, up, name] {
             if (name != serverName())
                 return; // a later connection was asked for meanwhile
@@ -248,9 +520,11 @@ void TelescopeLink::disconnectFromServer()
         client_->chosen.clear();
     }
     Client* client = client_.get();
-    post([this, client] {
+    IndiRelay* relay = relay_.get();
+    post([this, client, relay] {
         if (client->isServerConnected())
             client->disconnectServer();
+        relay->stop();
         QMetaObject::invokeMethod(this, [this] { emit disconnected(); }, Qt::QueuedConnection);
     });
 }
@@ -272,7 +546,8 @@ void TelescopeLink::takeServerLoss(int exitCode)
     serverUp_ = false;
     telescope_.clear();
     if (wasUp)
-        emit failed(tr("Die Verbindung zum INDI-Server %1 ist abgebrochen.").arg(serverName()));
+        emit failed(tr("Die Verbindung zum INDI-Server %1 ist abgebrochen. Das Teleskop bewegt sich womöglich noch.")
+                        .arg(serverName()));
     if (wasUp)
         emit disconnected();
 }
@@ -285,9 +560,11 @@ void TelescopeLink::chooseTelescope(const QString& device)
     {
         const std::lock_guard<std::mutex> lock(client_->mutex);
         client_->chosen = name;
+        client_->impossibleSaid = false;
     }
     Client* client = client_.get();
     post([client, name] {
+        client->setBLOBMode(B_NEVER, name.c_str()); // images and other attachments are never asked for
         client->connectDevice(name.c_str());
         // A mount connected before reports its place only when it moves: read the last one.
         INDI::BaseDevice device = client->getDevice(name.c_str());

@@ -6,12 +6,20 @@
 // Nothing here blocks the window's thread: connecting, sending and disconnecting run one after
 // the other on the link's own thread, the library listens on a thread of its own, and every
 // answer comes back as a signal on the thread the link lives in (queued).
+//
+// The server is not trusted: the library reads it through a relay that lets through only whole
+// elements of the kinds read here, of bounded size and depth (IndiStreamFilter); a flood of
+// reports reaches the window as the newest place, one call at a time; impossible places are
+// refused; binary attachments are never asked for.
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
+
+class IndiRelay;
 
 class TelescopeLink : public QObject {
     Q_OBJECT
@@ -43,13 +51,17 @@ public:
 signals:
     void serverConnected();
     void telescopesOffered(const QStringList& names);
-    // The chosen mount's place of date as it reports it, one signal per report.
+    // The chosen mount's newest place of date as it reports it (reports that come faster than
+    // they are taken are merged into the newest); never a place that is not finite or outside
+    // 0-24 h, -90 to +90 degrees.
     void positionReported(double raHours, double decDegrees);
     // The mount's reply in German words ("schwenkt", "folgt dem Himmel", a message of its own).
     void replyReported(const QString& reply);
     // A German message: no server, refused, the connection dropped, the mount reports an alert.
     void failed(const QString& message);
     void disconnected();
+    // The server took back the chosen mount or its place: there is no mount any more.
+    void mountGone(const QString& device);
 
 private:
     struct Client;
@@ -59,6 +71,7 @@ private:
     void takeServerLoss(int exitCode);
 
     std::unique_ptr<Client> client_;
+    std::unique_ptr<IndiRelay> relay_;
     std::unique_ptr<Worker> worker_;
     bool serverUp_ = false;
     bool parked_ = false;
@@ -68,5 +81,6 @@ private:
     QString telescope_;
     QStringList telescopes_;
     int coordState_ = -1; // the last state of the mount's place, to report changes only
+    bool oversizeSaid_ = false; // an oversized element was reported in this connection
     friend struct Client;
 };

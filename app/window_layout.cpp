@@ -330,9 +330,16 @@ void MainWindow::buildStatusLine()
     statusLine_ = new QLabel(this);
     statusLine_->setObjectName("Statuszeile");
     statusLine_->setTextInteractionFlags(Qt::NoTextInteraction);
+    statusLine_->setTextFormat(Qt::PlainText);
+    mountLine_ = new QLabel(this);
+    mountLine_->setObjectName("Teleskopzeile");
+    mountLine_->setTextInteractionFlags(Qt::NoTextInteraction);
+    mountLine_->setTextFormat(Qt::PlainText); // a server's words are never markup
+    mountLine_->hide();
     statusBar()->setObjectName("StatusBar");
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(statusLine_, 1);
+    statusBar()->addPermanentWidget(mountLine_);
     updateStatusLine();
 }
 

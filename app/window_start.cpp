@@ -1,6 +1,7 @@
 // The main window comes to life: its widgets and timers built and wired to the commands, the
 // start-up state, the first activation and the start options.
 #include "app/main_window.h"
+#include "app/telescope_dialog.h"
 
 #include "app/escape_key.h"
 #include "core/time_of_day.h"
@@ -136,6 +137,7 @@ MainWindow::MainWindow(const std::vector<EmbeddedStream>& streams, QWidget* pare
         QString lines = text;
         lines.replace("\n\r", "\n");
         QMessageBox box(QMessageBox::Information, tr("Information"), lines, QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
         // With a mount connected the box can send it to its object.
         QPushButton* slew = nullptr;
         if (telescopeReady() && shownTarget_)
@@ -178,9 +180,10 @@ MainWindow::MainWindow(const std::vector<EmbeddedStream>& streams, QWidget* pare
         caption = withCaption;
         return true;
     };
-    showMessage_ = [this](const QString& text) { QMessageBox::warning(this, "Sternkarte", text); };
+    // Messages may carry a server's or a file's words: always plain text.
+    showMessage_ = [this](const QString& text) { PlainMessageBox(QMessageBox::Warning, text, this)->exec(); };
     failure_ = [this](const QString& text) {
-        QMessageBox::critical(this, "Sternkarte", text);
+        PlainMessageBox(QMessageBox::Critical, text, this)->exec();
         QCoreApplication::exit(1);
     };
 

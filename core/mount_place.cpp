@@ -42,6 +42,19 @@ std::string BelowHorizonQuestion(const std::string& targetName, double altitudeD
                   {targetName, std::to_string(whole)});
 }
 
+std::string BelowHorizonQuestion(const std::string& targetName, double altitudeDegrees, const std::string& nowClock)
+{
+    const long whole = std::lround(altitudeDegrees);
+    return Filled(Wording("Telescope", "„%1“ steht jetzt, %3, unter dem Horizont (Höhe %2°). Trotzdem schwenken?"),
+                  {targetName, std::to_string(whole), nowClock});
+}
+
+bool PossibleMountPlace(double raDateHours, double decDateDegrees)
+{
+    return std::isfinite(raDateHours) && std::isfinite(decDateDegrees) && raDateHours >= 0.0 && raDateHours <= 24.0
+           && decDateDegrees >= -90.0 && decDateDegrees <= 90.0;
+}
+
 std::string MountStatusText(const ObserverSettings& observer, double jdUt, double raDateHours,
                             double decDateDegrees, const std::string& reply)
 {

@@ -35,6 +35,13 @@ bool TargetBelowHorizon(const ObserverSettings& observer, double jdUt, double ra
 // The question put before such a goto: "„Sirius“ steht unter dem Horizont (Höhe -12°). Trotzdem
 // schwenken?" (the altitude in whole degrees, rounded to nearest).
 std::string BelowHorizonQuestion(const std::string& targetName, double altitudeDegrees);
+// The same when the chart shows another moment than the present one the mount points at:
+// "„Sirius“ steht jetzt, 08:11, unter dem Horizont (Höhe -12°). Trotzdem schwenken?" (`nowClock`
+// the observer's clock time now, "08:11").
+std::string BelowHorizonQuestion(const std::string& targetName, double altitudeDegrees, const std::string& nowClock);
+
+// Whether a mount can be at this place of date: finite, 0-24 h and -90 to +90 degrees.
+bool PossibleMountPlace(double raDateHours, double decDateDegrees);
 
 // What the status line says of the mount: "Teleskop: 5h55'10\", 7°24'25\"" (its place of
 // date), with a location ", Höhe 45°, Azimut 120°" (whole degrees), and the mount's last reply

@@ -16,7 +16,7 @@ packages=(
 )
 case "${1:-test}" in
   run) ;;
-  test) packages+=(libgtest-dev googletest libbenchmark-dev libswe-dev xvfb xdotool lintian appstream desktop-file-utils poppler-utils indi-bin) ;; # libswe: benchmark reference only; Xvfb and xdotool: the program driven in a real X server; lintian, appstream, desktop-file-utils: the package checked; poppler-utils: pdftotext reads the names back from a saved PDF; indi-bin: the INDI server and its telescope simulator for the telescope's tests
+  test) packages+=(libgtest-dev googletest libbenchmark-dev libswe-dev xvfb xdotool lintian appstream desktop-file-utils poppler-utils indi-bin python3) ;; # libswe: benchmark reference only; Xvfb and xdotool: the program driven in a real X server; lintian, appstream, desktop-file-utils: the package checked; poppler-utils: pdftotext reads the names back from a saved PDF; indi-bin: the INDI server and its telescope simulator for the telescope's tests; python3: the hostile INDI server of the telescope's tests
   *) echo "usage: $0 run|test" >&2; exit 2 ;;
 esac
 missing=()

@@ -634,6 +634,10 @@
         <source>Die Datei ist schreibgeschützt.</source>
         <translation>The file is write-protected.</translation>
     </message>
+    <message>
+        <source>Der symbolische Verweis gehört einem anderen Benutzer und liegt in einem Ordner, in den alle schreiben dürfen; ihm wird nicht gefolgt.</source>
+        <translation>The symbolic link belongs to another user and lies in a folder everyone may write to; it is not followed.</translation>
+    </message>
 </context>
 <context>
     <name>Folgen</name>
@@ -1007,6 +1011,10 @@ The program ends.</translation>
     <message>
         <source>Deep-Sky bis Größe %1</source>
         <translation>Deep sky to magnitude %1</translation>
+    </message>
+    <message>
+        <source>„%1“ ist fort: der Server hat das Teleskop abgemeldet</source>
+        <translation>“%1” is gone: the server took the telescope back</translation>
     </message>
 </context>
 <context>
@@ -1536,6 +1544,10 @@ Options:
 Layers for --show:
 </translation>
     </message>
+    <message>
+        <source>--show: keine Ebene angegeben; möglich sind: %1</source>
+        <translation>--show: no layer given; possible are: %1</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -1584,6 +1596,10 @@ Without a screen, “sternkarte --render FILE” writes the chart into a file.
     <message>
         <source>, Höhe %1°, Azimut %2°</source>
         <translation>, altitude %1°, azimuth %2°</translation>
+    </message>
+    <message>
+        <source>„%1“ steht jetzt, %3, unter dem Horizont (Höhe %2°). Trotzdem schwenken?</source>
+        <translation>“%1” is below the horizon now, at %3 (altitude %2°). Slew all the same?</translation>
     </message>
 </context>
 <context>
@@ -1648,8 +1664,16 @@ Without a screen, “sternkarte --render FILE” writes the chart into a file.
         <translation>No connection to the INDI server %1: no server runs there, or it refuses the connection.</translation>
     </message>
     <message>
-        <source>Die Verbindung zum INDI-Server %1 ist abgebrochen.</source>
-        <translation>The connection to the INDI server %1 was lost.</translation>
+        <source>meldet einen unmöglichen Ort; der letzte gültige bleibt</source>
+        <translation>reports an impossible place; the last valid one stays</translation>
+    </message>
+    <message>
+        <source>Der INDI-Server hat eine übergroße Meldung geschickt; sie wurde verworfen.</source>
+        <translation>The INDI server sent an oversized message; it was dropped.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum INDI-Server %1 ist abgebrochen. Das Teleskop bewegt sich womöglich noch.</source>
+        <translation>The connection to the INDI server %1 was lost. The telescope may still be moving.</translation>
     </message>
 </context>
 <context>

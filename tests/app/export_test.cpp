@@ -527,6 +527,7 @@ TEST_F(ExportTest, EveryFileSaysWhatChartItHolds)
     state().dateMonth = 10;
     state().dateDay = 29;
     options.facts = FactsOfChart(state(), QTime(21, 5));
+    options.caption = true; // with the caption line the files name the observer's place too
     EXPECT_TRUE(form->printCaption().startsWith("Sternkarte  29.10.2004  ")) << form->printCaption().toStdString();
     EXPECT_TRUE(form->printCaption().endsWith(
         QString::fromUtf8("Uhr  Mitte: α 5h35'12\"  δ 0°0'0\"  Örter für das Jahr 2000")))

@@ -11,7 +11,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <csignal>
+
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -250,6 +253,91 @@ TEST_F(FileWritingTest, ALinkToARegularFileStaysALinkAndItsFileIsReplacedWithIts
         EXPECT_EQ(entryMode(real) & 07777, 0640u);
         EXPECT_EQ(filesIn(folder.path()), (QStringList{"echt", "verweis.png"}));
         EXPECT_EQ(filesIn(file("echt")), QStringList{"karte.png"});
+    }
+}
+
+// A shared folder (sticky and writable by all, as /tmp) holding a link to a root-owned file: the
+// link is followed only when it belongs to the caller or to the folder's owner, as the kernel's
+// protection of such links would have it, whether that protection is on or not. Needs two
+// other user ids, so runs as root only.
+TEST_F(FileWritingTest, ALinkPlantedByAnotherUserInASharedFolderIsNotFollowed)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to give the folder and the link other owners";
+    constexpr uid_t kFolderOwner = 4711, kOtherUser = 4712;
+    const QString victim = file("opfer.png");
+    struct Case {
+        const char* what;
+        mode_t folderMode;
+        uid_t linkOwner;
+        bool followed;
+    };
+    const Case cases[] = {
+        {"another user's link in a shared folder", 01777, kOtherUser, false},
+        {"the caller's own link there", 01777, 0, true},
+        {"the folder owner's link there", 01777, kFolderOwner, true},
+        {"another user's link in a folder without the sticky bit", 00777, kOtherUser, true},
+        {"another user's link in a sticky folder only its owner writes", 01755, kOtherUser, true},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString shared = file(QString("geteilt%1").arg(index++));
+        ASSERT_TRUE(QDir().mkdir(shared));
+        const QByteArray sharedName = QFile::encodeName(shared);
+        ASSERT_EQ(::chown(sharedName.constData(), kFolderOwner, kFolderOwner), 0);
+        ASSERT_EQ(::chmod(sharedName.constData(), c.folderMode), 0);
+        writeOld(victim);
+        ASSERT_EQ(::chmod(QFile::encodeName(victim).constData(), 0600), 0);
+        const QString link = shared + "/karte.png";
+        ASSERT_TRUE(QFile::link(victim, link));
+        ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), c.linkOwner, c.linkOwner), 0);
+        const QString problem = WriteTargetProblem(link);
+        if (c.followed) {
+            EXPECT_EQ(problem, "");
+            continue;
+        }
+        EXPECT_EQ(problem, QString::fromUtf8("Der symbolische Verweis gehört einem anderen Benutzer und liegt in einem "
+                                             "Ordner, in den alle schreiben dürfen; ihm wird nicht gefolgt."));
+        // --render refuses it with exit status 2 and leaves the file behind the link alone.
+        const Outcome outcome = save(Entry::Render, link);
+        EXPECT_EQ(outcome.status, 2) << outcome.message.toStdString();
+        EXPECT_TRUE(outcome.message.contains(problem)) << outcome.message.toStdString();
+        EXPECT_EQ(contentOf(victim), kOldFile);
+        EXPECT_EQ(WriteFileAtomically(link, "neu"), problem);
+        EXPECT_EQ(contentOf(victim), kOldFile);
+        EXPECT_TRUE(S_ISLNK(entryMode(link)));
+    }
+}
+
+// Ctrl+C, SIGTERM or SIGHUP in the middle of a write: the process ends by the signal, the hidden
+// new file is gone and the old file is as it was. The signal comes at each step after the new
+// file exists (a child process takes it, the test watches).
+TEST_F(FileWritingTest, AnInterruptedWriteLeavesNoHiddenFileBehind)
+{
+    const QString path = file("karte.png");
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        for (const WriteFault::Stage stage : {WriteFault::Stage::Write, WriteFault::Stage::Sync, WriteFault::Stage::Close,
+                                              WriteFault::Stage::Rename}) {
+            SCOPED_TRACE(testing::Message() << "signal " << signal << ", step " << static_cast<int>(stage));
+            writeOld(path);
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                RemoveTemporaryOnSignals();
+                WriteFault fault;
+                fault.stage = stage;
+                fault.signal = signal;
+                SetWriteFault(fault);
+                WriteFileAtomically(path, QByteArray(100000, 'n'));
+                ::_exit(0); // not reached when the signal ends the child
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+            EXPECT_EQ(filesIn(folder.path()), QStringList{"karte.png"});
+            EXPECT_EQ(contentOf(path), kOldFile);
+        }
     }
 }
 

@@ -128,7 +128,12 @@ TEST(StartOptions, TheParsersReasonsAreGerman)
     const std::pair<QStringList, const char*> cases[] = {
         {{"s", "--help=3"}, "--help nimmt keinen Wert an."},
         {{"s", "--paper=ja"}, "--paper nimmt keinen Wert an."},
-        {{"s", "--bunt"}, "Unbekannte Option: bunt"},
+        {{"s", "--bunt"}, "Unbekannte Option: --bunt"},
+        {{"s", "--foo=3"}, "Unbekannte Option: --foo"},
+        {{"s", "-x"}, "Unbekannte Option: -x"},
+        {{"s", "--show", ""}, "--show: keine Ebene angegeben"},
+        {{"s", "--show", ",,,"}, "--show: keine Ebene angegeben"},
+        {{"s", "--show= , "}, "--show: keine Ebene angegeben"},
         {{"s", "--zoom"}, "Nach --zoom fehlt der Wert."},
     };
     for (const auto& [arguments, reason] : cases) {

@@ -11,11 +11,18 @@
 #include <QListWidget>
 #include <QSettings>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
 
 #include <set>
+
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 // The program's own streams with one of them replaced by a stream we own and may damage.
@@ -109,6 +116,52 @@ TEST(Startup, QtsFileDialogWritesNothingIntoTheHomeFolder)
     EXPECT_TRUE(QFileInfo::exists(written)) << written.toStdString();
     EXPECT_FALSE(written.startsWith(QDir::homePath())) << written.toStdString();
     EXPECT_TRUE(written.startsWith(QDir::tempPath())) << written.toStdString();
+}
+
+// The settings folders of earlier starts that were killed: removed at the next start when their
+// process is gone; a live start's folder, another user's, a link and a file are left alone.
+TEST(Startup, SettingsFoldersOfEndedStartsAreRemoved)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const pid_t ended = ::fork(); // a process id that was and is no more
+    ASSERT_GE(ended, 0);
+    if (ended == 0)
+        ::_exit(0);
+    ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
+    auto makeFolder = [&](const QString& name, const QByteArray& pid) {
+        EXPECT_TRUE(QDir(temp.path()).mkdir(name));
+        if (pid.isEmpty())
+            return;
+        QFile file(temp.filePath(name + "/pid"));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(pid);
+    };
+    makeFolder("sternkarte-Ende01", QByteArray::number(ended) + "\n");     // ended: removed
+    makeFolder("sternkarte-Lebt01", QByteArray::number(::getpid()));        // this process: kept
+    makeFolder("sternkarte-Neu001", {});                                     // without pid, new: kept
+    makeFolder("sternkarte-Alt001", {});                                     // without pid, old: removed
+    const QByteArray old = QFile::encodeName(temp.filePath("sternkarte-Alt001"));
+    const timespec longAgo[2] = {{std::time(nullptr) - 3600, 0}, {std::time(nullptr) - 3600, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, old.constData(), longAgo, 0), 0);
+    makeFolder("sternkarte-Unsinn", "kein Prozess");                          // unreadable pid: kept
+    makeFolder("andere-Ende01", QByteArray::number(ended));                  // not ours by name: kept
+    makeFolder("ziel", QByteArray::number(ended));
+    ASSERT_TRUE(QFile::link(temp.filePath("ziel"), temp.filePath("sternkarte-Link01"))); // a link: kept
+    QStringList kept{"andere-Ende01", "sternkarte-Link01", "sternkarte-Lebt01", "sternkarte-Neu001",
+                     "sternkarte-Unsinn", "ziel"};
+    int expected = 2;
+    if (::geteuid() == 0) { // another user's ended folder: kept
+        makeFolder("sternkarte-Fremd1", QByteArray::number(ended));
+        ASSERT_EQ(::chown(QFile::encodeName(temp.filePath("sternkarte-Fremd1")).constData(), 4711, 4711), 0);
+        kept << "sternkarte-Fremd1";
+    }
+    EXPECT_EQ(RemoveStaleSettingsFolders(temp.path()), expected);
+    QStringList left = QDir(temp.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    left.sort();
+    kept.sort();
+    EXPECT_EQ(left, kept);
+    EXPECT_TRUE(QFileInfo::exists(temp.filePath("ziel/pid")));
 }
 
 TEST_F(WindowTest, TheAboutBoxCarriesTheCreditsAndTheLicencesOfTheData)

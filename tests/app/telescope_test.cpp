@@ -9,7 +9,9 @@
 #include "tests/app/indi_server.h"
 #include "tests/support/window_fixture.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
+#include <QTimeZone>
 #include <QLineEdit>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -96,7 +98,11 @@ TEST_F(TelescopeTest, ConnectsFollowsAGotoReportByReportAndSyncs)
     ASSERT_TRUE(waitFor([this] { return distanceTo(4.0, 60.0) < 0.1; }))
         << state().mount.raDateHours << " " << state().mount.decDateDegrees;
     EXPECT_GT(reports.count(), 1);
-    EXPECT_EQ(form->repaintCount() - repaintsBefore, reports.count()); // one paint per report
+    // The reticle is painted once a frame at most, never more often than reports come (one
+    // more for the chart centred on the mount when following began).
+    QTest::qWait(50);
+    EXPECT_GE(form->repaintCount() - repaintsBefore, 1);
+    EXPECT_LE(form->repaintCount() - repaintsBefore, reports.count() + 1);
     double ra, dec;
     DateToChart(state(), state().mount.jdUt, state().mount.raDateHours, state().mount.decDateDegrees, ra, dec);
     EXPECT_NEAR(state().centreRa, ra * 15.0, 1e-9);
@@ -207,7 +213,7 @@ TEST_F(TelescopeTest, AServerThatHangsUpAtOnceRefusesTheConnection)
     form->connectTelescope();
     ASSERT_TRUE(waitFor([this] { return !messages.isEmpty(); }));
     EXPECT_TRUE(messages.front().startsWith(QString("Keine Verbindung zum INDI-Server 127.0.0.1:%1").arg(port))
-                || messages.front() == QString("Die Verbindung zum INDI-Server 127.0.0.1:%1 ist abgebrochen.").arg(port))
+                || messages.front().startsWith(QString("Die Verbindung zum INDI-Server 127.0.0.1:%1 ist abgebrochen.").arg(port)))
         << messages.front().toStdString();
     QTest::qWait(500); // nothing more comes, and the window knows it has no server
     EXPECT_EQ(messages.size(), 1) << messages.join("\n").toStdString();
@@ -262,7 +268,9 @@ TEST_F(TelescopeTest, ALostServerIsReportedAndTheWindowCarriesOn)
     const int port = server->port();
     server.reset(); // the server ends in the middle of the slew
     ASSERT_TRUE(waitFor([this] { return !messages.isEmpty(); }));
-    EXPECT_EQ(messages.front(), QString("Die Verbindung zum INDI-Server 127.0.0.1:%1 ist abgebrochen.").arg(port));
+    // It was slewing: it may well go on without a client.
+    EXPECT_EQ(messages.front(), QString("Die Verbindung zum INDI-Server 127.0.0.1:%1 ist abgebrochen. Das Teleskop "
+                                        "bewegt sich womöglich noch.").arg(port));
     EXPECT_FALSE(form->telescopeReady());
     EXPECT_FALSE(state().mount.on); // the reticle is gone
     EXPECT_FALSE(action("haltTelescope")->isEnabled());
@@ -303,6 +311,12 @@ TEST_F(TelescopeTest, ATargetBelowTheHorizonIsAskedAboutFirst)
     berlin.latitude = 52.5;
     berlin.longitude = 13.4;
     form->setObserver(berlin);
+    // The chart at the present moment in Berlin, whatever the computer's own zone.
+    form->setClockSource([] { return QDateTime::currentDateTimeUtc().toTimeZone(QTimeZone("Europe/Berlin")).time(); });
+    const QDate today = QDateTime::currentDateTimeUtc().toTimeZone(QTimeZone("Europe/Berlin")).date();
+    state().dateYear = static_cast<std::uint16_t>(today.year());
+    state().dateMonth = static_cast<std::uint16_t>(today.month());
+    state().dateDay = static_cast<std::uint16_t>(today.day());
     struct Case {
         double decDegrees;
         bool asked;
@@ -318,6 +332,17 @@ TEST_F(TelescopeTest, ATargetBelowTheHorizonIsAskedAboutFirst)
                 << questions.front().toStdString();
         }
     }
+    // The chart shows another day than today: the question says the mount is asked about now,
+    // at the observer's clock time.
+    const int shownDay = state().dateDay;
+    state().dateDay = shownDay == 1 ? 2 : 1;
+    questions.clear();
+    EXPECT_FALSE(form->slewTo({"Ziel", 3.0, -80.0, false}));
+    ASSERT_EQ(questions.size(), 1);
+    const QString now = QDateTime::currentDateTimeUtc().toTimeZone(QTimeZone("Europe/Berlin")).toString("HH:mm");
+    EXPECT_TRUE(questions.front().startsWith("„Ziel“ steht jetzt, ") && questions.front().contains(", unter dem Horizont (Höhe -"))
+        << questions.front().toStdString() << " (now " << now.toStdString() << ")";
+    state().dateDay = shownDay;
     // With a location the status line gives the mount's altitude and azimuth.
     EXPECT_TRUE(form->statusLineText().contains(", Höhe ")) << form->statusLineText().toStdString();
 }

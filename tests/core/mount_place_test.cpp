@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cmath>
 #include <string>
 
@@ -126,6 +128,27 @@ TEST(MountPlace, RefusesTargetsBelowTheHorizonOnlyWithALocation)
         EXPECT_EQ(TargetBelowHorizon(*c.observer, jd, c.raHours, c.decDegrees), c.refused) << c.decDegrees;
     EXPECT_NEAR(AltitudeOfDate(berlin, jd, 1.0, 90.0), 52.5, 1e-9);
     EXPECT_EQ(BelowHorizonQuestion("Canopus", -37.4), "„Canopus“ steht unter dem Horizont (Höhe -37°). Trotzdem schwenken?");
+    // The chart at another moment: the question says the mount is asked about now.
+    EXPECT_EQ(BelowHorizonQuestion("Canopus", -37.6, "08:11"),
+              "„Canopus“ steht jetzt, 08:11, unter dem Horizont (Höhe -38°). Trotzdem schwenken?");
+}
+
+TEST(MountPlace, OnlyPossiblePlacesAreTakenFromAMount)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double raHours, decDegrees;
+        bool possible;
+    };
+    const Case cases[] = {
+        {5.5, -12.25, true}, {0.0, -90.0, true},  {24.0, 90.0, true},   // the edges of the sky
+        {nan, 10.0, false},  {5.0, nan, false},   {inf, 10.0, false},   {5.0, -inf, false},
+        {1e308, 0.0, false}, {0.0, -1e308, false}, {25.0, 0.0, false},  {-0.001, 0.0, false},
+        {5.0, 91.0, false},  {5.0, -100.0, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PossibleMountPlace(c.raHours, c.decDegrees), c.possible) << c.raHours << " " << c.decDegrees;
 }
 
 TEST(MountPlace, StatusTextNamesThePlaceAndWithALocationAltitudeAndAzimuth)
