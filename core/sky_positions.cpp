@@ -64,7 +64,7 @@ DeepSkyObject ReadDeepSkyHead(const std::vector<std::string>& lines, std::size_t
     DeepSkyObject object;
     object.name = Cp1252ToUtf8(lines[i]);
     object.type = ReadTypeCode(lines[i + 1]);
-    object.mag = ParseCatalogueNumber(lines[i + 2]);
+    object.mag = object.limitMag = ParseCatalogueNumber(lines[i + 2]);
     object.point = MakeSkyPoint(ParseCatalogueNumber(lines[i + 3]) * kRadiansPerDegree,
                                 ParseCatalogueNumber(lines[i + 4]) * kRadiansPerDegree);
     return object;
@@ -86,6 +86,16 @@ std::vector<DeepSkyObject> ReadNgcIcObjects(const std::vector<std::string>& line
     objects.reserve(lines.size() / 10);
     for (std::size_t i = 0; i + 10 <= lines.size(); i += 10) {
         DeepSkyObject object = ReadDeepSkyHead(lines, i);
+        // The magnitude line: V ("10.1"), a blue magnitude ("12.3 B") or empty (none known).
+        const std::string& magnitude = lines[i + 2];
+        if (magnitude.find_first_not_of(' ') == std::string::npos) {
+            object.band = DeepSkyObject::Band::Unknown;
+            object.mag = kUnknownDeepSkyMag;
+            object.limitMag = -kUnknownDeepSkyMag;
+        } else if (magnitude.size() > 2 && magnitude.compare(magnitude.size() - 2, 2, " B") == 0) {
+            object.band = DeepSkyObject::Band::B;
+            object.limitMag = object.mag - kBlueToVisualMag;
+        }
         object.majorArcmin = ParseCatalogueNumber(lines[i + 5]);
         object.minorArcmin = ParseCatalogueNumber(lines[i + 6]);
         object.positionAngle = ParseCatalogueNumber(lines[i + 7]);

@@ -14,7 +14,7 @@ eight text catalogues that the program embeds:
   star4.txt   deep-sky objects (5 lines an object)
   star5.txt   constellations (5 lines a constellation, 89 records)
   milkyway.txt  the Milky Way's outline (a line "level count" a ring, then its points)
-  ngcic.txt   the NGC and IC objects with their axes (deep_sky_catalogue.py; 10 lines an object)
+  ngcic.txt   the NGC and IC objects of OpenNGC with their axes (deep_sky_catalogue.py; 10 lines an object)
 
 All positions are referred to the mean equator and equinox of 2004.0. Every file
 is Windows-1252 text with CR LF after every line. Standard library only; the
@@ -1115,6 +1115,7 @@ def parse_args():
     parser.add_argument("--stellarium", help="Stellarium data folder (default SRC/root/usr/share/stellarium)")
     parser.add_argument("--de-qm", help="Stellarium's German sky-culture translation (default: under --stellarium)")
     parser.add_argument("--roman87", help="astropy's constellation_data_roman87.dat (default: under SRC/root)")
+    parser.add_argument("--openngc", help="OpenNGC.kscat of kstars-data (default SRC/root/usr/share/kstars/OpenNGC.kscat)")
     parser.add_argument("--nearby", default=os.path.join(here, "nearby-stars.csv"),
                         help="table of nearby stars without a Hipparcos number (default: beside this script)")
     parser.add_argument("--out", default=os.path.join(repo, "resources", "catalogues"), help="output folder")
@@ -1122,6 +1123,7 @@ def parse_args():
     args.d3c = args.d3c or os.path.join(args.src, "package")
     args.d3c_data = os.path.join(args.d3c, "data")
     args.stellarium = args.stellarium or os.path.join(args.src, "root", "usr", "share", "stellarium")
+    args.openngc = args.openngc or os.path.join(args.src, "root", "usr", "share", "kstars", "OpenNGC.kscat")
     args.de_qm = args.de_qm or os.path.join(args.stellarium, "translations", "stellarium-skycultures", "de.qm")
     if not args.roman87:
         args.roman87 = ""
@@ -1129,7 +1131,7 @@ def parse_args():
             if "constellation_data_roman87.dat" in files:
                 args.roman87 = os.path.join(base, "constellation_data_roman87.dat")
                 break
-    for path in (args.d3c_data, args.stellarium, args.de_qm, args.roman87, args.nearby):
+    for path in (args.d3c_data, args.stellarium, args.de_qm, args.roman87, args.nearby, args.openngc):
         if not path or not os.path.exists(path):
             fail(f"input not found: {path or 'constellation_data_roman87.dat'} (see README.md)")
     return args
@@ -1157,7 +1159,7 @@ def main():
     con = constellation_lines(args.d3c_data)
     dso, dso_count = deep_sky_lines(args.d3c_data)
     milky_way, milky_way_rings, milky_way_points = milky_way_lines(args.d3c_data)
-    ngcic, ngcic_summary = deep_sky_catalogue_lines(os.path.join(args.stellarium, "nebulae", "default"), dso,
+    ngcic, ngcic_summary = deep_sky_catalogue_lines(args.openngc, os.path.join(args.stellarium, "nebulae", "default"), dso,
                                                     j2000_to_2004, fmt_short, fmt_fixed, GREEK, check, fail)
     faint = faint_catalogue(args, stars)
 
@@ -1196,8 +1198,12 @@ def main():
     print(f"Milky Way: {milky_way_rings} rings, {milky_way_points} points")
     check_deep_sky_catalogue(read_back(out["ngcic"]), read_back(out["star4"]), check)
     counts_text = ", ".join(f"type {k}: {v}" for k, v in sorted(ngcic_summary["counts"].items()))
-    print(f"NGC and IC (Stellarium deep-sky catalogue {ngcic_summary['version']}): {ngcic_summary['today']} "
+    print(f"NGC and IC ({ngcic_summary['version']}): {ngcic_summary['today']} "
           f"objects of star4 ({ngcic_summary['shaped']} with axes), {ngcic_summary['new']} more ({counts_text})")
+    tally = ngcic_summary["tally"]
+    print(f"  left out by kind {tally['left_out_kind']}, too faint or unmeasured {tally['too_faint']}; "
+          f"untyped kept by Stellarium's type {tally['untyped_kept']}, finer nebula kind {tally['finer_kind']}; "
+          f"V from Stellarium {tally['v_from_stellarium']}, B only {tally['blue']}, no magnitude {tally['no_magnitude']}")
     for name in ("zstar0", "star1", "star2", "star3", "star4", "star5", "star6", "milkyway", "ngcic"):
         with open(out[name], "rb") as f:
             line_count = f.read().count(b"\r\n")
