@@ -235,7 +235,7 @@ ChartHit FindDrawnObject(const ChartState& state, double jdUt, const std::vector
         return best;
     for (std::size_t k = 0; k < deepSky.size(); ++k) {
         const DeepSkyObject& object = deepSky[k];
-        if (!(object.limitMag < DeepSkyMagLimit(state)))
+        if (!(DeepSkyLimitMag(object) < DeepSkyMagLimit(state)))
             continue;
         int px = 0, py = 0;
         if (toPixel(object.point.ra, object.point.dec, px, py))

@@ -64,7 +64,7 @@ DeepSkyObject ReadDeepSkyHead(const std::vector<std::string>& lines, std::size_t
     DeepSkyObject object;
     object.name = Cp1252ToUtf8(lines[i]);
     object.type = ReadTypeCode(lines[i + 1]);
-    object.mag = object.limitMag = ParseCatalogueNumber(lines[i + 2]);
+    object.mag = ParseCatalogueNumber(lines[i + 2]);
     object.point = MakeSkyPoint(ParseCatalogueNumber(lines[i + 3]) * kRadiansPerDegree,
                                 ParseCatalogueNumber(lines[i + 4]) * kRadiansPerDegree);
     return object;
@@ -91,10 +91,8 @@ std::vector<DeepSkyObject> ReadNgcIcObjects(const std::vector<std::string>& line
         if (magnitude.find_first_not_of(' ') == std::string::npos) {
             object.band = DeepSkyObject::Band::Unknown;
             object.mag = kUnknownDeepSkyMag;
-            object.limitMag = -kUnknownDeepSkyMag;
         } else if (magnitude.size() > 2 && magnitude.compare(magnitude.size() - 2, 2, " B") == 0) {
             object.band = DeepSkyObject::Band::B;
-            object.limitMag = object.mag - kBlueToVisualMag;
         }
         object.majorArcmin = ParseCatalogueNumber(lines[i + 5]);
         object.minorArcmin = ParseCatalogueNumber(lines[i + 6]);

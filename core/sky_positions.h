@@ -46,18 +46,15 @@ struct DeepSkyObject {
     std::string name;
     int type = 0;
     double mag = 0.0;
-    // The magnitude the deep-sky limit compares: V, or a blue magnitude less 0.8 (galaxies are
-    // about that much brighter in V than in B); below every limit when no magnitude is known.
-    double limitMag = 0.0;
-    // How the NGC and IC catalogue gave the magnitude: V, B (no V known) or none at all.
-    enum class Band : unsigned char { V, B, Unknown };
-    Band band = Band::V;
     SkyPoint point;
     double majorArcmin = 0.0;
     double minorArcmin = 0.0;
     double positionAngle = 0.0;
     std::string kind{};
     std::string otherNames{};
+    // How the NGC and IC catalogue gave the magnitude: V, B (no V known) or none at all.
+    enum class Band : unsigned char { V, B, Unknown };
+    Band band = Band::V;
 };
 
 // Reads a figure-line or boundary list: values in pairs, right ascension then declination in
@@ -73,8 +70,18 @@ std::vector<ConstellationLabel> ReadConstellationLabels(const std::vector<std::s
 // The magnitude a deep-sky object without a known one is sorted by (its label comes last);
 // its limit magnitude is the negative, so that every limit shows it.
 inline constexpr double kUnknownDeepSkyMag = 99.0;
-// What a blue magnitude is lessened by to stand in for V in the deep-sky limit.
+// What a blue magnitude is lessened by to stand in for V in the deep-sky limit (galaxies are
+// about that much brighter in V than in B).
 inline constexpr double kBlueToVisualMag = 0.8;
+
+// The magnitude the deep-sky limit compares: V, or B less kBlueToVisualMag; below every limit
+// when no magnitude is known.
+inline double DeepSkyLimitMag(const DeepSkyObject& object)
+{
+    return object.band == DeepSkyObject::Band::B         ? object.mag - kBlueToVisualMag
+           : object.band == DeepSkyObject::Band::Unknown ? -kUnknownDeepSkyMag
+                                                         : object.mag;
+}
 
 // Reads the deep-sky list, five lines a record (name, type code, magnitude, right ascension and
 // declination in degrees, turned into radians here): the whole records the list holds.
