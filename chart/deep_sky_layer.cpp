@@ -39,7 +39,7 @@ void DrawDeepSkyLayer(ChartCanvas& canvas, const ChartView& view, double magLimi
 {
     const Rgb fontColour = canvas.state().fontColour;
     for (const DeepSkyObject& object : objects) {
-        if (!(object.mag < magLimit))
+        if (!(DeepSkyLimitMag(object) < magLimit))
             continue;
         const ProjectedPoint p = view.project(object.point);
         if (!ChartView::isStrictlyVisible(p))

@@ -180,7 +180,11 @@ std::string DeepSkyInfoText(const ChartState& state, const DeepSkyObject& object
     }
     const char* kind = known ? facts.kind.c_str() : !object.kind.empty() ? object.kind.c_str() : DeepSkyKindOfType(object.type);
     text += Line(Wording("ObjectInfo", "Art"), Wording("DeepSky", kind));
-    text += Line("m", Fixed(object.mag, 1) + " mag");
+    // The catalogue's blue magnitude where it knows no V, said so.
+    if (object.band == DeepSkyObject::Band::Unknown)
+        text += Line("m", Wording("ObjectInfo", "unbekannt"));
+    else
+        text += Line("m", Fixed(object.mag, 1) + (object.band == DeepSkyObject::Band::B ? " mag (B)" : " mag"));
     text += Line(Wording("ObjectInfo", "Größe"), known ? SizeText(facts.majorArcmin, facts.minorArcmin)
                                                         : SizeText(object.majorArcmin, object.minorArcmin));
     double ra = object.point.ra * kDegreesPerRadian;
@@ -231,7 +235,7 @@ ChartHit FindDrawnObject(const ChartState& state, double jdUt, const std::vector
         return best;
     for (std::size_t k = 0; k < deepSky.size(); ++k) {
         const DeepSkyObject& object = deepSky[k];
-        if (!(object.mag < DeepSkyMagLimit(state)))
+        if (!(DeepSkyLimitMag(object) < DeepSkyMagLimit(state)))
             continue;
         int px = 0, py = 0;
         if (toPixel(object.point.ra, object.point.dec, px, py))

@@ -4,7 +4,9 @@
 #include "core/wording.h"
 
 #include "astro/angle_constants.h"
+#include "catalogue/star_identifiers.h"
 #include "core/case_fold.h"
+#include "core/star_cells.h"
 #include "core/search_names.h"
 
 #include <algorithm>
@@ -213,6 +215,16 @@ void SkySearch::addStars(const CatalogueLists& lists)
 {
     std::size_t aliasCount = 0;
     const SearchAlias* aliases = StarAliases(aliasCount);
+    // The stars' Flamsteed, Hipparcos and HD numbers, one line a star, where the lists are the
+    // built-in star catalogue (a list of another length has none).
+    const std::vector<std::string>* identifiers = nullptr;
+    try {
+        const std::vector<std::string>& builtIn = BuiltInStarIdentifierLines();
+        if (builtIn.size() == lists.starNames.size() && !builtIn.empty()
+            && ParseStarIdentifiers(builtIn.front()).nameLine == lists.starNames.front())
+            identifiers = &builtIn;
+    } catch (const CatalogueError&) {
+    }
     for (std::size_t k = 0; k < lists.starNames.size() && 4 * k + 1 < lists.starPositionText.size(); ++k) {
         const std::string line = Cp1252ToUtf8(lists.starNames[k]);
         const std::size_t comma = line.find(',');
@@ -235,8 +247,12 @@ void SkySearch::addStars(const CatalogueLists& lists)
         const std::string shownName = ShownStarName(name);
         const std::string shownDesignation = ShownStarNameLine(designation);
 
+        const std::vector<std::string> numbers =
+            identifiers != nullptr ? ParseStarIdentifiers(Cp1252ToUtf8((*identifiers)[k])).numbers : std::vector<std::string>{};
         SearchHit hit;
         hit.label = named ? shownName : !designation.empty() ? shownDesignation : hdNumber;
+        if (hit.label.empty() && !numbers.empty())
+            hit.label = numbers.front();
         if (hit.label.empty())
             continue;
         hit.kind = SearchKind::Star;
@@ -262,6 +278,9 @@ void SkySearch::addStars(const CatalogueLists& lists)
         }
         if (!hdNumber.empty())
             addKey(hdNumber, named || !designation.empty() ? hit.label + " (" + hdNumber + ")" : hdNumber);
+        for (const std::string& number : numbers)
+            if (number != hdNumber && number != designation)
+                addKey(number, number == hit.label ? number : hit.label + " (" + number + ")");
     }
 }
 
@@ -405,6 +424,24 @@ std::vector<SearchHit> SkySearch::find(const std::string& query, std::size_t max
     for (std::uint32_t e = 0; e < entries_.size(); ++e)
         if (rank[e] != kNoMatch)
             byRank[rank[e]].push_back(e);
+    // "HIP 39337" that no star of the catalogue carries: a faint star, found by its number alone.
+    if (byRank[0].empty() && key.rfind("hip ", 0) == 0 && key.size() <= 12
+        && key.find_first_not_of("0123456789", 4) == std::string::npos && key.size() > 4) {
+        const std::uint32_t hip = static_cast<std::uint32_t>(std::stoul(key.substr(4)));
+        try {
+            for (const FaintStar& star : BuiltInFaintStarSky().stars)
+                if (star.hip == hip) {
+                    SearchHit hit;
+                    hit.label = "HIP " + std::to_string(hip);
+                    hit.kind = SearchKind::Star;
+                    hit.raHours = star.ra * kHoursPerRadian;
+                    hit.decDegrees = star.dec * kDegreesPerRadian;
+                    hits.push_back(hit);
+                    break;
+                }
+        } catch (const CatalogueError&) {
+        }
+    }
     for (const std::vector<std::uint32_t>& group : byRank)
         for (std::uint32_t e : group) {
             if (hits.size() == maxHits)

@@ -86,6 +86,14 @@ std::vector<DeepSkyObject> ReadNgcIcObjects(const std::vector<std::string>& line
     objects.reserve(lines.size() / 10);
     for (std::size_t i = 0; i + 10 <= lines.size(); i += 10) {
         DeepSkyObject object = ReadDeepSkyHead(lines, i);
+        // The magnitude line: V ("10.1"), a blue magnitude ("12.3 B") or empty (none known).
+        const std::string& magnitude = lines[i + 2];
+        if (magnitude.find_first_not_of(' ') == std::string::npos) {
+            object.band = DeepSkyObject::Band::Unknown;
+            object.mag = kUnknownDeepSkyMag;
+        } else if (magnitude.size() > 2 && magnitude.compare(magnitude.size() - 2, 2, " B") == 0) {
+            object.band = DeepSkyObject::Band::B;
+        }
         object.majorArcmin = ParseCatalogueNumber(lines[i + 5]);
         object.minorArcmin = ParseCatalogueNumber(lines[i + 6]);
         object.positionAngle = ParseCatalogueNumber(lines[i + 7]);

@@ -52,6 +52,9 @@ struct DeepSkyObject {
     double positionAngle = 0.0;
     std::string kind{};
     std::string otherNames{};
+    // How the NGC and IC catalogue gave the magnitude: V, B (no V known) or none at all.
+    enum class Band : unsigned char { V, B, Unknown };
+    Band band = Band::V;
 };
 
 // Reads a figure-line or boundary list: values in pairs, right ascension then declination in
@@ -64,13 +67,30 @@ SkyPath ReadSkyPath(const std::vector<std::string>& values);
 // holds, in catalogue order.
 std::vector<ConstellationLabel> ReadConstellationLabels(const std::vector<std::string>& lines);
 
+// The magnitude a deep-sky object without a known one is sorted by (its label comes last);
+// its limit magnitude is the negative, so that every limit shows it.
+inline constexpr double kUnknownDeepSkyMag = 99.0;
+// What a blue magnitude is lessened by to stand in for V in the deep-sky limit (galaxies are
+// about that much brighter in V than in B).
+inline constexpr double kBlueToVisualMag = 0.8;
+
+// The magnitude the deep-sky limit compares: V, or B less kBlueToVisualMag; below every limit
+// when no magnitude is known.
+inline double DeepSkyLimitMag(const DeepSkyObject& object)
+{
+    return object.band == DeepSkyObject::Band::B         ? object.mag - kBlueToVisualMag
+           : object.band == DeepSkyObject::Band::Unknown ? -kUnknownDeepSkyMag
+                                                         : object.mag;
+}
+
 // Reads the deep-sky list, five lines a record (name, type code, magnitude, right ascension and
 // declination in degrees, turned into radians here): the whole records the list holds.
 std::vector<DeepSkyObject> ReadDeepSkyObjects(const std::vector<std::string>& lines);
 
 // Reads the NGC and IC list, ten lines a record: the five of the deep-sky list, then major and
 // minor axis (arc minutes), position angle (degrees), kind and other names (Windows-1252 text
-// made UTF-8): the whole records the list holds.
+// made UTF-8): the whole records the list holds. The magnitude line holds V, or B followed by
+// " B", or nothing when no magnitude is known.
 std::vector<DeepSkyObject> ReadNgcIcObjects(const std::vector<std::string>& lines);
 
 // A point carried to the chart year of `matrix` (ChartYearPrecessionMatrix): the position

@@ -1,6 +1,7 @@
 #include "core/star_info.h"
 
 #include "catalogue/catalogues.h"
+#include "catalogue/star_identifiers.h"
 #include "core/angle_text.h"
 #include "core/chart_frame_text.h"
 #include "core/shown_names.h"
@@ -35,10 +36,98 @@ bool leadingInteger(const std::string& text, std::size_t& pos, int& value)
     pos = static_cast<std::size_t>(result.ptr - text.data()) + 1;
     return true;
 }
+// The Greek letters as the name lines spell them, German and English.
+struct GreekSpelling {
+    const char* word;
+    const char* letter;
+};
+constexpr GreekSpelling kGreek[] = {
+    {"Alpha", "α"}, {"Beta", "β"}, {"Gamma", "γ"}, {"Delta", "δ"}, {"Epsilon", "ε"}, {"Zeta", "ζ"},
+    {"Eta", "η"}, {"Theta", "θ"}, {"Iota", "ι"}, {"Kappa", "κ"}, {"Lambda", "λ"}, {"My", "μ"}, {"Mu", "μ"},
+    {"Ny", "ν"}, {"Nu", "ν"}, {"Xi", "ξ"}, {"Omikron", "ο"}, {"Omicron", "ο"}, {"Pi", "π"}, {"Rho", "ρ"},
+    {"Sigma", "σ"}, {"Tau", "τ"}, {"Ypsilon", "υ"}, {"Upsilon", "υ"}, {"Phi", "φ"}, {"Chi", "χ"},
+    {"Psi", "ψ"}, {"Omega", "ω"},
+};
+constexpr const char* kSuperscriptDigits[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+
+bool isDigitChar(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// "Alpha" -> "α", "Pi2" -> "π²"; empty when the word is no Greek letter.
+std::string GreekForm(const std::string& word)
+{
+    std::size_t end = word.size();
+    while (end > 0 && isDigitChar(word[end - 1]))
+        --end;
+    for (const GreekSpelling& g : kGreek) {
+        if (word.compare(0, end, g.word) == 0 && std::char_traits<char>::length(g.word) == end) {
+            std::string form = g.letter;
+            for (std::size_t i = end; i < word.size(); ++i)
+                form += kSuperscriptDigits[word[i] - '0'];
+            return form;
+        }
+    }
+    return {};
+}
 } // namespace
 
-std::string StarInfoText(const std::string& nameLine, const std::vector<std::string>& details,
-                         const std::vector<std::string>& constellations, std::optional<double> placeOfDateAt)
+std::string StarBoxTitle(const std::string& nameLine, std::string* designationOut)
+{
+    const std::size_t comma = nameLine.find(',');
+    const std::string head = nameLine.substr(0, comma);
+    const std::string tail = comma == std::string::npos ? std::string() : nameLine.substr(comma + 1);
+    const std::size_t blank = head.find(' ');
+    std::string designation;
+    if (blank != std::string::npos && blank + 1 < head.size()) {
+        const std::string abbreviation = head.substr(0, blank);
+        const std::string rest = head.substr(blank + 1);
+        // The letter or number, then perhaps a component letter ("Psi1 A", "61 B").
+        const std::size_t space = rest.find(' ');
+        const std::string first = rest.substr(0, space);
+        const std::string component = space == std::string::npos ? std::string() : rest.substr(space);
+        const std::string greek = GreekForm(first);
+        if (!greek.empty())
+            designation = greek + " " + abbreviation + component;
+        else if (!first.empty() && isDigitChar(first[0]) && first.find_first_not_of("0123456789") == std::string::npos)
+            designation = first + " " + abbreviation + component;
+        else if (rest.find_first_of("0123456789") != std::string::npos)
+            designation = rest; // a catalogue name: "Ross 248", "GJ 1005"
+    }
+    if (designationOut != nullptr)
+        *designationOut = designation;
+    std::string number;
+    if (tail.size() > 1 && tail[0] == 's' && tail.find_first_not_of("0123456789", 1) == std::string::npos)
+        number = "SAO " + tail.substr(1);
+    else if (tail.size() > 2 && tail.front() == '(' && tail.back() == ')')
+        number = tail.substr(1, tail.size() - 2);
+    const bool named = !tail.empty() && number.empty();
+    if (named)
+        return designation.empty() ? tail : tail + " (" + designation + ")";
+    if (!designation.empty())
+        return designation;
+    if (!number.empty())
+        return number;
+    return nameLine;
+}
+
+std::string StarDesignationsLine(const std::string& designation, const std::vector<std::string>& numbers)
+{
+    std::string line = designation;
+    for (const std::string& number : numbers) {
+        // A Flamsteed designation with its component letter holds the bare number already.
+        if (!designation.empty() && designation.compare(0, number.size(), number) == 0)
+            continue;
+        line += (line.empty() ? "" : ", ") + number;
+    }
+    return line;
+}
+
+namespace {
+std::string StarInfoTextWithNumbers(const std::string& nameLine, const std::vector<std::string>& details,
+                                    const std::vector<std::string>& constellations, std::optional<double> placeOfDateAt,
+                                    const std::vector<std::string>& numbers)
 {
     const std::size_t records = details.size() / 9;
     std::size_t match = records;
@@ -48,7 +137,10 @@ std::string StarInfoText(const std::string& nameLine, const std::vector<std::str
             break;
         }
     }
-    std::string text = ShownStarNameLine(Cp1252ToUtf8(nameLine));
+    std::string designation;
+    std::string text = StarBoxTitle(ShownStarNameLine(Cp1252ToUtf8(nameLine)), &designation);
+    if (!numbers.empty())
+        text += kLineBreak + StarDesignationsLine(designation, numbers);
     if (match == records)
         return text;
 
@@ -77,13 +169,20 @@ std::string StarInfoText(const std::string& nameLine, const std::vector<std::str
         text += kLineBreak + PlaceOfDateText(raHours, decDegrees, *placeOfDateAt);
     return text;
 }
+} // namespace
+
+std::string StarInfoText(const std::string& nameLine, const std::vector<std::string>& details,
+                         const std::vector<std::string>& constellations, std::optional<double> placeOfDateAt)
+{
+    return StarInfoTextWithNumbers(nameLine, details, constellations, placeOfDateAt, {});
+}
 
 std::string StarInfoText(const std::string& nameLine, const std::vector<std::string>& constellations,
                          const std::vector<EmbeddedStream>& streams, std::optional<double> placeOfDateAt)
 {
     std::vector<std::string> details;
     LoadCatalogue(details, "star6", streams);
-    return StarInfoText(nameLine, details, constellations, placeOfDateAt);
+    return StarInfoTextWithNumbers(nameLine, details, constellations, placeOfDateAt, BuiltInStarNumbers(nameLine));
 }
 
 bool MatchDrawnLabel(const std::string& entry, int x, int y, std::string& nameLine)

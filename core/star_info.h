@@ -18,11 +18,24 @@ std::string StarInfoText(const std::string& nameLine, const std::vector<std::str
                          const std::vector<std::string>& constellations,
                          std::optional<double> placeOfDateAt = std::nullopt);
 
-// The same, reading the details catalogue "star6" afresh from `streams` for this one request.
+// The same, reading the details catalogue "star6" afresh from `streams` for this one request,
+// with the line of every designation of the built-in star below the title.
 // Throws CatalogueError when it cannot be read.
 std::string StarInfoText(const std::string& nameLine, const std::vector<std::string>& constellations,
                          const std::vector<EmbeddedStream>& streams = EmbeddedStreams(),
                          std::optional<double> placeOfDateAt = std::nullopt);
+
+// The title of a star's information box from its name line (UTF-8, in the language shown): the
+// proper name with the designation in brackets ("Deneb (α Cyg)"), else the designation ("ι Cas",
+// "61 Cyg A", "Ross 248"), else the catalogue number ("HD 12345", "SAO 12345"); a name line of
+// another form stands as it is. `designation` receives the designation alone ("α Cyg"; empty
+// when there is none).
+std::string StarBoxTitle(const std::string& nameLine, std::string* designation = nullptr);
+
+// The line of every designation below the title: the designation, then the other numbers (the
+// Flamsteed number where the designation is not that already, Hipparcos and HD), separated by
+// commas ("α Cyg, 50 Cyg, HIP 102098, HD 197345"); empty when there are none.
+std::string StarDesignationsLine(const std::string& designation, const std::vector<std::string>& numbers);
 
 // Finds the entry of a drawn-label list ("x<TAB>y<TAB>name line") within 4 pixels of (x, y) in
 // both directions; gives the name line, or false when the entry is too far away.

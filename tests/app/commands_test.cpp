@@ -217,7 +217,7 @@ TEST_F(WindowTest, PressOnARecordedStarOpensItsInformation)
     form->pressOnChart(Qt::RightButton, sx + 4, sy + 4);
     EXPECT_EQ(boxes, 1);
     EXPECT_FALSE(form->dragActive());
-    EXPECT_TRUE(shownText.startsWith("CMa Alpha,Sirius\n\rSternbild: Großer Hund\n\r")) << shownText.toStdString();
+    EXPECT_TRUE(shownText.startsWith("Sirius (α CMa)\n\rα CMa, 9 CMa, HIP 32349, HD 48915\n\rSternbild: Großer Hund\n\r")) << shownText.toStdString();
     EXPECT_TRUE(shownText.contains("\n\rm = -1.4")) << shownText.toStdString();
     EXPECT_TRUE(shownText.contains("\n\rr = 8.6")) << shownText.toStdString();
     EXPECT_TRUE(shownText.contains("\n\ralpha = 6h45'")) << shownText.toStdString();

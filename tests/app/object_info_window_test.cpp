@@ -100,7 +100,7 @@ TEST_F(InfoBoxWindowTest, AStarsBoxGainsTheObserversLines)
     state().objectClassShown.fill(false);
     pressNear(101.29, -16.72, 0, 0);
     ASSERT_EQ(boxes, 1);
-    EXPECT_TRUE(shownText.startsWith("CMa Alpha,Sirius\n\rSternbild: Großer Hund\n\r")) << shownText.toStdString();
+    EXPECT_TRUE(shownText.startsWith("Sirius (α CMa)\n\rα CMa, 9 CMa, HIP 32349, HD 48915\n\rSternbild: Großer Hund\n\r")) << shownText.toStdString();
     for (const char* line : {"\n\rHöhe = ", "\n\rAzimut = ", "\n\rAufgang = ", "\n\rKulmination = ", "\n\rUntergang = "})
         EXPECT_TRUE(shownText.contains(QString::fromUtf8(line))) << line << "\n" << shownText.toStdString();
 }

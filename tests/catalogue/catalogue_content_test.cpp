@@ -12,7 +12,7 @@
 #include <set>
 
 namespace {
-const char* const kCatalogues[] = {"star1", "star2", "star3", "star4", "star5", "star6", "zstar0", "milkyway", "ngcic"};
+const char* const kCatalogues[] = {"star1", "star2", "star3", "star4", "star5", "star6", "zstar0", "milkyway", "ngcic", "starids"};
 
 std::string readSource(const std::string& name)
 {

@@ -234,7 +234,7 @@ TEST(DeepSkyShapes, ThePainterDrawsTheNgcIcObjectsToTheirOwnLimitAndTodaysListWi
         std::set<std::string> may, must;
         for (const DeepSkyObject& o : all) {
             const ProjectedPoint p = view.project(o.point);
-            if (o.mag < limit && ChartView::isStrictlyVisible(p)) {
+            if (DeepSkyLimitMag(o) < limit && ChartView::isStrictlyVisible(p)) {
                 may.insert(o.name);
                 if (view.isInsideSurface(p))
                     must.insert(o.name);

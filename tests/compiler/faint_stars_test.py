@@ -40,6 +40,40 @@ class MergeTest(unittest.TestCase):
                 got = [(hip, rec["vmag"]) for hip, rec in fs.merge_faint_stars(hipparcos, tycho, present)]
                 self.assertEqual(sorted(got), sorted(expected))
 
+    def test_double_stars_take_the_light_of_their_hipparcos_entry(self):
+        # Stellarium files HIP 39337 (Hipparcos V 9.14) only as its two components, 10.55 and
+        # 12.85: each carries its own light, so the star would fall below 10.5 and be lost.
+        hipparcos_v = {39337: 9.14, 500: 7.7, 600: 9.0}
+        cases = [
+            ("components only: the entry's V, at the brightest component",
+             [hip_record(39337, 10.55, component=1), hip_record(39337, 12.85, component=2)], [(39337, 9.14)]),
+            ("a single record keeps Stellarium's V",
+             [hip_record(600, 9.05)], [(600, 9.05)]),
+            ("a primary with a companion record is a double star too",
+             [hip_record(500, 8.3), hip_record(500, 9.0, component=1)], [(500, 7.7)]),
+            ("without a Hipparcos V the brightest component stands",
+             [hip_record(700, 9.9, component=1)], [(700, 9.9)]),
+        ]
+        for what, hipparcos, expected in cases:
+            with self.subTest(what):
+                got = [(hip, rec["vmag"]) for hip, rec in fs.merge_faint_stars(hipparcos, [], set(), hipparcos_v=hipparcos_v)]
+                self.assertEqual(sorted(got), sorted(expected))
+
+    def test_tycho_stars_filed_again_as_hipparcos_stars_are_found(self):
+        def at(arcsec_east, rec):
+            a = math.radians(arcsec_east / 3600.0)
+            rec["vector"] = (math.cos(a), math.sin(a), 0.0)
+            return rec
+
+        hipparcos = [at(0.0, hip_record(800, 9.60)), at(100.0, hip_record(801, 10.2, component=1))]
+        tycho = [
+            at(1.5, tycho_record(9.65)),    # 1.5" and 0.05 mag from HIP 800: the same star
+            at(2.5, tycho_record(9.60)),    # 2.5" away: another star
+            at(0.5, tycho_record(9.85)),    # 0.25 mag fainter: a companion
+            at(100.5, tycho_record(9.40)),  # within 0.1 of HIP 801's entry V 9.35, not of its component
+        ]
+        self.assertEqual(fs.tycho_duplicates(hipparcos, tycho, {801: 9.35}), [0, 3])
+
 
 class GridTest(unittest.TestCase):
     def test_zones_cover_the_sphere_once(self):

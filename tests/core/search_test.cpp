@@ -88,12 +88,11 @@ TEST(SkySearch, FortyOddSpellingsToTheirFirstHit)
     }
 }
 
-// The compiled catalogue keeps no Hipparcos numbers, a Flamsteed number only for a star without
-// a Bayer letter (58 Ori is Betelgeuse) and no IC object but M 24 and M 25: these find nothing,
+// Without the NGC and IC list no IC object but M 24 and M 25 is found; nonsense finds nothing,
 // rather than something wrong.
 TEST(SkySearch, WhatTheCatalogueDoesNotHoldFindsNothing)
 {
-    for (const char* typed : {"HIP 27989", "58 Ori", "IC 434", "xyzzy", "", "  ", "-"})
+    for (const char* typed : {"IC 434", "HIP 999999", "xyzzy", "", "  ", "-"})
         EXPECT_TRUE(Search().find(typed, 5).empty()) << '"' << typed << '"';
 }
 
@@ -259,4 +258,37 @@ TEST(SkySearch, FindsTheNgcAndIcObjectsByEveryNameAndNumber)
     for (const SearchHit& hit : search.find("M 42", 50))
         orion += hit.label.rfind("M 42", 0) == 0 ? 1 : 0;
     EXPECT_EQ(orion, 1u);
+}
+
+TEST(SkySearch, FindsEveryStarByItsNumbers)
+{
+    // Flamsteed, Hipparcos and HD numbers (SIMBAD): Deneb = 50 Cyg = HIP 102098 = HD 197345,
+    // Betelgeuse = 58 Ori = HIP 27989,
+    // 61 Cyg A = HIP 104214 = HD 201091, Sirius = HIP 32349 = HD 48915; HIP 39337 (V 9.14) is a
+    // faint star, found by its number alone.
+    static const SkySearch search(Catalogues(), BuiltInNgcIcLines());
+    struct Case { const char* typed; const char* first; double raHours, decDegrees; };
+    const Case cases[] = {
+        {"HIP 32349", "Sirius (HIP 32349)", 6.75, -16.72},
+        {"hip32349", "Sirius (HIP 32349)", 6.75, -16.72},
+        {"HD 48915", "Sirius (HD 48915)", 6.75, -16.72},
+        {"50 Cyg", "Deneb (50 Cyg)", 20.69, 45.28},
+        {"50 Cygni", "Deneb (50 Cyg)", 20.69, 45.28},
+        {"HIP 102098", "Deneb (HIP 102098)", 20.69, 45.28},
+        {"HD 201091", "61 A Cyg (HD 201091)", 21.12, 38.75},
+        {"61 Cygni", "61 A Cyg (61 Cyg)", 21.12, 38.75},
+        {"58 Ori", "Beteigeuze (58 Ori)", 5.92, 7.41},
+        {"HIP 27989", "Beteigeuze (HIP 27989)", 5.92, 7.41},
+        {"alpha Cyg", "Deneb (Alpha Cyg)", 20.69, 45.28},
+        {"HIP 39337", "HIP 39337", 8.04, -2.14},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const std::vector<SearchHit> hits = search.find(c.typed, 5);
+        ASSERT_FALSE(hits.empty());
+        EXPECT_EQ(hits[0].label, c.first);
+        EXPECT_EQ(hits[0].kind, SearchKind::Star);
+        EXPECT_NEAR(hits[0].raHours, c.raHours, 0.02);
+        EXPECT_NEAR(hits[0].decDegrees, c.decDegrees, 0.1);
+    }
 }

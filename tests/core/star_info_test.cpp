@@ -21,7 +21,7 @@ const std::vector<std::string> kDetails{
 TEST(StarInfoText, ListsTheStarsDataWithLineFeedThenCarriageReturn)
 {
     EXPECT_EQ(StarInfoText("Cas Iota", kDetails, kConstellations),
-              "Cas Iota\n\rSternbild: Kassiopeia\n\rM = 1.15 mag\n\rm = 4.7 mag\n\rr = 160 ly\n\rSKL = A5"
+              "ι Cas\n\rSternbild: Kassiopeia\n\rM = 1.15 mag\n\rm = 4.7 mag\n\rr = 160 ly\n\rSKL = A5"
               "\n\ralpha = 2h29'3\"\n\rdelta = 67°24'6\"\n\r(Äquinoktium 2004,0)");
 }
 
@@ -39,12 +39,12 @@ TEST(StarInfoText, InTheExactModeAddsThePlaceOfDate)
 TEST(StarInfoText, FollowsTheRulesForMissingValuesAndLookups)
 {
     // The first key that begins with the name line wins.
-    EXPECT_EQ(StarInfoText("Dra Psi", kDetails, kConstellations).substr(0, 30), "Dra Psi\n\rSternbild: Drache\n\rM ");
+    EXPECT_EQ(StarInfoText("Dra Psi", kDetails, kConstellations).substr(0, 29), "ψ Dra\n\rSternbild: Drache\n\rM ");
     // No constellation of that abbreviation, no absolute magnitude, no distance.
     EXPECT_EQ(StarInfoText("Xyz Far", kDetails, kConstellations),
               "Xyz Far\n\rm = 6.1 mag\n\rSKL = K0\n\ralpha = 1h30'0\"\n\rdelta = -0°30'0\"\n\r(Äquinoktium 2004,0)");
-    // A star without a record shows its name line alone.
-    EXPECT_EQ(StarInfoText("Ori Alpha,Beteigeuze", kDetails, kConstellations), "Ori Alpha,Beteigeuze");
+    // A star without a record shows its title alone.
+    EXPECT_EQ(StarInfoText("Ori Alpha,Beteigeuze", kDetails, kConstellations), "Beteigeuze (α Ori)");
     // Fields are held to ten characters; the umlaut of the catalogue arrives as UTF-8.
     const std::string sirius = StarInfoText("CMa Alpha", kDetails, kConstellations);
     EXPECT_NE(sirius.find("Sternbild: Großer Hund"), std::string::npos);
@@ -73,4 +73,45 @@ TEST(MatchDrawnLabel, AcceptsFourPixelsInEachDirectionNotFive)
     EXPECT_FALSE(MatchDrawnLabel("x\t1\tA", 0, 1, name));
     EXPECT_TRUE(MatchDrawnLabel("-3\t-4\tSonne", 0, 0, name));
     EXPECT_EQ(name, "Sonne");
+}
+
+TEST(StarBoxTitle, NameWithDesignationElseDesignationElseNumber)
+{
+    // Bayer letters as Greek letters with their digits raised (the Bright Star Catalogue's
+    // "Pi2 Peg" is written π² Peg), Flamsteed numbers with the constellation, component letters
+    // last, catalogue numbers as their catalogues write them.
+    struct Case { const char* nameLine; const char* title; const char* designation; };
+    const Case cases[] = {
+        {"Cyg Alpha,Deneb", "Deneb (α Cyg)", "α Cyg"},
+        {"Cas Iota", "ι Cas", "ι Cas"},
+        {"Peg Pi2", "π² Peg", "π² Peg"},
+        {"Dra Psi1 A,Dziban", "Dziban (ψ¹ Dra A)", "ψ¹ Dra A"},
+        {"Cyg 61 A", "61 Cyg A", "61 Cyg A"},
+        {"Tau 17,Elektra", "Elektra (17 Tau)", "17 Tau"},
+        {"And Ross 248", "Ross 248", "Ross 248"},
+        {"Ori Mu", "μ Ori", "μ Ori"},
+        {"Her ,s46148", "SAO 46148", ""},
+        {"Sco ,(HD 152408)", "HD 152408", ""},
+        {"Xyz Far", "Xyz Far", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nameLine);
+        std::string designation = "unchanged";
+        EXPECT_EQ(StarBoxTitle(c.nameLine, &designation), c.title);
+        EXPECT_EQ(designation, c.designation);
+    }
+}
+
+TEST(StarDesignationsLine, EveryDesignationOnceInItsOrder)
+{
+    // Deneb: alpha Cygni = 50 Cygni = HIP 102098 = HD 197345 (SIMBAD); 61 Cygni A = HIP 104214
+    // = HD 201091.
+    EXPECT_EQ(StarDesignationsLine("α Cyg", {"50 Cyg", "HIP 102098", "HD 197345"}), "α Cyg, 50 Cyg, HIP 102098, HD 197345");
+    EXPECT_EQ(StarDesignationsLine("61 Cyg A", {"61 Cyg", "HIP 104214", "HD 201091"}), "61 Cyg A, HIP 104214, HD 201091");
+    EXPECT_EQ(StarDesignationsLine("", {"HIP 32349"}), "HIP 32349");
+    EXPECT_EQ(StarDesignationsLine("", {}), "");
+    // The built-in box of Deneb carries them below its title.
+    const std::string deneb = StarInfoText("Cyg Alpha,Deneb", {});
+    EXPECT_EQ(deneb.substr(0, deneb.find("\n\r", deneb.find("\n\r") + 1)),
+              "Deneb (α Cyg)\n\rα Cyg, 50 Cyg, HIP 102098, HD 197345");
 }

@@ -14,7 +14,8 @@ eight text catalogues that the program embeds:
   star4.txt   deep-sky objects (5 lines an object)
   star5.txt   constellations (5 lines a constellation, 89 records)
   milkyway.txt  the Milky Way's outline (a line "level count" a ring, then its points)
-  ngcic.txt   the NGC and IC objects with their axes (deep_sky_catalogue.py; 10 lines an object)
+  ngcic.txt   the NGC and IC objects of OpenNGC with their axes (deep_sky_catalogue.py; 10 lines an object)
+  starids.txt every star's Flamsteed, Hipparcos and HD numbers (one line a star)
 
 All positions are referred to the mean equator and equinox of 2004.0. Every file
 is Windows-1252 text with CR LF after every line. Standard library only; the
@@ -614,7 +615,7 @@ def angular_distance(a, b):
 class Star:
     __slots__ = ("hip", "key", "vmag", "ra", "dec", "ra_j2000", "dec_j2000", "abbr",
                  "designation", "proper", "catalogue_numbers", "sp", "bv", "plx", "plx_err",
-                 "name_line")
+                 "name_line", "identifiers")
 
     def __init__(self):
         self.hip = None
@@ -622,6 +623,7 @@ class Star:
         self.designation = ""
         self.catalogue_numbers = []
         self.name_line = None
+        self.identifiers = []
 
 
 def build_stars(args, notes):
@@ -728,6 +730,12 @@ def build_stars(args, notes):
         sao = row[1].strip() if row and len(row) > 1 else ""
         hd = row[2].strip() if row and len(row) > 2 else ""
         s.catalogue_numbers = ([f"s{sao}"] if sao else []) + ([f"(HD {hd})"] if hd else []) + [f"(HIP {hip})"]
+        # Every number the star is found by: Flamsteed (in d3-celestial's constellation of the
+        # number), Hipparcos and HD.
+        flamsteed = (entry.get("flam") or "").strip()
+        flamsteed_in = (entry.get("c") or s.abbr).strip()
+        s.identifiers = ([f"{flamsteed} {flamsteed_in}"] if flamsteed.isdigit() and flamsteed_in in abbreviations else []) \
+            + [f"HIP {hip}"] + ([f"HD {hd}"] if hd.isdigit() else [])
         s.key = (s.vmag, 0, hip, "")
         stars.append(s)
 
@@ -968,7 +976,49 @@ def milky_way_lines(d3c):
     return lines, rings, points
 
 
-def faint_catalogue(args, stars):
+# A star's Hipparcos number (d3-celestial's number of the star) is confirmed when Stellarium's
+# Hipparcos record of that number lies this close to the star's J2000.0 place (and ten years of
+# its proper motion more: d3-celestial gives some fast stars at another epoch) and its V, or the
+# combined light of the number's records (a double star filed as its components), this close
+# to the star's V.
+HIP_CONFIRM_ARCSEC = 5.0
+HIP_CONFIRM_YEARS = 10.0
+HIP_CONFIRM_MAG = 0.5
+
+
+def check_hipparcos_numbers(args, stars):
+    """Cross-checks every star's Hipparcos number against the Hipparcos places held in
+    Stellarium's star files (levels 0 to 2, decoded as for the faint stars): the nearest record
+    of the number within HIP_CONFIRM_ARCSEC and HIP_CONFIRM_MAG. Gives the misses as texts."""
+    star_dir = os.path.join(args.stellarium, "stars", "default")
+    wanted = {s.hip for s in stars if s.hip}
+    records = {}
+    for level in range(3):
+        decoder = faint_stars.ZoneDecoder(level, 32)
+        for rec in faint_stars.read_hipparcos_level(os.path.join(star_dir, f"stars_{level}_0v0_8.cat"), level):
+            if rec["hip"] in wanted:
+                records.setdefault(rec["hip"], []).append((decoder.vector(rec["zone"], rec["x0"], rec["x1"]), rec["vmag"]))
+    pm = {hip: math.hypot(float(v[0]), float(v[1])) / 1000.0
+          for hip, v in read_tab_table(os.path.join(star_dir, "hip_pm.dat"), 3).items()}
+    misses = []
+    for s in stars:
+        if not s.hip:
+            continue
+        held = records.get(s.hip, [])
+        if not held:
+            misses.append(f"HIP {s.hip} (not in the star files)")
+            continue
+        v = (math.cos(s.dec_j2000) * math.cos(s.ra_j2000), math.cos(s.dec_j2000) * math.sin(s.ra_j2000),
+             math.sin(s.dec_j2000))
+        apart = min(math.degrees(2.0 * math.asin(min(1.0, math.dist(v, w) / 2.0))) * 3600.0 for w, _m in held)
+        combined = -2.5 * math.log10(sum(10.0 ** (-0.4 * m) for _w, m in held))
+        off = min([abs(m - s.vmag) for _w, m in held] + [abs(combined - s.vmag)])
+        if not (apart <= HIP_CONFIRM_ARCSEC + HIP_CONFIRM_YEARS * pm.get(s.hip, 0.0) and off <= HIP_CONFIRM_MAG):
+            misses.append(f"HIP {s.hip} ({apart:.1f}\", {off:.2f} mag)")
+    return misses
+
+
+def faint_catalogue(args, stars, notes):
     """The faint stars (faint_stars.py): Stellarium's Hipparcos and Tycho stars to 10.5 mag that
     today's catalogue does not hold, carried to 2004.0 like today's stars (four years of proper
     motion where Stellarium's hip_pm.dat has one, then the precession)."""
@@ -981,7 +1031,17 @@ def faint_catalogue(args, stars):
         return j2000_to_2004(ra, dec)
 
     present = {s.hip for s in stars if s.hip}
-    records = faint_stars.faint_star_records(star_dir, present, pm, to_2004, bv_colour_class)
+    # The Hipparcos V of every entry (d3-celestial's stars.14.json, numbered by HIP).
+    hipparcos_v = {f["id"]: float(f["properties"]["mag"])
+                   for f in load_json(os.path.join(args.d3c_data, "stars.14.json"))["features"]}
+    summary = {}
+    records = faint_stars.faint_star_records(star_dir, present, pm, to_2004, bv_colour_class, hipparcos_v, summary)
+    written = {r[5] for r in records if r[5]}
+    missing = sorted(h for h, v in hipparcos_v.items() if v <= faint_stars.FAINT_MAG_LIMIT
+                     and h not in present and h not in written)
+    notes.append(f"faint stars: {summary['tycho_duplicates']} Tycho stars left out as duplicates of a Hipparcos "
+                 f"star; Hipparcos stars to {faint_stars.FAINT_MAG_LIMIT} in neither catalogue: {len(missing)}"
+                 + (f" (HIP {', '.join(map(str, missing[:10]))})" if missing else ""))
     check(len(records) > 500000, f"only {len(records)} faint stars")
     check(all(1 <= r[4] <= 8 for r in records), "a faint star without colour class")
     check(not any(r[5] in present for r in records), "a faint star repeats a star of the catalogue")
@@ -1115,6 +1175,7 @@ def parse_args():
     parser.add_argument("--stellarium", help="Stellarium data folder (default SRC/root/usr/share/stellarium)")
     parser.add_argument("--de-qm", help="Stellarium's German sky-culture translation (default: under --stellarium)")
     parser.add_argument("--roman87", help="astropy's constellation_data_roman87.dat (default: under SRC/root)")
+    parser.add_argument("--openngc", help="OpenNGC.kscat of kstars-data (default SRC/root/usr/share/kstars/OpenNGC.kscat)")
     parser.add_argument("--nearby", default=os.path.join(here, "nearby-stars.csv"),
                         help="table of nearby stars without a Hipparcos number (default: beside this script)")
     parser.add_argument("--out", default=os.path.join(repo, "resources", "catalogues"), help="output folder")
@@ -1122,6 +1183,7 @@ def parse_args():
     args.d3c = args.d3c or os.path.join(args.src, "package")
     args.d3c_data = os.path.join(args.d3c, "data")
     args.stellarium = args.stellarium or os.path.join(args.src, "root", "usr", "share", "stellarium")
+    args.openngc = args.openngc or os.path.join(args.src, "root", "usr", "share", "kstars", "OpenNGC.kscat")
     args.de_qm = args.de_qm or os.path.join(args.stellarium, "translations", "stellarium-skycultures", "de.qm")
     if not args.roman87:
         args.roman87 = ""
@@ -1129,7 +1191,7 @@ def parse_args():
             if "constellation_data_roman87.dat" in files:
                 args.roman87 = os.path.join(base, "constellation_data_roman87.dat")
                 break
-    for path in (args.d3c_data, args.stellarium, args.de_qm, args.roman87, args.nearby):
+    for path in (args.d3c_data, args.stellarium, args.de_qm, args.roman87, args.nearby, args.openngc):
         if not path or not os.path.exists(path):
             fail(f"input not found: {path or 'constellation_data_roman87.dat'} (see README.md)")
     return args
@@ -1148,6 +1210,8 @@ def main():
         check(cls is not None, f"{s.name_line}: neither spectral type nor B-V")
         zstar0.extend((fmt_ra_rad(s.ra, 10), fmt_fixed(s.dec, 10), fmt_short(s.vmag), str(cls)))
     star3 = [s.name_line for s in stars]
+    starids = [";".join([s.name_line] + s.identifiers) for s in stars]
+    hip_misses = check_hipparcos_numbers(args, stars)
     order = sorted(range(len(stars)), key=lambda k: (len(stars[k].name_line), k))
     star6 = [field for k in order for field in star_details(stars[k])]
 
@@ -1157,9 +1221,9 @@ def main():
     con = constellation_lines(args.d3c_data)
     dso, dso_count = deep_sky_lines(args.d3c_data)
     milky_way, milky_way_rings, milky_way_points = milky_way_lines(args.d3c_data)
-    ngcic, ngcic_summary = deep_sky_catalogue_lines(os.path.join(args.stellarium, "nebulae", "default"), dso,
+    ngcic, ngcic_summary = deep_sky_catalogue_lines(args.openngc, os.path.join(args.stellarium, "nebulae", "default"), dso,
                                                     j2000_to_2004, fmt_short, fmt_fixed, GREEK, check, fail)
-    faint = faint_catalogue(args, stars)
+    faint = faint_catalogue(args, stars, notes)
 
     out = {
         "zstar0": write_catalogue(args.out, "zstar0", zstar0, 4),
@@ -1171,6 +1235,7 @@ def main():
         "star5": write_catalogue(args.out, "star5", con, 5),
         "milkyway": write_catalogue(args.out, "milkyway", milky_way, 1),
         "ngcic": write_catalogue(args.out, "ngcic", ngcic, 10),
+        "starids": write_catalogue(args.out, "starids", starids, 1),
     }
     faint_path = faint_stars.write_faint_catalogue(args.out, faint)
     required = ["Cen Alpha1,Rigil Kentaurus", "Cen Alpha2,Toliman", "Aur Alpha,Kapella", "Gem Alpha,Kastor",
@@ -1196,9 +1261,17 @@ def main():
     print(f"Milky Way: {milky_way_rings} rings, {milky_way_points} points")
     check_deep_sky_catalogue(read_back(out["ngcic"]), read_back(out["star4"]), check)
     counts_text = ", ".join(f"type {k}: {v}" for k, v in sorted(ngcic_summary["counts"].items()))
-    print(f"NGC and IC (Stellarium deep-sky catalogue {ngcic_summary['version']}): {ngcic_summary['today']} "
+    print(f"NGC and IC ({ngcic_summary['version']}): {ngcic_summary['today']} "
           f"objects of star4 ({ngcic_summary['shaped']} with axes), {ngcic_summary['new']} more ({counts_text})")
-    for name in ("zstar0", "star1", "star2", "star3", "star4", "star5", "star6", "milkyway", "ngcic"):
+    tally = ngcic_summary["tally"]
+    print(f"  left out by kind {tally['left_out_kind']}, too faint or unmeasured {tally['too_faint']}; "
+          f"untyped kept by Stellarium's type {tally['untyped_kept']}, finer nebula kind {tally['finer_kind']}; "
+          f"V from Stellarium {tally['v_from_stellarium']}, B only {tally['blue']}, no magnitude {tally['no_magnitude']}")
+    print(f"star numbers: {sum(1 for s in stars if s.hip)} stars with a Hipparcos number, "
+          f"{sum(1 for s in stars if s.identifiers and s.identifiers[0][0].isdigit())} with a Flamsteed number, "
+          f"{sum(1 for s in stars if any(i.startswith('HD ') for i in s.identifiers))} with an HD number; "
+          f"Hipparcos number not confirmed by place and magnitude: {', '.join(hip_misses) or 'none'}")
+    for name in ("zstar0", "star1", "star2", "star3", "star4", "star5", "star6", "milkyway", "ngcic", "starids"):
         with open(out[name], "rb") as f:
             line_count = f.read().count(b"\r\n")
         print(f"  {name}.txt: {line_count} lines")

@@ -1,5 +1,7 @@
-"""The NGC and IC objects of Stellarium's deep-sky catalogue (nebulae/default/catalog.dat and
-names.dat of the stellarium-data package), compiled into ngcic.txt.
+"""The NGC and IC objects of OpenNGC (Mattia Verga, CC BY-SA 4.0), as Debian's kstars-data
+package ships it (OpenNGC.kscat, an SQLite file), compiled into ngcic.txt, with Stellarium's
+deep-sky catalogue (nebulae/default/catalog.dat and names.dat of the stellarium-data package)
+for the V magnitudes, finer kinds and catalogue numbers that the SQLite file does not keep.
 
 catalog.dat is a gzip file holding a Qt data stream (big-endian): two strings (the catalogue's
 version and edition), then one record an object, read field by field here (see read_catalog).
@@ -9,6 +11,8 @@ ngcic.txt holds 10 lines a record:
     label, type code 1-4, magnitude, RA and Dec in degrees at 2004.0 (4 decimals),
     major and minor axis in arc minutes (1 decimal), position angle in degrees (north through
     east), the German kind, the other names separated by ";".
+The magnitude is V; a blue magnitude (where no V is known) is followed by " B"; an empty line
+means no magnitude is known.
 The first records repeat the objects of star4.txt, in its order, with the same first five lines
 (the program draws them from this list when the NGC/IC layer is on) and their axes where the
 catalogue knows the object; their kind and names lines stay empty (the program has them).
@@ -128,10 +132,107 @@ def magnitude(r):
     return r["v"] if r["v"] < 90 else r["b"]
 
 
-def shape_lines(r):
-    """Major and minor axis in arc minutes, position angle of the major axis in degrees; an
-    unknown minor axis (0) is taken equal to the major one. Where the catalogue's second axis is
-    the larger, the axes are swapped and the angle turned by 90 degrees."""
+# OpenNGC's kinds as the SQLite file codes them (the object type numbers of its format): the
+# program's class (1 galaxy, 2 globular cluster, 3 nebula, 4 open cluster) and the German kind.
+# Left out: 0 (a star), 13 (an asterism), 17 (a double or multiple star); 255 holds what the file
+# does not type, OpenNGC's non-existent objects and duplicates together with its clusters with
+# nebulosity, and is kept only where Stellarium's catalogue types the same object (below).
+OPENNGC_TYPE = {
+    3: (4, "Offener Sternhaufen"), 4: (2, "Kugelsternhaufen"), 5: (3, "Gasnebel"),
+    6: (3, "Planetarischer Nebel"), 7: (3, "Supernova-Überrest"), 8: (1, "Galaxie"),
+    14: (1, "Galaxiengruppe"), 15: (3, "Dunkelnebel"),
+}
+# Stellarium's finer kinds of a galaxy.
+FINER_GALAXY = {1: (1, "Aktive Galaxie"), 2: (1, "Radiogalaxie"), 3: (1, "Wechselwirkende Galaxie"),
+                4: (1, "Quasar")}
+# Stellarium's finer kinds of a gaseous nebula, and of an object the file leaves untyped.
+FINER_NEBULA = {12: (3, "Dunkelnebel"), 13: (3, "Reflexionsnebel"), 14: (3, "Gasnebel"),
+                15: (3, "Emissionsnebel"), 17: (3, "Emissionsnebel"), 19: (3, "Gasnebel"), 20: (3, "Gasnebel"),
+                16: (4, "Sternhaufen mit Nebel")}
+UNTYPED_KINDS = {**FINER_NEBULA, 5: (4, "Sternhaufen"), 6: (4, "Offener Sternhaufen"),
+                                      8: (4, "Sternassoziation"), 9: (4, "Sternwolke"), 7: (2, "Kugelsternhaufen"),
+                                      10: (3, "Nebel"), 11: (3, "Planetarischer Nebel"),
+                                      18: (3, "Supernova-Überrest")}
+# Stellarium's record of the same NGC or IC number is taken as the same object when it lies
+# within this many arc minutes of OpenNGC's place.
+SAME_OBJECT_ARCMIN = 2.0
+# Objects without any magnitude are kept when they are this large (arc minutes) and not galaxies.
+UNMEASURED_MIN_MAJOR = 5.0
+# The blue magnitude stands in for V less this much in the chart's deep-sky limit.
+BLUE_TO_VISUAL = 0.8
+# OpenNGC spells Greek letters as three-letter abbreviations ("tet Car Cluster").
+GREEK_ABBREVIATION = {
+    "alf": "α", "bet": "β", "gam": "γ", "del": "δ", "eps": "ε", "zet": "ζ", "eta": "η", "tet": "θ",
+    "iot": "ι", "kap": "κ", "lam": "λ", "mu": "μ", "nu": "ν", "xi": "ξ", "omi": "ο", "pi": "π",
+    "rho": "ρ", "sig": "σ", "tau": "τ", "ups": "υ", "phi": "φ", "chi": "χ", "psi": "ψ", "ome": "ω",
+}
+# Other catalogues' designations OpenNGC lists among the names.
+DESIGNATION = re.compile(r"^(NGC|IC|M|PGC|UGC A|UGC|MCG|ESO|C|Cr|Mel|Sh2|LBN|LDN|vdB|Ced|Arp|HCG|PK|Abell) ?[-+0-9]")
+
+
+def read_openngc(path, fail):
+    """The rows of OpenNGC.kscat: dicts of kind (the file's type number), ra and dec (degrees,
+    J2000), mag (None when unknown: B where OpenNGC gives B, else V), name, names (the list of its
+    long name), ident ("NGC0224"), major, minor (arc minutes, None when unknown), pa (degrees or
+    None); and the catalogue's version line."""
+    import sqlite3
+    if not os.path.exists(path):
+        fail(f"input not found: {path} (see README.md)")
+    db = sqlite3.connect(f"file:{path}?mode=ro", uri=True)
+    try:
+        meta = db.execute("select name, version, license, source from catalogs").fetchall()
+        rows = []
+        for kind, ra, dec, mag, name, long_name, ident, major, minor, pa in db.execute(
+                "select type, ra, dec, magnitude, name, long_name, catalog_identifier, major_axis, "
+                "minor_axis, position_angle from cat order by catalog_identifier, name"):
+            names = [n.strip() for n in (long_name or "").split(",") if n.strip()]
+            rows.append({"kind": kind, "ra": ra, "dec": dec, "mag": mag, "name": name, "names": names,
+                         "ident": ident, "major": major, "minor": minor, "pa": pa})
+    finally:
+        db.close()
+    if len(meta) != 1 or meta[0][0] != "OpenNGC" or meta[0][2] != "CC-BY-SA-4.0":
+        fail(f"OpenNGC.kscat: unexpected catalogue record {meta}")
+    return f"{meta[0][0]} (format version {meta[0][1]}, {meta[0][3].split('tag/')[-1].split(chr(39))[0]})", rows
+
+
+def number_of(ident):
+    """("NGC", 224) for "NGC0224", ("IC", 434) for "IC0434"; None otherwise (M 40, M 45, and the
+    components of an object, "NGC3690A", "IC0080 NED01")."""
+    m = re.fullmatch(r"(NGC|IC)(\d{4})", ident)
+    return (m.group(1), int(m.group(2))) if m else None
+
+
+def component_label(ident):
+    """The label of a component: "3690A", "IC 80 NED01"; None for a whole object."""
+    m = re.fullmatch(r"(NGC|IC)(\d{4}) ?([A-Z]{1,2}|NED\d\d)", ident)
+    if not m:
+        return None
+    number = str(int(m.group(2))) if m.group(1) == "NGC" else f"IC {int(m.group(2))}"
+    return number + (" " if m.group(3).startswith("NED") else "") + m.group(3)
+
+
+def separation_arcmin(ra1, dec1, ra2, dec2):
+    a1, d1, a2, d2 = map(math.radians, (ra1, dec1, ra2, dec2))
+    c = math.sin(d1) * math.sin(d2) + math.cos(d1) * math.cos(d2) * math.cos(a1 - a2)
+    return math.degrees(math.acos(max(-1.0, min(1.0, c)))) * 60.0
+
+
+def openngc_shape(row):
+    """Major and minor axis in arc minutes and the angle of the major axis, as lines; an unknown
+    minor axis is taken equal to the major one, an unknown angle as 0; no size: zeros."""
+    major, minor, pa = row["major"], row["minor"], row["pa"]
+    if not major or major <= 0:
+        return ("0.0", "0.0", "0")
+    if not minor or minor <= 0:
+        minor = major
+    pa = int(round(pa)) if pa is not None else 0
+    if minor > major:
+        major, minor, pa = minor, major, pa + 90
+    return fmt1(major), fmt1(minor), str(pa % 180)
+
+
+def stellarium_shape(r):
+    """The same for a record of Stellarium's catalogue (axes in degrees)."""
     major, minor, pa = r["major"] * 60.0, r["minor"] * 60.0, r["pa"]
     if minor <= 0:
         minor = major
@@ -152,99 +253,189 @@ def fmt1(value):
     return f"{value:.1f}"
 
 
-def deep_sky_catalogue_lines(nebulae_dir, star4_lines, j2000_to_2004, fmt_short, fmt_fixed, greek, check, fail):
+def limiting_magnitude(mag, band):
+    """The magnitude the chart's deep-sky limit compares: V, or B less BLUE_TO_VISUAL."""
+    if mag is None:
+        return None
+    return mag - BLUE_TO_VISUAL if band == "B" else mag
+
+
+def deep_sky_catalogue_lines(openngc_path, nebulae_dir, star4_lines, j2000_to_2004, fmt_short, fmt_fixed, greek,
+                             check, fail):
     """The lines of ngcic.txt and a summary dict. `greek` spells a Greek letter of a name out
     ("θ Car Cluster" becomes "Theta Car Cluster"), as the star names do."""
+    openngc_version, rows = read_openngc(openngc_path, fail)
     version, edition, records = read_catalog(os.path.join(nebulae_dir, "catalog.dat"), fail)
     names = read_names(os.path.join(nebulae_dir, "names.dat"))
+    stellarium = {}
     by = {key: {} for key in ("m", "ngc", "Mel", "PGC")}
     for r in records:
         for key in by:
             if r[key]:
                 by[key].setdefault(r[key], r)
+        for prefix, key in (("NGC", "ngc"), ("IC", "ic")):
+            if r[key]:
+                stellarium.setdefault((prefix, r[key]), []).append(r)
+
+    def same_in_stellarium(row):
+        """Stellarium's nearest record of the row's number, if it lies within SAME_OBJECT_ARCMIN."""
+        number = number_of(row["ident"])
+        best, best_sep = None, SAME_OBJECT_ARCMIN
+        for r in stellarium.get(number, []) if number else []:
+            sep = separation_arcmin(row["ra"], row["dec"], math.degrees(r["ra"]), math.degrees(r["dec"]))
+            if sep <= best_sep:
+                best, best_sep = r, sep
+        return best
+
+    # The Messier objects of the file: "M 31" rows, and M 102 named among NGC 5866's names.
+    messier = {}
+    for row in rows:
+        for n in [row["name"]] + row["names"]:
+            m = re.fullmatch(r"M (\d+)", n)
+            if m:
+                check(int(m.group(1)) not in messier, f"OpenNGC: M {m.group(1)} twice")
+                messier[int(m.group(1))] = row
+    check(sorted(messier) == list(range(1, 111)), "OpenNGC: not every Messier object is there")
+    for number, row in messier.items():
+        if number not in (40, 45):
+            check(number_of(row["ident"]) is not None, f"OpenNGC: M {number} without an NGC or IC number")
+    by_number = {number_of(row["ident"]): row for row in rows if number_of(row["ident"])}
+    check(len(by_number) == sum(1 for row in rows if number_of(row["ident"])), "OpenNGC: a number twice")
 
     lines = []
-    # Today's objects first, their lines as star4 has them.
+    # Today's objects first, their lines as star4 has them, the axes from OpenNGC (Stellarium's
+    # catalogue for the Hyades and the Large Magellanic Cloud, which OpenNGC does not hold).
     matched = 0
     today = set()
+    today_numbers = set()
     for j in range(0, len(star4_lines), 5):
         label = star4_lines[j]
         today.add(label)
+        row = None
         if label.startswith("M "):
-            r = by["m"].get(int(label[2:]))
+            row = messier.get(int(label[2:]))
+        elif label == "KMW":
+            row = by_number.get(("NGC", 292))
+        elif label.isdigit():
+            row = by_number.get(("NGC", int(label)))
+        shape = ("0.0", "0.0", "0")
+        if row is not None:
+            shape = openngc_shape(row)
+            if number_of(row["ident"]):
+                today_numbers.add(number_of(row["ident"]))
         elif label in STAR4_MATCH:
             key, number = STAR4_MATCH[label]
             r = by[key].get(number)
-        else:
-            r = by["ngc"].get(int(label))
-        shape = ("0.0", "0.0", "0")
-        if r is not None and r["major"] > 0:
-            shape = shape_lines(r)
+            if r is not None and r["major"] > 0:
+                shape = stellarium_shape(r)
+        if shape[0] != "0.0":
             matched += 1
         lines.extend(star4_lines[j:j + 5])
         lines.extend(shape)
         lines.extend(("", ""))
-    today_ngc = {r["ngc"] for label in today for r in [by["ngc"].get(int(label)) if label.isdigit() else None] if r}
-    today_ngc |= {r["ngc"] for r in by["m"].values() if r["ngc"]}
-    today_ngc.add(292)
-    today_ic = {r["ic"] for r in by["m"].values() if r["ic"]}
 
-    chosen = {}
-    for r in records:
-        if not (r["ngc"] or r["ic"]) or r["type"] not in STELLARIUM_TYPE:
+    chosen = []
+    counts = {1: 0, 2: 0, 3: 0, 4: 0}
+    tally = {"left_out_kind": 0, "untyped_kept": 0, "v_from_stellarium": 0, "blue": 0, "no_magnitude": 0,
+             "too_faint": 0, "finer_kind": 0}
+    for row in rows:
+        number = number_of(row["ident"])
+        if row in messier.values() or number in today_numbers:
             continue
-        mag = magnitude(r)
-        if not mag <= MAG_LIMIT or r["m"]:
+        if number is None:
+            component = component_label(row["ident"])
+            if component is None:
+                continue
+            number = (row["ident"][:3].rstrip("0123456789"), component)
+        twin = same_in_stellarium(row)
+        if row["kind"] in OPENNGC_TYPE:
+            code, kind = OPENNGC_TYPE[row["kind"]]
+            if row["kind"] == 5 and twin is not None and twin["type"] in FINER_NEBULA:
+                code, kind = FINER_NEBULA[twin["type"]]
+                tally["finer_kind"] += 1
+            elif row["kind"] == 8 and twin is not None and twin["type"] in FINER_GALAXY:
+                code, kind = FINER_GALAXY[twin["type"]]
+                tally["finer_kind"] += 1
+        elif row["kind"] == 255 and twin is not None and twin["type"] in UNTYPED_KINDS:
+            code, kind = UNTYPED_KINDS[twin["type"]]
+            tally["untyped_kept"] += 1
+        else:
+            tally["left_out_kind"] += 1
             continue
-        if r["ngc"] in today_ngc or (not r["ngc"] and r["ic"] in today_ic):
+        # The file's one magnitude is OpenNGC's B where it has one, else its V (it equals
+        # Stellarium's B for 9,200 objects and its V for 150, whose B is unknown). V comes from
+        # Stellarium's record of the same object where that record's B is the file's magnitude.
+        mag, band = row["mag"], None
+        if mag is not None:
+            band = "B"
+            if twin is not None and twin["v"] < 90 and (abs(twin["b"] - mag) < 0.006 or twin["b"] >= 90):
+                if abs(twin["v"] - mag) >= 0.006:
+                    tally["v_from_stellarium"] += 1
+                mag, band = twin["v"], "V"
+        elif twin is not None and magnitude(twin) < 90:
+            mag, band = magnitude(twin), "V" if twin["v"] < 90 else "B"
+            tally["v_from_stellarium"] += band == "V"
+        limit = limiting_magnitude(mag, band)
+        if limit is None:
+            if code == 1 or not row["major"] or row["major"] < UNMEASURED_MIN_MAJOR:
+                tally["too_faint"] += 1
+                continue
+            tally["no_magnitude"] += 1
+        elif limit > MAG_LIMIT:
+            tally["too_faint"] += 1
             continue
-        label = str(r["ngc"]) if r["ngc"] else f"IC {r['ic']}"
-        if label in today:
-            continue
-        # Two records of one number (a pair of galaxies catalogued as one): the brighter stays.
-        if label in chosen and magnitude(chosen[label]) <= mag:
-            continue
-        chosen[label] = r
+        tally["blue"] += band == "B"
+        chosen.append((row, number, code, kind, mag, band, limit, twin))
 
     def order(item):
-        label, r = item
-        return (magnitude(r), 0 if r["ngc"] else 1, r["ngc"] or r["ic"])
+        row, number, code, kind, mag, band, limit, twin = item
+        whole = int(re.match(r"\D*(\d+)", str(number[1])).group(1))
+        return (limit is None, limit if limit is not None else 0.0, number[0] != "NGC", whole, str(number[1]))
 
-    counts = {1: 0, 2: 0, 3: 0, 4: 0}
-    for label, r in sorted(chosen.items(), key=order):
-        code, kind = STELLARIUM_TYPE[r["type"]]
-        mag = magnitude(r)
+    for row, number, code, kind, mag, band, limit, twin in sorted(chosen, key=order):
         counts[code] += 1
-        ra, dec = j2000_to_2004(r["ra"], r["dec"])
+        if isinstance(number[1], str):
+            label = number[1]
+        else:
+            label = str(number[1]) if number[0] == "NGC" else f"IC {number[1]}"
+        ra, dec = j2000_to_2004(math.radians(row["ra"]), math.radians(row["dec"]))
         ra_text = fmt_fixed(math.degrees(ra) % 360.0, 4)
         if float(ra_text) >= 360.0:
             ra_text = fmt_fixed(0.0, 4)
-        other = []
-        if r["ngc"]:
-            other.append(f"NGC {r['ngc']}")
-        if r["ic"]:
-            other.append(f"IC {r['ic']}")
-        for key in SEARCHED_NUMBERS:
-            if r[key]:
-                other.append(f"{key} {r[key]}")
-        for prefix, number in (("NGC", r["ngc"]), ("IC", r["ic"])):
-            for name in names.get((prefix, str(number)), []) if number else []:
-                name = "".join(greek.get(c, c) for c in name)
-                if name not in other and ";" not in name:
-                    other.append(name)
-        text = ";".join(other)
+        # The object's own number, the catalogue numbers Stellarium's record adds (Caldwell,
+        # Collinder, Melotte ...), OpenNGC's other designations, then the common names.
+        other = [f"NGC {label}" if label[0].isdigit() else label]
+        if twin is not None:
+            for key in SEARCHED_NUMBERS:
+                if twin[key] and f"{key} {twin[key]}" not in other:
+                    other.append(f"{key} {twin[key]}")
+        common = []
+        for n in row["names"]:
+            n = re.sub(r"\b(" + "|".join(GREEK_ABBREVIATION) + r")\b", lambda m: GREEK_ABBREVIATION[m.group(1)], n)
+            n = "".join(greek.get(c, c) for c in n)
+            if n.startswith("the "):
+                n = n[4:]
+            if n not in other and n not in common:
+                (other if DESIGNATION.match(n) else common).append(n)
+        for name in names.get((number[0], str(number[1])), []) if twin is not None else []:
+            name = "".join(greek.get(c, c) for c in name)
+            if name not in common:
+                common.append(name)
+        text = ";".join(n for n in other + common if ";" not in n)
         check(_encodes(text), f"{label}: a name outside Windows-1252")
-        lines.extend((label, str(code), fmt_short(mag, 2), ra_text, fmt_fixed(math.degrees(dec), 4)))
-        lines.extend(shape_lines(r) if r["major"] > 0 else ("0.0", "0.0", "0"))
+        mag_text = "" if mag is None else fmt_short(mag, 2) + (" B" if band == "B" else "")
+        lines.extend((label, str(code), mag_text, ra_text, fmt_fixed(math.degrees(dec), 4)))
+        lines.extend(openngc_shape(row))
         lines.extend((kind, text))
-    summary = {"version": f"{version} {edition}", "today": len(star4_lines) // 5, "shaped": matched,
-               "new": len(chosen), "counts": counts}
+    summary = {"version": f"{openngc_version}; Stellarium {version} {edition}", "today": len(star4_lines) // 5,
+               "shaped": matched, "new": len(chosen), "counts": counts, "tally": tally}
     return lines, summary
 
 
 def check_deep_sky_catalogue(lines, star4_lines, check):
-    """The written ngcic.txt: whole records, today's objects first and unchanged, unique labels,
-    values in range, and a few objects against published values."""
+    """The written ngcic.txt: whole records, today's objects first and unchanged, every object in
+    the sky with a shape in range, no designation twice, and a few objects against the published
+    OpenNGC values."""
     check(len(lines) % 10 == 0, "ngcic: not whole records")
     records = [lines[k:k + 10] for k in range(0, len(lines), 10)]
     today = len(star4_lines) // 5
@@ -252,13 +443,24 @@ def check_deep_sky_catalogue(lines, star4_lines, check):
         check(records[j][:5] == star4_lines[5 * j:5 * j + 5], f"ngcic: record {j} is not star4's")
     labels = [r[0] for r in records]
     check(len(set(labels)) == len(labels), "ngcic: labels are not unique")
+    designations = {}
     for r in records:
         check(r[1] in ("1", "2", "3", "4"), f"ngcic {r[0]}: type {r[1]}")
         check(0.0 <= float(r[3]) < 360.0 and abs(float(r[4])) <= 90.0, f"ngcic {r[0]}: position")
         check(float(r[5]) >= float(r[6]) >= 0.0 and 0 <= int(r[7]) < 180, f"ngcic {r[0]}: shape")
+        check(re.fullmatch(r"(-?\d+(\.\d+)?( B)?)?", r[2]) is not None, f"ngcic {r[0]}: magnitude {r[2]!r}")
+        own = {r[0] if not r[0].isdigit() else f"NGC {r[0]}"}
+        own |= {n for n in r[9].split(";") if re.match(r"^(NGC|IC|M) \d+$", n)}
+        for d in own:
+            check(d not in designations, f"ngcic: {d} names both {designations.get(d)} and {r[0]}")
+            designations[d] = r[0]
     by_label = {r[0]: r for r in records}
-    # NGC 891: RC3 (de Vaucouleurs et al. 1991) 13.5' x 2.5', PA 22; an edge-on spiral.
-    check(by_label["891"][1] == "1" and by_label["891"][5] == "13.5", "ngcic: NGC 891")
-    # M 31's axes as the catalogue has them: 189.1' x 61.7' (RC3 D25 190' x 62').
-    check(by_label["M 31"][5:7] == ["189.1", "61.7"], "ngcic: M 31's axes")
+    # Published OpenNGC values (OpenNGC, Verga, release of 2021-03-06): axes and angle.
+    for label, axes in (("M 31", ["177.8", "69.7", "35"]), ("M 42", ["90.0", "60.0", "0"]),
+                        ("2079", ["1.1", "0.9", "160"]), ("7000", ["120.0", "30.0", "0"]),
+                        ("IC 434", ["90.0", "30.0", "0"]), ("IC 1396", ["14.0", "4.0", "0"])):
+        check(by_label[label][5:8] == axes, f"ngcic: {label}'s axes {by_label[label][5:8]}")
+    # NGC 2079 is the cluster in the Large Magellanic Cloud at 5h 39.6m -69 45'.
+    check(abs(float(by_label["2079"][3]) - 84.9) < 0.2 and abs(float(by_label["2079"][4]) + 69.76) < 0.02,
+          "ngcic: NGC 2079's place")
     check(by_label["7293"][1] == "3" and "Helix Nebula" in by_label["7293"][9].split(";"), "ngcic: NGC 7293")

@@ -174,25 +174,76 @@ def bv_of_index(index):
     return index / 32.0 - 0.5
 
 
-def merge_faint_stars(hipparcos, tycho, present_hip, mag_limit=FAINT_MAG_LIMIT):
+# A Tycho star this close (arc seconds) to a Hipparcos record and this close to its V is the
+# same star, filed twice.
+DUPLICATE_ARCSEC = 2.0
+DUPLICATE_MAG = 0.1
+
+
+def merge_faint_stars(hipparcos, tycho, present_hip, mag_limit=FAINT_MAG_LIMIT, hipparcos_v=None):
     """The faint stars to add to today's catalogue, as (hip or 0, record).
 
     hipparcos: decoded type-0 records (with 'hip'); tycho: type-1 records (no number);
-    present_hip: the Hipparcos numbers today's catalogue holds already. A Hipparcos number is
-    taken once, from its brightest record (the others are its companions, which share the
-    number); a number today's catalogue holds is left out, so that its record, name and
-    designation stay as they are; records without a number in the Hipparcos files are left out
-    too (they cannot be told from the Tycho stars). Every star fainter than mag_limit is left
-    out. The Tycho file holds only stars without a Hipparcos number, so all of them are kept."""
-    best = {}
+    present_hip: the Hipparcos numbers today's catalogue holds already; hipparcos_v: {hip: V}
+    of the Hipparcos Catalogue (the light of the whole entry). A Hipparcos number is taken
+    once, at its brightest record. Where Stellarium files a number as components of a double
+    star (component numbers above 0, or more than one record), each component carries only its
+    own light, so the star takes the Hipparcos V of the entry instead, as the star catalogue
+    does for its double stars; elsewhere Stellarium's V stands. A number today's catalogue holds
+    is left out, so that its record, name and designation stay as they are; records without a
+    number in the Hipparcos files are left out too (they cannot be told from the Tycho stars).
+    Every star fainter than mag_limit is left out. The Tycho file holds only stars without a
+    Hipparcos number; those that duplicate a Hipparcos record are left out beforehand
+    (tycho_duplicates)."""
+    hipparcos_v = hipparcos_v or {}
+    best, split = {}, set()
     for rec in hipparcos:
         hip = rec["hip"]
         if hip == 0 or hip in present_hip:
             continue
+        if hip in best or rec["component"] > 0:
+            split.add(hip)
         if hip not in best or (rec["vmag"], rec["component"]) < (best[hip]["vmag"], best[hip]["component"]):
             best[hip] = rec
+    for hip in split & set(best) & set(hipparcos_v):
+        best[hip] = dict(best[hip], vmag=hipparcos_v[hip])
     out = [(hip, rec) for hip, rec in best.items() if rec["vmag"] <= mag_limit]
     out += [(0, rec) for rec in tycho if rec["vmag"] <= mag_limit]
+    return out
+
+
+def tycho_duplicates(hipparcos, tycho, hipparcos_v=None):
+    """The indices of the Tycho records that lie within DUPLICATE_ARCSEC of a Hipparcos record
+    (any component) and within DUPLICATE_MAG of its V, or of the Hipparcos V of its entry: one
+    star filed in both files. Records carry their unit vector as 'vector'."""
+    hipparcos_v = hipparcos_v or {}
+    cell = math.radians(1.0 / 60.0)
+
+    def key(v):
+        return (int(math.floor(v[0] / cell)), int(math.floor(v[1] / cell)), int(math.floor(v[2] / cell)))
+
+    grid = {}
+    for rec in hipparcos:
+        grid.setdefault(key(rec["vector"]), []).append(rec)
+    limit = 2.0 * math.sin(math.radians(DUPLICATE_ARCSEC / 3600.0) / 2.0)
+    out = []
+    for k, rec in enumerate(tycho):
+        cx, cy, cz = key(rec["vector"])
+        for dx in (-1, 0, 1):
+            for dy in (-1, 0, 1):
+                for dz in (-1, 0, 1):
+                    for other in grid.get((cx + dx, cy + dy, cz + dz), ()):
+                        chord = math.dist(rec["vector"], other["vector"])
+                        mags = (other["vmag"], hipparcos_v.get(other["hip"], other["vmag"]))
+                        if chord <= limit and min(abs(rec["vmag"] - m) for m in mags) <= DUPLICATE_MAG + 1e-9:
+                            out.append(k)
+                            break
+                    else:
+                        continue
+                    break
+                else:
+                    continue
+                break
     return out
 
 
@@ -222,7 +273,8 @@ def _file_cell(ra, dec):
     return band, cell
 
 
-def faint_star_records(star_dir, present_hip, proper_motion, to_2004, bv_colour_class):
+def faint_star_records(star_dir, present_hip, proper_motion, to_2004, bv_colour_class, hipparcos_v=None,
+                       summary=None):
     """Decodes, merges and carries the faint stars to 2004.0.
 
     proper_motion: {hip: (pmRA cos dec, pmDec) in mas/yr}; to_2004(ra, dec, pm) gives the
@@ -238,8 +290,12 @@ def faint_star_records(star_dir, present_hip, proper_motion, to_2004, bv_colour_
     tycho = read_tycho_level(os.path.join(star_dir, "stars_3_1v0_4.cat"))
     for rec in tycho:
         rec["vector"] = decoder.vector(rec["zone"], rec["x0"], rec["x1"])
+    duplicates = set(tycho_duplicates(hipparcos, tycho, hipparcos_v))
+    tycho = [rec for k, rec in enumerate(tycho) if k not in duplicates]
+    if summary is not None:
+        summary["tycho_duplicates"] = len(duplicates)
     records = []
-    for hip, rec in merge_faint_stars(hipparcos, tycho, present_hip):
+    for hip, rec in merge_faint_stars(hipparcos, tycho, present_hip, hipparcos_v=hipparcos_v):
         x, y, z = rec["vector"]
         ra, dec = math.atan2(y, x) % (2.0 * math.pi), math.atan2(z, math.hypot(x, y))
         ra, dec = to_2004(ra, dec, proper_motion.get(hip) if hip else None)
