@@ -168,7 +168,21 @@ QImage MainWindow::frameForPaintBox(int width, int height, qreal devicePixelRati
         if (animationFrame_.deviceIndependentSize().toSize() == QSize(width, height))
             return animationFrame_;
     }
-    return paintChart(width, height, devicePixelRatio);
+    QImage frame = paintChart(width, height, devicePixelRatio);
+    if (!chartPainted_) {
+        chartPainted_ = true;
+        QTimer::singleShot(0, this, [this] { afterFirstPaint(); });
+    }
+    return frame;
+}
+
+void MainWindow::afterFirstPaint()
+{
+    if (endAfterFirstPaint_) {
+        QCoreApplication::exit(0);
+        return;
+    }
+    document_.startSearchBuild();
 }
 
 QString StartupFailureText(const CatalogueError& error)

@@ -89,6 +89,10 @@ public:
     QImage frameForPaintBox(int width, int height, qreal devicePixelRatio);
     // The last frame of the time animation, with its date stamp, until the next paint.
     const QImage& animationFrame() const { return animationFrame_; }
+    // Ends the program (status 0) once the first chart is painted, before anything that follows
+    // it: for timing the start as a whole process (the environment variable
+    // STERNKARTE_END_AFTER_FIRST_PAINT asks for it).
+    void endAfterFirstPaint() { endAfterFirstPaint_ = true; }
 
     // The clock's time of day, read wherever the chart instant is taken (the seconds never
     // count); replaceable so tests can fix the time.
@@ -291,6 +295,9 @@ private:
     void followApplicationPalette();
     void setToolbarIcon(QAbstractButton* button, const QIcon& day);
     void keepKeysInField(QWidget* field);
+    // After the first paint, with the window on the screen: the search is built on a thread of
+    // its own meanwhile, before the first key needs it.
+    void afterFirstPaint();
     // The edit field (or the follow box) `focus` belongs to, or null; Esc there leaves it: the
     // chart takes the keyboard, and the search field is emptied, which shows the whole list.
     QWidget* editFieldOf(QWidget* focus) const;
@@ -341,6 +348,8 @@ private:
     ClockSource clock_ = [] { return QTime::currentTime(); };
     QImage animationFrame_;
     bool animationFrameWaiting_ = false;
+    bool chartPainted_ = false;       // the first chart has been painted
+    bool endAfterFirstPaint_ = false;
     QFont stampFont_;
     int stampAscent_ = 0;
 
@@ -368,7 +377,6 @@ private:
     QTimer* animationTimer_ = nullptr;
     QTimer* yearAnimationTimer_ = nullptr;
     QLineEdit* searchField_ = nullptr;
-    std::unique_ptr<SkySearch> skySearch_; // built when the search field takes the keyboard, or on the first query
     QLabel* coordinateReading_ = nullptr;
     int listPageWidth_ = 0; // the side panel's width on the page of the bodies
     QLabel* statusLine_ = nullptr;

@@ -130,10 +130,8 @@ void MainWindow::filterObjectList()
         if (objectList_->item(row)->isHidden() != searching)
             objectList_->item(row)->setHidden(searching);
     if (searching) {
-        if (!skySearch_)
-            skySearch_ = std::make_unique<SkySearch>(document_.catalogues(), ChartDocument::ngcIcLines());
         // Below the hidden entries, so the list's own rows keep their places.
-        for (const SearchHit& hit : skySearch_->find(query, kListedHits)) {
+        for (const SearchHit& hit : document_.search().find(query, kListedHits)) {
             auto* item = new QListWidgetItem(QString::fromStdString(hit.label));
             item->setData(kSkyObjectRole, true);
             item->setData(kRaRole, hit.raHours);

@@ -89,8 +89,8 @@ std::optional<std::string> MainWindow::infoTextAt(int x, int y)
         if (faint && faintIndex >= BuiltInFaintStarSky().stars.size())
             continue;
         std::string text = faint ? FaintStarInfoText(BuiltInFaintStarSky().stars[faintIndex], placeOfDateAt)
-                                 : StarInfoText(nameLine, document_.catalogues().constellationList,
-                                                document_.streams(), placeOfDateAt);
+                                 : StarInfoText(nameLine, document_.starDetails(),
+                                                document_.catalogues().constellationList, placeOfDateAt);
         // The star's place for the observer's lines: the sky point at the pixel it is drawn at.
         int starX = 0, starY = 0;
         const char* end = entry.data() + entry.size();

@@ -200,6 +200,9 @@ int RunSternkarte(const std::vector<EmbeddedStream>& streams, const std::functio
         return 1;
     }
     form->applyStartOptions(options);
+    // Timing the start as a whole process: the program ends once the first chart is painted.
+    if (qEnvironmentVariableIsSet("STERNKARTE_END_AFTER_FIRST_PAINT"))
+        form->endAfterFirstPaint();
     FitIntoScreen(*form);
     form->show();
     // The window manager's frame is known once the window is shown: fitted again with it.

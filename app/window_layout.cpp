@@ -350,9 +350,10 @@ void MainWindow::keepKeysInField(QWidget* field)
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    // The search is built when the field takes the keyboard, before the first key needs it.
-    if (watched == searchField_ && event->type() == QEvent::FocusIn && !skySearch_)
-        skySearch_ = std::make_unique<SkySearch>(document_.catalogues(), ChartDocument::ngcIcLines());
+    // The search is built when the field takes the keyboard (on its own thread, if the first
+    // paint has not begun it already), before the first key needs it.
+    if (watched == searchField_ && event->type() == QEvent::FocusIn)
+        document_.startSearchBuild();
     // A key typed into an edit field or the follow box belongs to that field: the chart's keys
     // (arrows, Home, Page Up/Down, + and -) move the cursor or go into the text there. Esc and
     // the function keys stay the window's.

@@ -28,6 +28,8 @@ namespace {
 
 constexpr double kStartJd = 2460676.5;  // 1 January 2025
 constexpr double kStepDays = 0.0137;    // a different instant on every iteration
+// Untimed runs before each timing, so the caches and the branch predictors are warm.
+constexpr double kWarmUp = 0.2;
 
 const char* const kPlanetKeys[] = {"Merkur", "Venus", "Erde", "Mars", "Jupiter", "Saturn", "Uranus", "Neptun"};
 
@@ -227,7 +229,8 @@ void ExactAgainstSwe(benchmark::State& state, ExactCase c)
 void RegisterAll()
 {
     for (const ExactCase& c : kExactBodies) {
-        benchmark::RegisterBenchmark((std::string("BM_ExactPlace/") + c.name).c_str(), ExactPlaceBench, c.body);
+        benchmark::RegisterBenchmark((std::string("BM_ExactPlace/") + c.name).c_str(), ExactPlaceBench, c.body)
+            ->MinWarmUpTime(kWarmUp);
 #ifdef STERNKARTE_HAVE_SWE
         benchmark::RegisterBenchmark((std::string("BM_ExactAgainstSwe/") + c.name).c_str(), ExactAgainstSwe, c)
             ->Iterations(1)
@@ -236,20 +239,22 @@ void RegisterAll()
     }
     for (const char* key : kPlanetKeys) {
         benchmark::RegisterBenchmark((std::string("BM_PlanetPosition/") + key).c_str(), PlanetPositionBench,
-                                     std::string(key));
+                                     std::string(key))
+            ->MinWarmUpTime(kWarmUp);
 #ifdef STERNKARTE_HAVE_SWE
-        benchmark::RegisterBenchmark((std::string("BM_Swe_Planet/") + key).c_str(), SweBench, SweBodyOf(key));
+        benchmark::RegisterBenchmark((std::string("BM_Swe_Planet/") + key).c_str(), SweBench, SweBodyOf(key))
+            ->MinWarmUpTime(kWarmUp);
 #endif
     }
-    benchmark::RegisterBenchmark("BM_MoonPosition", BM_MoonPosition);
+    benchmark::RegisterBenchmark("BM_MoonPosition", BM_MoonPosition)->MinWarmUpTime(kWarmUp);
 #ifdef STERNKARTE_HAVE_SWE
-    benchmark::RegisterBenchmark("BM_Swe_Moon", SweBench, static_cast<int>(SE_MOON));
+    benchmark::RegisterBenchmark("BM_Swe_Moon", SweBench, static_cast<int>(SE_MOON))->MinWarmUpTime(kWarmUp);
 #endif
-    benchmark::RegisterBenchmark("BM_PlutoRaDec", BM_PlutoRaDec);
+    benchmark::RegisterBenchmark("BM_PlutoRaDec", BM_PlutoRaDec)->MinWarmUpTime(kWarmUp);
 #ifdef STERNKARTE_HAVE_SWE
-    benchmark::RegisterBenchmark("BM_Swe_Pluto", SweBench, static_cast<int>(SE_PLUTO));
+    benchmark::RegisterBenchmark("BM_Swe_Pluto", SweBench, static_cast<int>(SE_PLUTO))->MinWarmUpTime(kWarmUp);
 #endif
-    benchmark::RegisterBenchmark("BM_CeresPosition", BM_CeresPosition);
+    benchmark::RegisterBenchmark("BM_CeresPosition", BM_CeresPosition)->MinWarmUpTime(kWarmUp);
 #ifdef STERNKARTE_HAVE_SWE
     // Moshier's ephemeris has no asteroids: Ceres needs an asteroid file, which is not used
     // here. Time it only if the library can compute it.
@@ -257,15 +262,16 @@ void RegisterAll()
         double xx[6];
         char error[AS_MAXCH];
         if (swe_calc_ut(kStartJd, SE_CERES, kSweFlags, xx, error) >= 0)
-            benchmark::RegisterBenchmark("BM_Swe_Ceres", SweBench, static_cast<int>(SE_CERES));
+            benchmark::RegisterBenchmark("BM_Swe_Ceres", SweBench, static_cast<int>(SE_CERES))
+                ->MinWarmUpTime(kWarmUp);
         else
             std::fprintf(stderr, "Swiss Ephemeris cannot compute Ceres without data files, skipped: %s\n", error);
     }
 #endif
-    benchmark::RegisterBenchmark("BM_PrecessToChartYear", BM_PrecessToChartYear);
-    benchmark::RegisterBenchmark("BM_OnePaint", BM_OnePaint);
+    benchmark::RegisterBenchmark("BM_PrecessToChartYear", BM_PrecessToChartYear)->MinWarmUpTime(kWarmUp);
+    benchmark::RegisterBenchmark("BM_OnePaint", BM_OnePaint)->MinWarmUpTime(kWarmUp);
 #ifdef STERNKARTE_HAVE_SWE
-    benchmark::RegisterBenchmark("BM_Swe_OnePaint", BM_Swe_OnePaint);
+    benchmark::RegisterBenchmark("BM_Swe_OnePaint", BM_Swe_OnePaint)->MinWarmUpTime(kWarmUp);
 #endif
 }
 

@@ -1,8 +1,13 @@
-// Start-up cost of the catalogues: inflate, split and parse all of them, and the star table
-// rebuild that runs on every keystroke in the year field.
+// Start-up cost of the catalogues: inflate, split and parse all of them, the star details that
+// the first star box inflates (the document keeps them afterwards), and the star table rebuild
+// that runs on every keystroke in the year field. Each warms up untimed first.
 #include "catalogue/catalogues.h"
 
 #include <benchmark/benchmark.h>
+
+namespace {
+constexpr double kWarmUp = 0.2;
+} // namespace
 
 static void BM_LoadStartupCatalogues(benchmark::State& state)
 {
@@ -14,7 +19,7 @@ static void BM_LoadStartupCatalogues(benchmark::State& state)
         benchmark::DoNotOptimize(table.data());
     }
 }
-BENCHMARK(BM_LoadStartupCatalogues)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadStartupCatalogues)->Unit(benchmark::kMillisecond)->MinWarmUpTime(kWarmUp);
 
 static void BM_InflateStarDetails(benchmark::State& state)
 {
@@ -24,7 +29,7 @@ static void BM_InflateStarDetails(benchmark::State& state)
         benchmark::DoNotOptimize(details.data());
     }
 }
-BENCHMARK(BM_InflateStarDetails)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InflateStarDetails)->Unit(benchmark::kMillisecond)->MinWarmUpTime(kWarmUp);
 
 static void BM_BuildStarTable(benchmark::State& state)
 {
@@ -37,6 +42,6 @@ static void BM_BuildStarTable(benchmark::State& state)
     }
     state.counters["stars"] = static_cast<double>(table.size());
 }
-BENCHMARK(BM_BuildStarTable)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildStarTable)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
 
 BENCHMARK_MAIN();

@@ -22,6 +22,8 @@ namespace {
 constexpr int kWidth = 986;
 constexpr int kHeight = 694;
 const double kNight = JulianDayFromDate(2024, 12, 21) + 11.0 / 24.0;
+// Untimed runs before each timing: the surface's memory touched, the caches warm.
+constexpr double kWarmUp = 0.2;
 
 ChartState BerlinAtTheZenith()
 {
@@ -40,7 +42,7 @@ void TonightInBerlin(benchmark::State& s)
     for (auto _ : s)
         benchmark::DoNotOptimize(NightAt(kNight, 52.52, 13.40));
 }
-BENCHMARK(TonightInBerlin)->Unit(benchmark::kMillisecond);
+BENCHMARK(TonightInBerlin)->Unit(benchmark::kMillisecond)->MinWarmUpTime(kWarmUp);
 
 void HorizonLayer(benchmark::State& s)
 {
@@ -51,7 +53,7 @@ void HorizonLayer(benchmark::State& s)
     for (auto _ : s)
         DrawHorizonLayer(canvas, view, state, kNight + 0.4);
 }
-BENCHMARK(HorizonLayer)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HorizonLayer)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
 
 void GridLayer(benchmark::State& s)
 {
@@ -62,7 +64,7 @@ void GridLayer(benchmark::State& s)
     for (auto _ : s)
         DrawGridLayer(canvas, view);
 }
-BENCHMARK(GridLayer)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GridLayer)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
 } // namespace
 
 int main(int argc, char** argv)

@@ -1,6 +1,9 @@
-// The chart without a window, as a whole process: `sternkarte --render out.png` (and .svg,
-// .pdf) at 986 x 694, beside the start of the window to its first paint (in this process, on
-// the offscreen platform: building the window, loading the catalogues, showing and painting).
+// The chart as a whole process: `sternkarte --render out.png` (and .svg, .pdf) at 986 x 694, and
+// the window's start to its first paint in a new process (offscreen, ended by
+// STERNKARTE_END_AFTER_FIRST_PAINT), with each process's CPU seconds (user and system) as a
+// counter; bench/startup.sh gives the peak memory of each. Beside them the window alone made and painted in this process,
+// where the catalogues' pages are already touched and Qt is up: not the start a user waits for
+// (bench/startup.sh measures that from outside as well).
 //
 //   bench_render --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
@@ -12,30 +15,65 @@
 
 #include <QApplication>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
 namespace {
+// Untimed runs before each timing (for a process: the program's file in the page cache).
+constexpr double kWarmUp = 0.5;
+
+double ChildrenCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+        + 1e-6 * static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+}
+
+// Runs the program once per iteration; the counter: CPU seconds per process (user and system).
+void TimeProcess(benchmark::State& state, const QStringList& arguments, const QProcessEnvironment& environment)
+{
+    const double cpuBefore = ChildrenCpuSeconds();
+    for (auto _ : state) {
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(STERNKARTE_PROGRAM, arguments);
+        if (!program.waitForFinished(60000) || program.exitStatus() != QProcess::NormalExit || program.exitCode() != 0)
+            state.SkipWithError("the program failed");
+    }
+    state.counters["cpu_s"] = (ChildrenCpuSeconds() - cpuBefore) / static_cast<double>(state.iterations());
+}
+
 void renderProcess(benchmark::State& state, const char* suffix)
 {
     QTemporaryDir folder;
     const QString out = folder.filePath(QString("karte.") + suffix);
-    for (auto _ : state) {
-        QProcess program;
-        program.start(STERNKARTE_PROGRAM, {"--render", out, "--size", "986x694", "--date", "2004-10-29", "--time",
-                                           "21:00", "--centre", "5.5,0"});
-        if (!program.waitForFinished(60000) || program.exitCode() != 0)
-            state.SkipWithError("the render command failed");
-    }
+    TimeProcess(state,
+                {"--render", out, "--size", "986x694", "--date", "2004-10-29", "--time", "21:00", "--centre", "5.5,0"},
+                QProcessEnvironment::systemEnvironment());
 }
 
 void BM_RenderProcessPng(benchmark::State& state) { renderProcess(state, "png"); }
 void BM_RenderProcessSvg(benchmark::State& state) { renderProcess(state, "svg"); }
 void BM_RenderProcessPdf(benchmark::State& state) { renderProcess(state, "pdf"); }
-BENCHMARK(BM_RenderProcessPng)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RenderProcessSvg)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RenderProcessPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderProcessPng)->Unit(benchmark::kMillisecond)->MinWarmUpTime(kWarmUp);
+BENCHMARK(BM_RenderProcessSvg)->Unit(benchmark::kMillisecond)->MinWarmUpTime(kWarmUp);
+BENCHMARK(BM_RenderProcessPdf)->Unit(benchmark::kMillisecond)->MinWarmUpTime(kWarmUp);
 
-void BM_WindowStartToFirstPaint(benchmark::State& state)
+// A new process from its start to the window's first paint (the goal: 0.25 s CPU, 50 MB).
+void BM_WindowStartProcess(benchmark::State& state)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("STERNKARTE_END_AFTER_FIRST_PAINT", "1");
+    TimeProcess(state, {"--date", "2004-10-29", "--time", "21:00"}, environment);
+}
+BENCHMARK(BM_WindowStartProcess)->Unit(benchmark::kMillisecond)->MinWarmUpTime(kWarmUp);
+
+// The window made, shown and painted in this process, with the catalogues' pages touched before.
+void BM_WindowInThisProcess(benchmark::State& state)
 {
     for (auto _ : state) {
         MainWindow form;
@@ -44,7 +82,7 @@ void BM_WindowStartToFirstPaint(benchmark::State& state)
         benchmark::DoNotOptimize(form.viewGeometry().viewSize);
     }
 }
-BENCHMARK(BM_WindowStartToFirstPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowInThisProcess)->Unit(benchmark::kMillisecond)->MinWarmUpTime(kWarmUp);
 } // namespace
 
 int main(int argc, char** argv)

@@ -5,6 +5,8 @@
 #include "core/chart_instant.h"
 #include "core/star_cells.h"
 
+#include <chrono>
+
 namespace {
 
 CatalogueLists ReadCatalogues(const std::vector<EmbeddedStream>& streams)
@@ -56,4 +58,41 @@ ChartScene ChartDocument::scene()
 const std::vector<std::string>& ChartDocument::ngcIcLines()
 {
     return BuiltInNgcIcLines();
+}
+
+const SkySearch& ChartDocument::search()
+{
+    if (!search_) {
+        if (searchBuild_.valid())
+            search_ = searchBuild_.get(); // the future is empty afterwards, also when it throws
+        else
+            search_ = std::make_unique<const SkySearch>(catalogues_, ngcIcLines());
+    }
+    return *search_;
+}
+
+void ChartDocument::startSearchBuild()
+{
+    if (search_ || searchBuild_.valid())
+        return;
+    searchBuild_ = std::async(std::launch::async, [&lists = catalogues_] {
+        return std::make_unique<const SkySearch>(lists, ngcIcLines());
+    });
+}
+
+bool ChartDocument::searchReady() const
+{
+    return search_
+        || (searchBuild_.valid() && searchBuild_.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
+}
+
+const std::vector<std::string>& ChartDocument::starDetails()
+{
+    if (!starDetailsRead_) {
+        std::vector<std::string> details;
+        LoadCatalogue(details, "star6", streams_);
+        starDetails_ = std::move(details);
+        starDetailsRead_ = true;
+    }
+    return starDetails_;
 }

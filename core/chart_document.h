@@ -1,18 +1,23 @@
 #pragma once
 // The chart as one document: the state of the chart, the catalogues (read once at start and
 // never changed afterwards), the star table of the chart year, the stars the last paint drew,
-// the sky positions kept between paints and the clock the chart instant is read from. The
-// window, the export and the headless render all paint from the scene it builds. No Qt.
+// the sky positions kept between paints, the search over the whole catalogue, the star details
+// and the clock the chart instant is read from. The window, the export and the headless render
+// all paint from the scene it builds. No Qt.
 
 #include "catalogue/catalogues.h"
 #include "core/chart_scene.h"
 #include "core/chart_state.h"
 #include "core/chart_year.h"
 #include "core/drawn_label_list.h"
+#include "core/search.h"
 #include "core/sky_point.h"
 #include "core/sky_positions.h"
 
 #include <functional>
+#include <future>
+#include <memory>
+#include <string>
 #include <vector>
 
 // The clock as the chart instant reads it: the hour and minute of the clock (seconds never
@@ -52,6 +57,22 @@ public:
     // The NGC and IC catalogue's lines, inflated on the first call (for the search).
     static const std::vector<std::string>& ngcIcLines();
 
+    // The search over the whole catalogue with the NGC and IC objects, made once. The first
+    // call waits for a build that startSearchBuild began, or builds it here when none began.
+    // A failed build (CatalogueError) is thrown here, and the next call tries again.
+    const SkySearch& search();
+    // Begins building the search on a thread of its own, so that it is ready before the first
+    // key; nothing when it is built or being built. It reads only the catalogues, which never
+    // change, and the NGC and IC lines.
+    void startSearchBuild();
+    // Whether the search is made (the build has ended, or search() made it).
+    bool searchReady() const;
+
+    // The star-details catalogue's lines (nine a star, as StarInfoText reads them), inflated on
+    // the first call and kept. Throws CatalogueError when it cannot be read; the next call tries
+    // again.
+    const std::vector<std::string>& starDetails();
+
     // Where the chart instant reads the clock; by default noon UT (a window sets the real clock).
     using Clock = std::function<ClockReading()>;
     void setClock(Clock clock) { clock_ = std::move(clock); }
@@ -75,4 +96,10 @@ private:
     ViewGeometry geometry_;
     SkyCache skyCache_;
     Clock clock_;
+    std::vector<std::string> starDetails_;
+    bool starDetailsRead_ = false;
+    std::unique_ptr<const SkySearch> search_;
+    // The build begun by startSearchBuild, until search() takes its result. Last, so that it is
+    // destroyed (waiting for the build) before the catalogues the build reads.
+    std::future<std::unique_ptr<const SkySearch>> searchBuild_;
 };

@@ -68,6 +68,17 @@ TEST_F(SearchWindowTest, EnterCentresOnTheBestHitMarksItAndGivesTheKeysBackToThe
     EXPECT_FALSE(FoundMarkShown(state()));
 }
 
+// The search is built after the first paint, on a thread of its own, without the search field
+// ever taking the keyboard: the first key finds it made.
+TEST_F(WindowTest, TheSearchIsBuiltAfterTheFirstPaintBeforeAnyKey)
+{
+    auto* field = child<QLineEdit>("Suche");
+    QTRY_VERIFY_WITH_TIMEOUT(form->document().searchReady(), 10000);
+    EXPECT_FALSE(field->hasFocus());
+    field->setText("Beteigeuze");
+    EXPECT_EQ(child<QListWidget>("objectList")->findItems("Beteigeuze", Qt::MatchExactly).size(), 1);
+}
+
 TEST_F(SearchWindowTest, ABodyIsCentredWhereItStandsAndAConstellationOnItsFiguresMiddle)
 {
     search()->setText("Moon");

@@ -82,6 +82,22 @@ TEST(Startup, SoundCataloguesShowTheWindowAndRunTheLoop)
     EXPECT_TRUE(shownWhenLoopRan);
 }
 
+// Asked by the environment (for timing the start as a whole process), the program ends with
+// status 0 once its first chart is painted; a loop still running after ten seconds ends with 2.
+TEST(Startup, TheStartCanEndAfterTheFirstPaint)
+{
+    qputenv("STERNKARTE_END_AFTER_FIRST_PAINT", "1");
+    const int status = RunSternkarte(
+        EmbeddedStreams(), [](const QString&) {},
+        [] {
+            QTimer::singleShot(10000, [] { QCoreApplication::exit(2); });
+            return QApplication::exec();
+        },
+        StartOptions{});
+    qunsetenv("STERNKARTE_END_AFTER_FIRST_PAINT");
+    EXPECT_EQ(status, 0);
+}
+
 TEST(Startup, StarDetailsThatFailAfterStartAreReportedNotThrownFromTheClick)
 {
     StreamsWithOwnCopy copy("star6");

@@ -1,10 +1,13 @@
 #include "core/chart_document.h"
 
 #include "core/chart_year.h"
+#include "core/star_info.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -19,7 +22,73 @@ bool SameStars(const StarTable& a, const StarTable& b)
     return true;
 }
 
+// What a query finds, as text: each hit's label, kind and place.
+std::vector<std::string> HitsOf(const SkySearch& search, const std::string& query)
+{
+    std::vector<std::string> hits;
+    for (const SearchHit& hit : search.find(query, 50))
+        hits.push_back(hit.label + " " + std::to_string(static_cast<int>(hit.kind)) + " "
+                       + std::to_string(hit.raHours) + " " + std::to_string(hit.decDegrees));
+    return hits;
+}
+
 } // namespace
+
+// The document's search is made once, whether its build was begun ahead (once or again) or
+// not at all, and finds what a search built afresh from the same catalogues and the NGC and IC
+// lines finds: a body, a star by name and by designation, a Messier object, an NGC object of
+// the larger list, a constellation.
+TEST(ChartDocument, SearchIsMadeOnceAndFindsWhatAFreshSearchFinds)
+{
+    ChartDocument reference(EmbeddedStreams());
+    const SkySearch fresh(reference.catalogues(), ChartDocument::ngcIcLines());
+    const char* const queries[] = {"Mond", "Beteigeuze", "alpha ori", "m42", "NGC 891", "Grosser Baer", "a"};
+    struct Way { const char* name; int startsBefore; int startsAfter; };
+    for (const Way way : {Way{"built on demand", 0, 0}, Way{"begun ahead", 1, 0}, Way{"begun twice", 2, 0},
+                          Way{"begun after it was made", 0, 1}}) {
+        ChartDocument document(EmbeddedStreams());
+        for (int n = 0; n < way.startsBefore; ++n)
+            document.startSearchBuild();
+        const SkySearch* first = &document.search();
+        EXPECT_TRUE(document.searchReady()) << way.name;
+        for (int n = 0; n < way.startsAfter; ++n)
+            document.startSearchBuild();
+        EXPECT_EQ(&document.search(), first) << way.name;
+        EXPECT_EQ(first->keyCount(), fresh.keyCount()) << way.name;
+        for (const char* query : queries) {
+            const std::vector<std::string> hits = HitsOf(*first, query);
+            EXPECT_FALSE(hits.empty()) << way.name << ": " << query;
+            EXPECT_EQ(hits, HitsOf(fresh, query)) << way.name << ": " << query;
+        }
+    }
+}
+
+// A new document builds no search (it costs the start nothing) until it is asked to.
+TEST(ChartDocument, SearchIsBuiltOnlyWhenAskedFor)
+{
+    ChartDocument document(EmbeddedStreams());
+    EXPECT_FALSE(document.searchReady());
+    document.startSearchBuild();
+    EXPECT_GT(document.search().keyCount(), 0u);
+    EXPECT_TRUE(document.searchReady());
+}
+
+// The star details are inflated once and kept, line for line the catalogue read afresh, and a
+// star's box reads them.
+TEST(ChartDocument, StarDetailsAreReadOnceAndGiveTheBoxesOfTheCatalogue)
+{
+    ChartDocument document(EmbeddedStreams());
+    const std::vector<std::string>& details = document.starDetails();
+    EXPECT_EQ(&document.starDetails(), &details);
+    std::vector<std::string> afresh;
+    LoadCatalogue(afresh, "star6", document.streams());
+    ASSERT_EQ(details, afresh);
+    ASSERT_EQ(details.size() % 9, 0u);
+    ASSERT_GE(details.size(), 9u * 3000);
+    const std::vector<std::string>& constellations = document.catalogues().constellationList;
+    const std::string sirius = StarInfoText("CMa Alpha,Sirius", details, constellations);
+    EXPECT_EQ(sirius.rfind("CMa Alpha,Sirius\n\rSternbild: Gro\xc3\x9f" "er Hund\n\rM = ", 0), 0u) << sirius;
+}
 
 // The star table follows the chart year and its switch whatever the order of the changes,
 // bit for bit what building it afresh gives.
