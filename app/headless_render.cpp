@@ -36,16 +36,22 @@ int renderChart(const StartOptions& options)
     }
     ChartState& state = document->state();
     state.showStarInfo = false;
-    const CalendarDate today = CalendarDateOfDay(QDate::currentDate());
-    state.dateYear = static_cast<std::uint16_t>(today.year);
-    state.dateMonth = static_cast<std::uint16_t>(today.month);
-    state.dateDay = static_cast<std::uint16_t>(today.day);
     ApplyStartOptions(options, state);
-
-    // The clock is read once: the time given, or the time of the start.
-    const QTime time = options.time.value_or(QTime::currentTime());
+    // The clock is read once: the date and time given, or the present's, as the place's zone
+    // shows them (ApplyStartOptions sets the date only when one is given).
+    const ZoneReading present = PresentInChartZone(QDateTime::currentDateTime(), state.observer);
+    if (!options.date) {
+        const CalendarDate today = CalendarDateOfDay(present.day);
+        state.dateYear = static_cast<std::uint16_t>(today.year);
+        state.dateMonth = static_cast<std::uint16_t>(today.month);
+        state.dateDay = static_cast<std::uint16_t>(today.day);
+    }
+    const QTime time = options.time.value_or(present.time);
     const QDate day = DayOfCalendarDate({state.dateYear, state.dateMonth, state.dateDay});
-    const int offset = options.observer ? UtcOffsetMinutesAt(ZoneOf(*options.observer), day, time) : 0;
+    const bool zoneTime = state.observer.located && state.observer.trueTime;
+    const int offset = !zoneTime               ? 0
+                       : options.time || options.date ? UtcOffsetMinutesAt(ZoneOf(state.observer), day, time)
+                                                      : present.utcOffsetMinutes;
     document->setClock([time, offset] { return ClockReading{time.hour(), time.minute(), offset}; });
     if (options.centreOnZenith)
         ZenithInChart(state, document->chartInstantNow(), state.centreRa, state.centreDec);

@@ -41,12 +41,12 @@ void MainWindow::showAbout()
     box.setIconPixmap(windowIcon().pixmap(64, 64));
     box.setText(
         tr("<p><b>Sternkarte</b> %1</p>"
-                          "<p>Eine Sternkarte für den Schreibtisch: Sterne bis zur 6. Größe, Sternbilder, "
-                          "Nebel und Haufen, Sonne, Mond und Planeten.</p>"
+                          "<p>Eine Sternkarte für den Schreibtisch: Sterne bis zur 6. Größe, mit „Schwache Sterne“ "
+                          "bis zur Größe 10,5, Sternbilder, Nebel und Haufen, Sonne, Mond und Planeten.</p>"
                           "<p>Lizenz: GNU General Public License, Version 3 oder später "
                           "(GPL-3.0-or-later).</p>"
                           "<p>Daten: d3-celestial 0.7.35 (BSD-3-Clause); Stellarium-Daten 0.22.2 "
-                          "(GPL-2.0-or-later) mit dem Hipparcos-Katalog der ESA; die Sternbildgrenzen-Tabelle "
+                          "(GPL-2.0-or-later) mit dem Hipparcos- und dem Tycho-Katalog der ESA; die Sternbildgrenzen-Tabelle "
                           "von N. G. Roman (1987) aus astropy 5.2.1 (BSD-3-Clause); eine Tabelle naher Sterne; "
                           "Schrift DejaVu Sans des Systems. Einzelheiten unter „Details“.</p>")
             .arg(STERNKARTE_VERSION));

@@ -93,6 +93,7 @@ void MainWindow::repaintChart()
 {
     ++repaintCount_;
     paintBox_->repaint();
+    updateTonightPage(); // a new instant may begin another night
 }
 
 void MainWindow::paintChartOn(ChartCanvas& canvas)
@@ -134,10 +135,10 @@ QString MainWindow::chartStatusText() const
     QString text = QString::fromStdString(StatusLineText(state_, pointerOnSky_, pointerRaHours_, pointerDecDegrees_));
     if (pointerOnSky_ && state_.observer.located)
         text += pointerHorizonText();
-    const QTime time = clockTime();
-    text += "    " + QString::fromStdString(ChartTimeText({time.hour(), time.minute()},
+    const ClockReading time = chartClockReading();
+    text += "    " + QString::fromStdString(ChartTimeText({time.hour, time.minute},
                                                         state_.observer.located && state_.observer.trueTime,
-                                                        utcOffsetMinutes(time)));
+                                                        time.utcOffsetMinutes));
     return text;
 }
 
@@ -158,7 +159,30 @@ void MainWindow::updateStatusLine()
 
 QTime MainWindow::clockTime() const
 {
-    return fixedTime_ ? *fixedTime_ : clock_();
+    return fixedTime_ ? *fixedTime_ : presentReading().time;
+}
+
+ZoneReading MainWindow::presentReading() const
+{
+    if (timeOfDayClock_) {
+        const QTime time = timeOfDayClock_();
+        return {DayOfCalendarDate({state_.dateYear, state_.dateMonth, state_.dateDay}), time, utcOffsetMinutes(time)};
+    }
+    return PresentInChartZone(clock_(), state_.observer);
+}
+
+ClockReading MainWindow::chartClockReading() const
+{
+    if (fixedTime_)
+        return {fixedTime_->hour(), fixedTime_->minute(), utcOffsetMinutes(*fixedTime_)};
+    const ZoneReading present = presentReading();
+    const int hour = present.time.hour(), minute = present.time.minute();
+    if (!state_.observer.located || !state_.observer.trueTime)
+        return {hour, minute, 0};
+    // On the present's day its own offset, which tells the two 2:30 of the night the clocks go
+    // back apart; on any other date the offset that date has at that time.
+    const bool presentDay = DayOfCalendarDate({state_.dateYear, state_.dateMonth, state_.dateDay}) == present.day;
+    return {hour, minute, presentDay ? present.utcOffsetMinutes : utcOffsetMinutes(present.time)};
 }
 
 QImage MainWindow::frameForPaintBox(int width, int height, qreal devicePixelRatio)

@@ -94,10 +94,13 @@ public:
     // STERNKARTE_END_AFTER_FIRST_PAINT asks for it).
     void endAfterFirstPaint() { endAfterFirstPaint_ = true; }
 
-    // The clock's time of day, read wherever the chart instant is taken (the seconds never
-    // count); replaceable so tests can fix the time.
-    using ClockSource = std::function<QTime()>;
+    // The present instant, read wherever the chart instant is taken (the seconds never count);
+    // replaceable so tests can fix it. The chart reads it in the place's zone (PresentInChartZone).
+    using ClockSource = std::function<QDateTime()>;
     void setClockSource(ClockSource clock);
+    // A clock that gives only the time of day, as the chart's zone shows it, on the chart date
+    // (the date stays as it is, also for "Jetzt"); a clock of instants replaces it again.
+    void setClockSource(std::function<QTime()> timeOfDay);
 
     // Window and panel
     void quit(); // "Beenden"
@@ -307,7 +310,17 @@ private:
     // The deep-sky limit in its menu item ("Deep-Sky bis Größe 12"), which keeps its access key.
     void syncDeepSkyLimitCaption();
     void syncObjectClassList();
-    QTime clockTime() const;
+    QTime clockTime() const; // the chart's time of day: the set time, or the present's in the chart's zone
+    // The clock reading the chart instant takes: the set time with the zone's offset at it on the
+    // chart date, or the present with its own offset (on the present's day; the offset of the
+    // chart date at that time on any other).
+    ClockReading chartClockReading() const;
+    // The present in the chart's zone (PresentInChartZone), or the chart date at the time of day
+    // of a clock that gives only that.
+    ZoneReading presentReading() const;
+    // While the chart follows the clock on the present's day, the date moves on with the present
+    // (at midnight, with a new place or zone time).
+    void followPresentDay();
     void showTimeInField(); // the field shows the chart's time of day, set or the clock's
     void objectListItemClicked(QListWidgetItem* item);
     void centreOnListItem(QListWidgetItem* item);
@@ -345,7 +358,9 @@ private:
     std::optional<QTime> fixedTime_;  // the time of day set in the field or on the command line; none: the clock's
     InfoBoxShower showInfoBox_;
     FailureHandler failure_;
-    ClockSource clock_ = [] { return QTime::currentTime(); };
+    ClockSource clock_ = [] { return QDateTime::currentDateTime(); };
+    std::function<QTime()> timeOfDayClock_; // set: the clock gives only the time of day
+    QDate clockDay_; // the present's day in the chart's zone when the date last followed it
     QImage animationFrame_;
     bool animationFrameWaiting_ = false;
     bool chartPainted_ = false;       // the first chart has been painted
@@ -388,6 +403,7 @@ private:
     ObserverAsker askObserver_;
     QToolBox* sidePages_ = nullptr;
     QLabel* tonightText_ = nullptr;
+    std::string tonightShownFor_; // the night and place the page was last written for
     QPushButton* takeSuggestion_ = nullptr;
 
     TelescopeLink* telescope_ = nullptr; // the window's child

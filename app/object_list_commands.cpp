@@ -31,8 +31,8 @@ constexpr std::size_t kListedHits = 200;
 // the catalogue's frame (the chart's with precession off), by the chart's own models.
 void MainWindow::bodyPlaceNow(Body body, double& raHours, double& decDegrees) const
 {
-    const QTime now = clockTime();
-    const double jd = ClockInstantAt(state_, now.hour(), now.minute(), utcOffsetMinutes(now));
+    const ClockReading now = chartClockReading();
+    const double jd = ClockInstantAt(state_, now.hour, now.minute, now.utcOffsetMinutes);
     BodyOnCatalogueFrame(state_, body, jd, raHours, decDegrees);
 }
 
@@ -49,8 +49,8 @@ void MainWindow::showEntryCoordinates()
     const QVariant key = item->data(kListEntryRole);
     const std::string entry = (key.isValid() ? key.toString() : item->text()).toStdString();
     double raHours = 0.0, decDegrees = 0.0;
-    const QTime now = clockTime();
-    const double jd = ClockInstantAt(state_, now.hour(), now.minute(), utcOffsetMinutes(now));
+    const ClockReading now = chartClockReading();
+    const double jd = ClockInstantAt(state_, now.hour, now.minute, now.utcOffsetMinutes);
     const std::string name = objectList_->row(item) <= 8 && !entry.empty() ? entry.substr(1) : entry;
     if (objectList_->row(item) <= 8) {
         BodyCoordinates(state_, name, jd, raHours, decDegrees);

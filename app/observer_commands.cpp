@@ -10,6 +10,7 @@
 #include "app/tonight_page.h"
 #include "astro/angle_constants.h"
 #include "core/chart_instant.h"
+#include "core/local_night.h"
 #include "core/observer.h"
 #include "core/places.h"
 #include "core/status_line.h"
@@ -46,6 +47,7 @@ void MainWindow::updateTonightPage()
     takeSuggestion_->setVisible(showsSuggestion);
     takeSuggestion_->setText(showsSuggestion ? tr("%1 übernehmen").arg(suggestedName) : QString());
     if (!state_.observer.located) {
+        tonightShownFor_.clear();
         QString text = tr("<p><b>Heute Nacht</b></p><p>Kein Beobachtungsort gewählt.</p>");
         if (showsSuggestion)
             text += tr("<p>Vorschlag nach der Zeitzone des Rechners: <b>%1</b>.</p>").arg(suggestedName.toHtmlEscaped());
@@ -54,9 +56,19 @@ void MainWindow::updateTonightPage()
         tonightText_->setText(text);
         return;
     }
-    // A night takes a few milliseconds: it is computed for every new date or place, shown or not.
-    tonightText_->setText(
-        TonightPageText(state_.observer, DayOfCalendarDate({state_.dateYear, state_.dateMonth, state_.dateDay})));
+    // Tonight is the night the chart instant falls in (the information boxes take the same),
+    // written afresh for a new night or place, shown or not; the time animation's instants
+    // leave it until the animation stops.
+    if (state_.animating && !tonightShownFor_.empty())
+        return;
+    const LocalNight night = NightOfInstant(chartInstantNow(), ZoneOffsetsOf(observerZone_));
+    const std::string shownFor = std::to_string(night.startJdUt) + " " + std::to_string(state_.observer.latitude) + " " +
+                                 std::to_string(state_.observer.longitude) + " " + state_.observer.zoneId + " " +
+                                 state_.observer.placeName;
+    if (shownFor == tonightShownFor_)
+        return;
+    tonightShownFor_ = shownFor;
+    tonightText_->setText(TonightPageText(state_.observer, DayOfCalendarDate(night.evening)));
 }
 
 QString MainWindow::tonightText() const
@@ -87,6 +99,7 @@ void MainWindow::setObserver(const ObserverSettings& location)
     observerZone_ = ZoneOf(state_.observer);
     syncCheckMarks();
     syncObserverActions();
+    followPresentDay(); // a chart that shows the present moves to the place's day
     updateTonightPage();
     repaintChart();
 }
@@ -119,7 +132,11 @@ void MainWindow::toggleObserverSwitch(bool ObserverSettings::*flag, bool repaint
 
 void MainWindow::toggleTrueTime()
 {
-    toggleObserverSwitch(&ObserverSettings::trueTime, true);
+    if (!state_.observer.located)
+        return;
+    toggleObserverSwitch(&ObserverSettings::trueTime, false);
+    followPresentDay(); // the present's day in the zone now read
+    repaintChart();
 }
 
 void MainWindow::toggleHorizon()

@@ -52,17 +52,12 @@ std::optional<std::string> MainWindow::infoTextAt(int x, int y)
 {
     ChartView view;
     view.build(state_, paintBox_->width(), paintBox_->height());
+    // Tonight is the night the chart instant falls in, as on the page "Heute Nacht"; its times
+    // in the place's zone.
     InfoInstant when;
     when.jdUt = chartInstantNow();
-    if (state_.observer.located) {
-        // Tonight is the night the chart instant falls in: from noon of its zone date, or of
-        // the day before when the instant lies before that noon.
-        const QDateTime local = ZoneDateTime(when.jdUt, observerZone_);
-        when.nightStartJdUt = LocalNoonJulianDate(local.date(), observerZone_);
-        if (when.jdUt < when.nightStartJdUt)
-            when.nightStartJdUt = LocalNoonJulianDate(local.date().addDays(-1), observerZone_);
-        when.utcOffsetMinutes = local.offsetFromUtc() / 60;
-    }
+    if (state_.observer.located)
+        when = InfoInstantAt(when.jdUt, ZoneOffsetsOf(observerZone_));
     const std::vector<DeepSkyObject>& deepSky = document_.deepSky();
     const SkyToPixel toPixel = [&view](double raRad, double decRad, int& px, int& py) {
         const ProjectedPoint p = view.project(raRad, decRad);

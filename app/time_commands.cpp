@@ -57,6 +57,7 @@ void MainWindow::toggleTimeAnimation()
         state_.timeOffset = 0.0;
         state_.animating = false;
         animationTimer_->stop();
+        updateTonightPage();
     }
     setChecked("toggleTimeAnimation", state_.animating);
 }
@@ -97,9 +98,9 @@ void MainWindow::animationTick()
 {
     if (!state_.animating)
         return;
-    const QTime now = clockTime();
-    const int offset = utcOffsetMinutes(now);
-    const double jd = AdvanceAnimation(state_, now.hour(), now.minute(), offset);
+    const ClockReading now = chartClockReading();
+    const int offset = now.utcOffsetMinutes;
+    const double jd = AdvanceAnimation(state_, now.hour, now.minute, offset);
     if (stampAscent_ == 0) { // the font is looked up once: that costs more than the stamp
         stampFont_ = ChartFont("Verdana", 8);
         stampAscent_ = QFontMetrics(stampFont_).ascent();
@@ -120,7 +121,7 @@ void MainWindow::applyChartDate()
 {
     QDate date = dateField_->date();
     if (!date.isValid())
-        date = QDate::currentDate();
+        date = presentReading().day;
     const CalendarDate shown = CalendarDateOfDay(date); // the program's calendar, as the field shows it
     state_.dateYear = static_cast<std::uint16_t>(shown.year);
     state_.dateMonth = static_cast<std::uint16_t>(shown.month);
@@ -135,11 +136,27 @@ void MainWindow::applyChartTime()
     repaintChart();
 }
 
+// "Jetzt": the present instant, its date and time of day as the place's zone shows them.
 void MainWindow::returnToClock()
 {
     fixedTime_.reset();
+    clockDay_ = presentReading().day;
     showTimeInField();
-    repaintChart();
+    if (dateField_->date() != clockDay_)
+        dateField_->setDate(clockDay_); // applies the date and repaints
+    else
+        repaintChart();
+}
+
+void MainWindow::followPresentDay()
+{
+    const QDate present = presentReading().day;
+    if (present == clockDay_)
+        return;
+    const bool onPresentDay = dateField_ != nullptr && dateField_->date() == clockDay_;
+    clockDay_ = present;
+    if (onPresentDay && !fixedTime_)
+        dateField_->setDate(present); // applies the date and repaints
 }
 
 void MainWindow::stepChartTime(int minutes)
@@ -160,6 +177,13 @@ void MainWindow::stepChartTime(int minutes)
 void MainWindow::setClockSource(ClockSource clock)
 {
     clock_ = std::move(clock);
+    timeOfDayClock_ = nullptr;
+    showTimeInField();
+}
+
+void MainWindow::setClockSource(std::function<QTime()> timeOfDay)
+{
+    timeOfDayClock_ = std::move(timeOfDay);
     showTimeInField();
 }
 

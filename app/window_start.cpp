@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "app/telescope_dialog.h"
 
+#include "app/date_field.h"
 #include "app/escape_key.h"
 #include "core/time_of_day.h"
 
@@ -193,19 +194,15 @@ MainWindow::MainWindow(const std::vector<EmbeddedStream>& streams, QWidget* pare
         move(available.center() - QPoint(1131 / 2, 781 / 2));
     }
 
-    document_.setClock([this] {
-        const QTime now = clock_();
-        std::optional<TimeOfDay> set;
-        if (fixedTime_)
-            set = TimeOfDay{fixedTime_->hour(), fixedTime_->minute()};
-        return ChartClockReading(set, {now.hour(), now.minute()}, state_.observer.located && state_.observer.trueTime,
-                                 [this](TimeOfDay time) { return utcOffsetMinutes(QTime(time.hour, time.minute)); });
-    });
+    document_.setClock([this] { return chartClockReading(); });
     clockTimer_ = new QTimer(this);
     clockTimer_->setInterval(1000);
     connect(clockTimer_, &QTimer::timeout, this, [this] {
-        if (!fixedTime_)
-            showTimeInField();
+        if (fixedTime_)
+            return;
+        followPresentDay();
+        showTimeInField();
+        updateTonightPage(); // the clock passing noon begins the next night
     });
     clockTimer_->start();
     startUp();
@@ -223,10 +220,10 @@ void MainWindow::startUp()
 
     fillObjectList();
 
-    const QDate today = QDate::currentDate();
-    state_.dateYear = static_cast<std::uint16_t>(today.year());
-    state_.dateMonth = static_cast<std::uint16_t>(today.month());
-    state_.dateDay = static_cast<std::uint16_t>(today.day());
+    const CalendarDate today = CalendarDateOfDay(presentReading().day);
+    state_.dateYear = static_cast<std::uint16_t>(today.year);
+    state_.dateMonth = static_cast<std::uint16_t>(today.month);
+    state_.dateDay = static_cast<std::uint16_t>(today.day);
 
     state_.centreRa = 0.0;
     state_.centreDec = 0.0;
@@ -241,7 +238,8 @@ void MainWindow::prepareOnActivation()
         return;
     activatedOnce_ = true;
     paintBox_->setFocus();
-    dateField_->setDate(startDate_.value_or(QDate::currentDate()));
+    clockDay_ = presentReading().day;
+    dateField_->setDate(startDate_.value_or(clockDay_));
     applyChartDate();
     showTimeInField();
     followBox_->setCurrentIndex(3);

@@ -1,5 +1,7 @@
 #include "app/zone_time.h"
 
+#include "core/calendar.h"
+
 #include <cmath>
 
 namespace {
@@ -37,6 +39,31 @@ QDateTime ZoneDateTime(double jd, const QTimeZone& zone)
 
 double LocalNoonJulianDate(QDate day, const QTimeZone& zone)
 {
-    // A QDate's Julian Day Number is the Julian Date of its noon UT, whatever calendar names it.
-    return static_cast<double>(day.toJulianDay()) - UtcOffsetMinutesAt(zone, day, QTime(12, 0)) / 1440.0;
+    // A QDate's Julian Day Number is the Julian Date of its noon UT, whatever calendar names it;
+    // the noon itself is core's, which the information boxes take too.
+    CalendarDate date;
+    DateFromJulianDay(static_cast<double>(day.toJulianDay()), date.year, date.month, date.day);
+    return ZoneNoonJulianDate(date, ZoneOffsetsOf(zone));
+}
+
+ZoneOffsetAt ZoneOffsetsOf(const QTimeZone& zone)
+{
+    if (!zone.isValid())
+        return FixedZoneOffset(0);
+    return [zone](double jdUt) {
+        const double days = jdUt - kJulianDateOfUnixEpoch + 0.5;
+        if (!std::isfinite(days) || std::abs(days) > 1e8)
+            return 0;
+        const qint64 ms = static_cast<qint64>(std::llround(days * 86400000.0));
+        return zone.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::utc())) / 60;
+    };
+}
+
+ZoneReading PresentInChartZone(const QDateTime& now, const ObserverSettings& observer)
+{
+    if (!observer.located)
+        return {now.date(), now.time(), 0};
+    const QTimeZone zone = ZoneOf(observer);
+    const QDateTime there = observer.trueTime && zone.isValid() ? now.toTimeZone(zone) : now.toUTC();
+    return {there.date(), there.time(), there.offsetFromUtc() / 60};
 }

@@ -2,6 +2,7 @@
 // The zone time of the observer's location: the Qt time zone its zone id names, the offset that
 // turns the clock's time into Universal Time, and Universal Time back into the zone's time.
 
+#include "core/local_night.h"
 #include "core/observer.h"
 
 #include <QDate>
@@ -31,3 +32,19 @@ QDateTime ZoneDateTime(double jd, const QTimeZone& zone);
 
 // Julian Date (UT) of 12:00 zone time on that day: the start of that day's night.
 double LocalNoonJulianDate(QDate day, const QTimeZone& zone);
+
+// The zone's offset at every instant, for the logic in core/ (NightOfInstant, the boxes' times):
+// minutes ahead of UT; 0 for an invalid zone.
+ZoneOffsetAt ZoneOffsetsOf(const QTimeZone& zone);
+
+// The present as the chart reads its time of day: the date, the time and the zone's minutes
+// ahead of UT then. With a place and zone time ("Weltzeit aus Zeitzone") the place's zone, with a
+// place without it UT: the computer's own zone plays no part once a place is chosen. Without a
+// place the clock's own reading (its date and time of day as `now` carries them), which the
+// chart takes as UT.
+struct ZoneReading {
+    QDate day;
+    QTime time;
+    int utcOffsetMinutes = 0;
+};
+ZoneReading PresentInChartZone(const QDateTime& now, const ObserverSettings& observer);

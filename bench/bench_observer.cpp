@@ -37,10 +37,13 @@ ChartState BerlinAtTheZenith()
     return state;
 }
 
+// Each run a night later: the places of a night already computed are kept, and a new date is
+// what the page computes afresh.
 void TonightInBerlin(benchmark::State& s)
 {
+    int night = 0;
     for (auto _ : s)
-        benchmark::DoNotOptimize(NightAt(kNight, 52.52, 13.40));
+        benchmark::DoNotOptimize(NightAt(kNight + (night++ % 400), 52.52, 13.40));
 }
 BENCHMARK(TonightInBerlin)->Unit(benchmark::kMillisecond)->MinWarmUpTime(kWarmUp);
 

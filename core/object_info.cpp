@@ -31,18 +31,6 @@ std::string Fixed(double value, int decimals)
 
 std::string Line(const std::string& label, const std::string& value) { return kLineBreak + label + " = " + value; }
 
-// An instant as zone time "HH:MM" (to the nearest minute), "—" for none.
-std::string ZoneClock(const std::optional<double>& jdUt, int utcOffsetMinutes)
-{
-    if (!jdUt)
-        return "—";
-    const double days = *jdUt + 0.5 + utcOffsetMinutes / 1440.0;
-    const long minutes = std::lround((days - std::floor(days)) * 1440.0) % 1440;
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%02ld:%02ld", minutes / 60, minutes % 60);
-    return buffer;
-}
-
 // The rotation that carries a place on the chart's frame back to the equator and equinox of
 // the instant: the transpose of DateToChartMatrix.
 RotationMatrix ChartToDateMatrix(const ChartState& state, double jdUt)
@@ -59,20 +47,14 @@ void Rotate(const RotationMatrix& m, double& raDegrees, double& decDegrees)
     CartesianToPolar(x, y, z, r, decDegrees, raDegrees);
 }
 
-// Where a body stands on the equator and equinox of the instant, for its rise and set: the Sun,
-// the Moon and the planets as the page "Heute Nacht" takes them, Pluto and Ceres from their
-// models carried from the models' frames.
+// Where Pluto or Ceres stands on the equator and equinox of the instant, for its rise and set:
+// its model's place carried from the model's frame. (The Sun, the Moon and the planets take
+// the exact places of the page "Heute Nacht".)
 void BodyOfDate(Body body, double jd, double& raDegrees, double& decDegrees)
 {
-    if (body == Body::Sun) {
-        SunEquatorialOfDate(jd, raDegrees, decDegrees);
-    } else if (body == Body::Pluto || body == Body::Ceres) {
-        double frame = 0.0;
-        BodyModelPlace(body, jd, raDegrees, decDegrees, frame);
-        Rotate(EquatorialPrecessionMatrix(frame, (jd - kJ2000) / 36525.0), raDegrees, decDegrees);
-    } else {
-        BodyEquatorialOfDate(BodyName(body), jd, raDegrees, decDegrees);
-    }
+    double frame = 0.0;
+    BodyModelPlace(body, jd, raDegrees, decDegrees, frame);
+    Rotate(EquatorialPrecessionMatrix(frame, (jd - kJ2000) / 36525.0), raDegrees, decDegrees);
 }
 
 std::string PlaceLines(double raDegrees, double decDegrees)
@@ -98,6 +80,12 @@ std::string SizeText(double majorArcmin, double minorArcmin)
 }
 } // namespace
 
+InfoInstant InfoInstantAt(double jdUt, const ZoneOffsetAt& zoneOffsetAt)
+{
+    return InfoInstant(jdUt, NightOfInstant(jdUt, zoneOffsetAt).startJdUt, zoneOffsetAt ? zoneOffsetAt(jdUt) : 0,
+                       zoneOffsetAt);
+}
+
 std::string ObserverLines(const ChartState& state, const InfoInstant& when, double raDegrees, double decDegrees,
                           std::optional<Body> body)
 {
@@ -109,7 +97,10 @@ std::string ObserverLines(const ChartState& state, const InfoInstant& when, doub
     std::string text = Line(Wording("ObjectInfo", "Höhe"), FormatDegrees(altitude)) + Line(Wording("ObjectInfo", "Azimut"), FormatDegrees(azimuth));
 
     BodyEvents events;
-    if (body) {
+    if (body && *body != Body::Pluto && *body != Body::Ceres) {
+        // The Sun, the Moon and the planets: the events of the page "Heute Nacht" for that night.
+        events = BodyEventsInNight(when.nightStartJdUt, observer.latitude, observer.longitude, *body);
+    } else if (body) {
         const Body moving = *body;
         events = EventsInNight(when.nightStartJdUt, observer.latitude, observer.longitude, moving,
                                [moving](double jd, double& ra, double& dec) { BodyOfDate(moving, jd, ra, dec); });
@@ -134,8 +125,9 @@ std::string ObserverLines(const ChartState& state, const InfoInstant& when, doub
     std::stable_sort(list.begin(), list.end(), [](const Event& a, const Event& b) {
         return a.jd && (!b.jd || *a.jd < *b.jd);
     });
+    const ZoneOffsetAt zone = when.zoneOffsetAt ? when.zoneOffsetAt : FixedZoneOffset(when.utcOffsetMinutes);
     for (const Event& event : list)
-        text += Line(Wording("ObjectInfo", event.label), ZoneClock(event.jd, when.utcOffsetMinutes));
+        text += Line(Wording("ObjectInfo", event.label), ZoneClockText(event.jd, zone));
     return text;
 }
 

@@ -5,6 +5,7 @@
 // No Qt; texts UTF-8, lines separated as in StarInfoText (a line feed and a carriage return).
 
 #include "core/chart_state.h"
+#include "core/local_night.h"
 #include "core/sky_positions.h"
 #include "core/vocabulary.h"
 
@@ -12,14 +13,25 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The instant the box speaks of and what the observer's lines need besides the state.
 struct InfoInstant {
+    InfoInstant() = default;
+    InfoInstant(double jd, double nightStart, int offsetMinutes, ZoneOffsetAt zone = {})
+        : jdUt(jd), nightStartJdUt(nightStart), utcOffsetMinutes(offsetMinutes), zoneOffsetAt(std::move(zone))
+    {
+    }
     double jdUt = 0.0;            // the chart instant
-    double nightStartJdUt = 0.0;  // start of tonight: 12:00 zone time of the chart date (UT)
-    int utcOffsetMinutes = 0;     // how far the zone's clock is ahead of UT, for the times shown
+    double nightStartJdUt = 0.0;  // start of tonight, the night jdUt falls in (NightOfInstant), UT
+    int utcOffsetMinutes = 0;     // how far the zone's clock is ahead of UT, for the times shown...
+    ZoneOffsetAt zoneOffsetAt;    // ...or, where given, at each time shown (across a change of the clocks)
 };
+
+// The chart instant jdUt with tonight as the page "Heute Nacht" takes it (NightOfInstant) and
+// the times in the zone `zoneOffsetAt` describes.
+InfoInstant InfoInstantAt(double jdUt, const ZoneOffsetAt& zoneOffsetAt);
 
 // The box of a body (any but the Earth): its name; the distance from the Earth (AU, the Moon's
 // in km); the apparent diameter; the visual magnitude (BodyGeometryAt); for all but the Sun the
@@ -35,7 +47,8 @@ std::string DeepSkyInfoText(const ChartState& state, const DeepSkyObject& object
 
 // The observer's lines for a point in the chart's frame (degrees), each beginning with the line
 // break: the altitude and azimuth at the chart instant, and tonight's rise, culmination and set
-// in zone time (EventsInNight; a body moves during the night, a fixed point rises at -34').
+// in zone time (BodyEventsInNight, the page's events, for the Sun, the Moon and the planets;
+// EventsInNight for the others: a body moves during the night, a fixed point rises at -34').
 // Empty without a location (state.observer.located false).
 std::string ObserverLines(const ChartState& state, const InfoInstant& when, double raDegrees, double decDegrees,
                           std::optional<Body> body = std::nullopt);

@@ -5,7 +5,9 @@
 #include "core/observer.h"
 #include "core/vocabulary.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,6 +16,9 @@ namespace {
 constexpr int kSteps = 144;             // ten-minute steps over the night
 constexpr double kStep = 1.0 / kSteps;  // days
 constexpr int kHalvings = 24;           // ten minutes / 2^24: well below a second
+constexpr int kNodesPerDay = 8;         // exact places three hours apart
+constexpr double kNodeSpacing = 1.0 / kNodesPerDay;
+constexpr double kSlopeStep = 30.0 / 86400.0; // half the span the slope of the last step is taken over
 
 constexpr double kSunHorizon = -50.0 / 60.0;
 constexpr double kRefraction = 34.0 / 60.0;
@@ -21,24 +26,89 @@ constexpr double kPlanetHorizon = -34.0 / 60.0;
 constexpr double kDarkSun = -12.0;
 constexpr double kVisibleAltitude = 5.0;
 
-using PositionFn = std::function<void(double jd, double& ra, double& dec)>;
+// A body's exact place of date at an instant (right ascension and declination, degrees) and
+// the altitude it rises and sets at then (degrees).
+using ExactFn = std::function<void(double jd, double& ra, double& dec, double& horizon)>;
+
+// The Moon's exact place of date and its horizon altitude from the distance of that one place.
+void MoonOfDate(double jdUt, double& raDegrees, double& decDegrees, double& horizon);
+
+// A body's place along the night (and the day after, when asked), from its exact places at
+// nodes three hours apart: between them a cubic through the four nearest nodes. The Moon, the
+// fastest, leaves the cubic by less than 0.01 arc seconds, the Sun and the planets by far less.
+// The Moon's horizon altitude, which follows its distance, is kept the same way.
+class PlaceTrack {
+public:
+    PlaceTrack(ExactFn exact, double startJdUt) : exact_(std::move(exact)), first_(startJdUt - kNodeSpacing)
+    {
+        extendTo(startJdUt + 1.0);
+    }
+
+    // Nodes far enough for instants up to jd (and a little beyond, for the last halving's slope).
+    void extendTo(double jd)
+    {
+        const int needed = static_cast<int>(std::ceil((jd - first_) / kNodeSpacing)) + 2;
+        while (static_cast<int>(ra_.size()) < needed) {
+            const double t = first_ + static_cast<double>(ra_.size()) * kNodeSpacing;
+            double ra = 0.0, dec = 0.0, horizon = 0.0;
+            exact_(t, ra, dec, horizon);
+            if (!ra_.empty()) // one turn unwrapped: no body of the night moves 180 deg in three hours
+                ra += 360.0 * std::nearbyint((ra_.back() - ra) / 360.0);
+            ra_.push_back(ra);
+            dec_.push_back(dec);
+            horizon_.push_back(horizon);
+        }
+    }
+
+    void at(double jd, double& ra, double& dec) const
+    {
+        double w[4];
+        const int k = weights(jd, w);
+        ra = w[0] * ra_[k - 1] + w[1] * ra_[k] + w[2] * ra_[k + 1] + w[3] * ra_[k + 2];
+        dec = w[0] * dec_[k - 1] + w[1] * dec_[k] + w[2] * dec_[k + 1] + w[3] * dec_[k + 2];
+    }
+    double horizonAt(double jd) const
+    {
+        double w[4];
+        const int k = weights(jd, w);
+        return w[0] * horizon_[k - 1] + w[1] * horizon_[k] + w[2] * horizon_[k + 1] + w[3] * horizon_[k + 2];
+    }
+
+    const ExactFn& exact() const { return exact_; }
+
+private:
+    // The Lagrange weights of the four nodes k-1 .. k+2 around jd (k the node at or before it).
+    int weights(double jd, double w[4]) const
+    {
+        const double x = (jd - first_) / kNodeSpacing;
+        const int last = static_cast<int>(ra_.size()) - 3;
+        const int k = std::clamp(static_cast<int>(std::floor(x)), 1, std::max(1, last));
+        const double u = x - k; // 0 at node k, 1 at node k + 1
+        w[0] = -u * (u - 1.0) * (u - 2.0) / 6.0;
+        w[1] = (u + 1.0) * (u - 1.0) * (u - 2.0) / 2.0;
+        w[2] = -(u + 1.0) * u * (u - 2.0) / 2.0;
+        w[3] = (u + 1.0) * u * (u - 1.0) / 6.0;
+        return k;
+    }
+
+    ExactFn exact_;
+    double first_;
+    std::vector<double> ra_, dec_, horizon_;
+};
 
 struct Sky {
     double latitude;
     double longitude;
 
-    double altitude(const PositionFn& position, double jd) const
+    double altitude(double ra, double dec, double jd) const
     {
-        double ra, dec, alt, az;
-        position(jd, ra, dec);
+        double alt, az;
         HorizontalPosition(LocalMeanSiderealTime(jd, longitude), latitude, ra, dec, alt, az);
         return alt;
     }
     // Hour angle in degrees, -180 < h <= 180.
-    double hourAngle(const PositionFn& position, double jd) const
+    double hourAngle(double ra, double jd) const
     {
-        double ra, dec;
-        position(jd, ra, dec);
         double h = std::fmod(LocalMeanSiderealTime(jd, longitude) - ra, 360.0);
         if (h > 180.0)
             h -= 360.0;
@@ -47,6 +117,57 @@ struct Sky {
         return h;
     }
 };
+
+// One body seen from one place: its altitude and hour angle from the track, for sampling and
+// halving, and from its exact place, for the last step of each event.
+struct BodyAtPlace {
+    const Sky& sky;
+    const PlaceTrack& track;
+
+    double altitude(double jd) const
+    {
+        double ra, dec;
+        track.at(jd, ra, dec);
+        return sky.altitude(ra, dec, jd);
+    }
+    double hourAngle(double jd) const
+    {
+        double ra, dec;
+        track.at(jd, ra, dec);
+        return sky.hourAngle(ra, jd);
+    }
+    // The altitude and the horizon altitude, from the exact place.
+    double exactAltitude(double jd, double& horizon) const
+    {
+        double ra, dec;
+        track.exact()(jd, ra, dec, horizon);
+        return sky.altitude(ra, dec, jd);
+    }
+    double exactHourAngle(double jd) const
+    {
+        double ra, dec, horizon;
+        track.exact()(jd, ra, dec, horizon);
+        return sky.hourAngle(ra, jd);
+    }
+};
+
+// The altitudes of the ten-minute samples from `start` on, and the horizon altitude at each.
+struct Samples {
+    double start;
+    std::vector<double> altitude;
+    std::vector<double> horizon;
+};
+
+Samples sample(const BodyAtPlace& body, double start)
+{
+    Samples s{start, std::vector<double>(kSteps + 1), std::vector<double>(kSteps + 1)};
+    for (int i = 0; i <= kSteps; ++i) {
+        const double t = start + i * kStep;
+        s.altitude[i] = body.altitude(t);
+        s.horizon[i] = body.track.horizonAt(t);
+    }
+    return s;
+}
 
 // The instant in [t0, t1] where f changes sign (f(t0) < 0 <= f(t1), or the other way round),
 // by halving the interval.
@@ -63,56 +184,59 @@ double narrow(const std::function<double(double)>& f, double t0, double t1)
     return 0.5 * (t0 + t1);
 }
 
-// The altitude a body rises and sets at: a fixed one, or the Moon's, which follows its distance.
-struct Horizon {
-    Horizon(double fixedAltitude) : altitude(fixedAltitude) {}
-    static Horizon OfTheMoon()
-    {
-        Horizon h(0.0);
-        h.moon = true;
-        return h;
-    }
-    double at(double jdUt) const { return moon ? MoonHorizonAltitude(jdUt) : altitude; }
-    double altitude;
-    bool moon = false;
-};
-
-// First crossing of the horizon altitude `limit`, upwards or downwards, between the samples.
-std::optional<double> crossing(const std::vector<double>& altitudes, const Horizon& limit, bool upwards, double start,
-                               const Sky& sky, const PositionFn& position)
+// The zero of `exact` near t, the zero of `tracked`: one step along the tracked slope from
+// the exact value at t. The two functions differ by far less than their change in a second,
+// so one step leaves the zero of the exact one to a small fraction of a second.
+double polish(const std::function<double(double)>& tracked, const std::function<double(double)>& exact, double t)
 {
+    const double slope = (tracked(t + kSlopeStep) - tracked(t - kSlopeStep)) / (2.0 * kSlopeStep);
+    const double shift = exact(t) / slope;
+    return std::isfinite(shift) && std::abs(shift) < kStep ? t - shift : t;
+}
+
+// First crossing of the horizon altitude (a fixed `limit`, or the body's own horizon when none
+// is given), upwards or downwards, between the samples.
+std::optional<double> crossing(const Samples& s, const BodyAtPlace& body, bool upwards,
+                               std::optional<double> limit = std::nullopt)
+{
+    const auto below = [&](int i) { return s.altitude[i] < (limit ? *limit : s.horizon[i]); };
     for (int i = 0; i < kSteps; ++i) {
-        const bool below0 = altitudes[i] < limit.at(start + i * kStep);
-        const bool below1 = altitudes[i + 1] < limit.at(start + (i + 1) * kStep);
+        const bool below0 = below(i);
+        const bool below1 = below(i + 1);
         if (below0 == below1 || below0 != upwards)
             continue;
-        const auto f = [&](double jd) { return sky.altitude(position, jd) - limit.at(jd); };
-        return narrow(f, start + i * kStep, start + (i + 1) * kStep);
+        const auto tracked = [&](double jd) { return body.altitude(jd) - (limit ? *limit : body.track.horizonAt(jd)); };
+        const auto exact = [&](double jd) {
+            double horizon = 0.0;
+            const double altitude = body.exactAltitude(jd, horizon);
+            return altitude - (limit ? *limit : horizon);
+        };
+        return polish(tracked, exact, narrow(tracked, s.start + i * kStep, s.start + (i + 1) * kStep));
     }
     return std::nullopt;
 }
 
-std::vector<double> sampleAltitudes(const Sky& sky, const PositionFn& position, double start);
-
-BodyEvents eventsOf(const std::vector<double>& altitudes, const Horizon& limit, double start, const Sky& sky,
-                    const PositionFn& position)
+BodyEvents eventsOf(const Samples& samples, const Sky& sky, PlaceTrack& track)
 {
+    const double start = samples.start;
+    const BodyAtPlace body{sky, track};
     BodyEvents events;
-    events.rise = crossing(altitudes, limit, true, start, sky, position);
-    events.set = crossing(altitudes, limit, false, start, sky, position);
+    events.rise = crossing(samples, body, true);
+    events.set = crossing(samples, body, false);
     if (!events.rise && !events.set) {
-        events.alwaysUp = altitudes.front() >= limit.at(start);
+        events.alwaysUp = samples.altitude.front() >= samples.horizon.front();
         events.alwaysDown = !events.alwaysUp;
     }
     // Upper culmination: the hour angle passes 0 from east to west, above the horizon altitude.
-    double previous = sky.hourAngle(position, start);
+    double previous = body.hourAngle(start);
     for (int i = 1; i <= kSteps && !events.alwaysDown; ++i) {
         const double t = start + i * kStep;
-        const double h = sky.hourAngle(position, t);
+        const double h = body.hourAngle(t);
         if (previous < 0.0 && h >= 0.0 && h - previous < 180.0) {
-            const auto f = [&](double jd) { return sky.hourAngle(position, jd); };
-            const double transit = narrow(f, t - kStep, t);
-            if (sky.altitude(position, transit) >= limit.at(transit))
+            const auto tracked = [&](double jd) { return body.hourAngle(jd); };
+            const auto exact = [&](double jd) { return body.exactHourAngle(jd); };
+            const double transit = polish(tracked, exact, narrow(tracked, t - kStep, t));
+            if (body.altitude(transit) >= track.horizonAt(transit))
                 events.transit = transit;
             break;
         }
@@ -122,21 +246,54 @@ BodyEvents eventsOf(const std::vector<double>& altitudes, const Horizon& limit, 
     // the day after the night's end.
     if ((events.rise || events.set) && !(events.rise && events.set)) {
         const double next = start + kSteps * kStep;
-        const std::vector<double> later = sampleAltitudes(sky, position, next);
+        track.extendTo(next + 1.0);
+        const Samples later = sample(body, next);
         if (!events.rise)
-            events.riseAfter = crossing(later, limit, true, next, sky, position);
+            events.riseAfter = crossing(later, body, true);
         if (!events.set)
-            events.setAfter = crossing(later, limit, false, next, sky, position);
+            events.setAfter = crossing(later, body, false);
     }
     return events;
 }
 
-std::vector<double> sampleAltitudes(const Sky& sky, const PositionFn& position, double start)
+// The exact place of date of a body of the night ("Sonne", "Mond", "Merkur" .. "Neptun") and
+// its horizon altitude.
+ExactFn ExactPlaceOf(Body body)
 {
-    std::vector<double> altitudes(kSteps + 1);
-    for (int i = 0; i <= kSteps; ++i)
-        altitudes[i] = sky.altitude(position, start + i * kStep);
-    return altitudes;
+    if (body == Body::Moon)
+        return MoonOfDate;
+    const double horizon = body == Body::Sun ? kSunHorizon : kPlanetHorizon;
+    if (body == Body::Sun)
+        return [horizon](double jd, double& ra, double& dec, double& h) {
+            SunEquatorialOfDate(jd, ra, dec);
+            h = horizon;
+        };
+    const char* name = BodyName(body);
+    return [name, horizon](double jd, double& ra, double& dec, double& h) {
+        BodyEquatorialOfDate(name, jd, ra, dec);
+        h = horizon;
+    };
+}
+
+// The tracks of the Sun, the Moon and the planets, kept for the last nights asked (per thread):
+// the page "Heute Nacht" and every information box of the same night share them, wherever the
+// observer stands (the places are geocentric).
+std::shared_ptr<PlaceTrack> TrackOf(Body body, double startJdUt)
+{
+    struct Kept {
+        Body body;
+        double start;
+        std::shared_ptr<PlaceTrack> track;
+    };
+    constexpr std::size_t kKeptTracks = 40; // four nights of every body
+    thread_local std::vector<Kept> kept;
+    for (const Kept& k : kept)
+        if (k.body == body && k.start == startJdUt)
+            return k.track;
+    if (kept.size() >= kKeptTracks)
+        kept.erase(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(kKeptTracks / 2));
+    kept.push_back({body, startJdUt, std::make_shared<PlaceTrack>(ExactPlaceOf(body), startJdUt)});
+    return kept.back().track;
 }
 } // namespace
 
@@ -158,12 +315,27 @@ void BodyEquatorialOfDate(const char* name, double jdUt, double& raDegrees, doub
     ExactPlace(body, TerrestrialTimeOf(jdUt), ExactFrame::MeanOfDate, nullptr, raDegrees, decDegrees, distance);
 }
 
-double MoonHorizonAltitude(double jdUt)
+namespace {
+// 0.7275 of the Moon's horizontal parallax at that distance, less the refraction.
+double MoonHorizonAtDistance(double distanceAu)
 {
-    double ra, dec, distanceAu;
-    ExactPlace(ExactBody::Moon, TerrestrialTimeOf(jdUt), ExactFrame::MeanOfDate, nullptr, ra, dec, distanceAu);
     const double parallax = std::asin(6378.137 / (distanceAu * 149597870.7)) * kDegreesPerRadian;
     return 0.7275 * parallax - kRefraction;
+}
+
+void MoonOfDate(double jdUt, double& raDegrees, double& decDegrees, double& horizon)
+{
+    double distanceAu;
+    ExactPlace(ExactBody::Moon, TerrestrialTimeOf(jdUt), ExactFrame::MeanOfDate, nullptr, raDegrees, decDegrees, distanceAu);
+    horizon = MoonHorizonAtDistance(distanceAu);
+}
+} // namespace
+
+double MoonHorizonAltitude(double jdUt)
+{
+    double ra, dec, horizon;
+    MoonOfDate(jdUt, ra, dec, horizon);
+    return horizon;
 }
 
 double MoonIlluminatedFraction(double jdUt)
@@ -181,42 +353,51 @@ NightEvents NightAt(double startJdUt, double latitudeDegrees, double eastLongitu
     const Sky sky{latitudeDegrees, eastLongitudeDegrees};
     NightEvents night;
 
-    const PositionFn sun = SunEquatorialOfDate;
-    const std::vector<double> sunAltitudes = sampleAltitudes(sky, sun, startJdUt);
-    night.sun = eventsOf(sunAltitudes, kSunHorizon, startJdUt, sky, sun);
+    const std::shared_ptr<PlaceTrack> sunTrack = TrackOf(Body::Sun, startJdUt);
+    const BodyAtPlace sun{sky, *sunTrack};
+    const Samples sunSamples = sample(sun, startJdUt);
+    night.sun = eventsOf(sunSamples, sky, *sunTrack);
     night.sunset = night.sun.set;
     night.sunrise = night.sun.rise;
-    night.civilDusk = crossing(sunAltitudes, -6.0, false, startJdUt, sky, sun);
-    night.nauticalDusk = crossing(sunAltitudes, -12.0, false, startJdUt, sky, sun);
-    night.astronomicalDusk = crossing(sunAltitudes, -18.0, false, startJdUt, sky, sun);
-    night.astronomicalDawn = crossing(sunAltitudes, -18.0, true, startJdUt, sky, sun);
-    night.nauticalDawn = crossing(sunAltitudes, -12.0, true, startJdUt, sky, sun);
-    night.civilDawn = crossing(sunAltitudes, -6.0, true, startJdUt, sky, sun);
-    for (double alt : sunAltitudes)
+    night.civilDusk = crossing(sunSamples, sun, false, -6.0);
+    night.nauticalDusk = crossing(sunSamples, sun, false, -12.0);
+    night.astronomicalDusk = crossing(sunSamples, sun, false, -18.0);
+    night.astronomicalDawn = crossing(sunSamples, sun, true, -18.0);
+    night.nauticalDawn = crossing(sunSamples, sun, true, -12.0);
+    night.civilDawn = crossing(sunSamples, sun, true, -6.0);
+    for (double alt : sunSamples.altitude)
         night.hasDarkness = night.hasDarkness || alt < kDarkSun;
 
-    const PositionFn moon = [](double jd, double& ra, double& dec) { BodyEquatorialOfDate(BodyName(Body::Moon), jd, ra, dec); };
-    night.moon = eventsOf(sampleAltitudes(sky, moon, startJdUt), Horizon::OfTheMoon(), startJdUt, sky, moon);
+    const std::shared_ptr<PlaceTrack> moonTrack = TrackOf(Body::Moon, startJdUt);
+    night.moon = eventsOf(sample(BodyAtPlace{sky, *moonTrack}, startJdUt), sky, *moonTrack);
     night.moonIlluminated = MoonIlluminatedFraction(startJdUt + 0.5);
 
-    for (int p = 0; p < 7; ++p) {
-        const char* name = BodyName(kPlanets[static_cast<std::size_t>(p)]);
-        const PositionFn planet = [name](double jd, double& ra, double& dec) { BodyEquatorialOfDate(name, jd, ra, dec); };
-        const std::vector<double> altitudes = sampleAltitudes(sky, planet, startJdUt);
-        night.planets[p] = eventsOf(altitudes, kPlanetHorizon, startJdUt, sky, planet);
+    for (std::size_t p = 0; p < kPlanets.size(); ++p) {
+        const std::shared_ptr<PlaceTrack> track = TrackOf(kPlanets[p], startJdUt);
+        const Samples samples = sample(BodyAtPlace{sky, *track}, startJdUt);
+        night.planets[p] = eventsOf(samples, sky, *track);
         for (int i = 0; i <= kSteps; ++i)
-            if (sunAltitudes[i] < kDarkSun && altitudes[i] >= kVisibleAltitude)
+            if (sunSamples.altitude[i] < kDarkSun && samples.altitude[i] >= kVisibleAltitude)
                 night.planetVisible[p] = true;
     }
     return night;
+}
+
+BodyEvents BodyEventsInNight(double startJdUt, double latitudeDegrees, double eastLongitudeDegrees, Body body)
+{
+    const Sky sky{latitudeDegrees, eastLongitudeDegrees};
+    const std::shared_ptr<PlaceTrack> track = TrackOf(body, startJdUt);
+    return eventsOf(sample(BodyAtPlace{sky, *track}, startJdUt), sky, *track);
 }
 
 BodyEvents EventsInNight(double startJdUt, double latitudeDegrees, double eastLongitudeDegrees, Body horizonOf,
                          const std::function<void(double jd, double& raDegrees, double& decDegrees)>& position)
 {
     const Sky sky{latitudeDegrees, eastLongitudeDegrees};
-    const Horizon horizon = horizonOf == Body::Sun    ? Horizon(kSunHorizon)
-                            : horizonOf == Body::Moon ? Horizon::OfTheMoon()
-                                                      : Horizon(kPlanetHorizon);
-    return eventsOf(sampleAltitudes(sky, position, startJdUt), horizon, startJdUt, sky, position);
+    const ExactFn exact = [&position, horizonOf](double jd, double& ra, double& dec, double& horizon) {
+        position(jd, ra, dec);
+        horizon = horizonOf == Body::Sun ? kSunHorizon : horizonOf == Body::Moon ? MoonHorizonAltitude(jd) : kPlanetHorizon;
+    };
+    PlaceTrack track(exact, startJdUt);
+    return eventsOf(sample(BodyAtPlace{sky, track}, startJdUt), sky, track);
 }

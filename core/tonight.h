@@ -7,7 +7,12 @@
 //
 // The times come from iterating the altitude: each body's altitude is sampled every ten minutes
 // over the night, and every crossing of its horizon altitude is narrowed down by halving the
-// interval, with the body's position computed afresh at every step. Horizon altitudes: the
+// interval. The samples and the halving take the body's place from its exact places two hours
+// apart, interpolated by a cubic (good to far below an arc second); the instant found is then
+// taken once more from the exact place itself, so every time is that of the exact places to a
+// small fraction of a second. The two-hourly places of the Sun, the Moon and the planets are
+// kept for the last few nights asked, so the page and the boxes of one night share them (they
+// are geocentric: any place on the Earth uses the same ones). Horizon altitudes: the
 // Sun's upper limb on the horizon is -50' (34' refraction and 16' semi-diameter); the
 // twilights end at -6, -12 and -18 deg; the Moon's upper limb is 0.7275 of its horizontal
 // parallax less 34' of geocentric altitude (Meeus, Astronomical Algorithms, 2nd ed., ch. 15:
@@ -53,6 +58,10 @@ struct NightEvents {
 // The night that starts at the instant startJdUt (meant to be noon of the local date) and
 // lasts one day, for the place at latitude and east longitude (degrees).
 NightEvents NightAt(double startJdUt, double latitudeDegrees, double eastLongitudeDegrees);
+
+// Rise, transit and set of the Sun, the Moon or a planet ("Merkur" .. "Neptun") in that night:
+// the very events NightAt gives for it, from the same kept places.
+BodyEvents BodyEventsInNight(double startJdUt, double latitudeDegrees, double eastLongitudeDegrees, Body body);
 
 // The Sun's geocentric right ascension (0 <= ra < 360) and declination, degrees, on the mean
 // equator and equinox of the instant: its exact place (light time and aberration included).

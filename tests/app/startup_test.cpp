@@ -182,10 +182,11 @@ TEST(Startup, SettingsFoldersOfEndedStartsAreRemoved)
 
 TEST_F(WindowTest, TheAboutBoxCarriesTheCreditsAndTheLicencesOfTheData)
 {
-    QString details;
+    QString details, text;
     QTimer::singleShot(0, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             details = box->detailedText();
+            text = box->text();
             box->accept();
         }
     });
@@ -194,6 +195,10 @@ TEST_F(WindowTest, TheAboutBoxCarriesTheCreditsAndTheLicencesOfTheData)
     for (const char* part : {"d3-celestial", "Stellarium", "N. G. Roman", "Copyright (c) 2015, Olaf Frohn",
                              "Astropy Developers", "GNU General Public License"})
         EXPECT_TRUE(details.contains(part)) << part;
+    // What the chart shows: the stars to 6 mag, and to 10.5 with the faint stars of Hipparcos
+    // and Tycho.
+    for (const char* part : {"Sterne bis zur 6. Größe", "„Schwache Sterne“ bis zur Größe 10,5", "Tycho"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
 }
 
 TEST(Startup, WindowTitlesCarryNoApplicationName)
