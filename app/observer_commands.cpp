@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QDateEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolBox>
@@ -69,6 +70,20 @@ void MainWindow::showTonightPage()
     if (!state_.sidePanelVisible)
         toggleSidePanel();
     sidePages_->setCurrentIndex(1);
+}
+
+void MainWindow::showBodiesPage()
+{
+    if (!state_.sidePanelVisible)
+        toggleSidePanel();
+    sidePages_->setCurrentIndex(0);
+}
+
+void MainWindow::findObject()
+{
+    showBodiesPage();
+    searchField_->setFocus(Qt::ShortcutFocusReason);
+    searchField_->selectAll();
 }
 
 void MainWindow::chooseObserver()

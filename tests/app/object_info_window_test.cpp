@@ -46,7 +46,7 @@ TEST_F(InfoBoxWindowTest, PressOnAPlanetOpensItsBox)
     ASSERT_EQ(boxes, 1);
     EXPECT_FALSE(form->dragActive());
     EXPECT_TRUE(shownText.startsWith("Jupiter\n\rEntfernung = ")) << shownText.toStdString();
-    EXPECT_TRUE(shownText.contains("\n\rm = -2.")) << shownText.toStdString();
+    EXPECT_TRUE(shownText.contains("\n\rm = -2,")) << shownText.toStdString();
     EXPECT_FALSE(shownText.contains("Höhe"));
 
     // Beside the picture the press drags.
@@ -84,6 +84,52 @@ TEST_F(InfoBoxWindowTest, PressOnADeepSkyMarkOpensItsBoxWithTheObserversLines)
     EXPECT_TRUE(shownText.contains("\n\rUntergang = 17:")) << shownText.toStdString();
     EXPECT_TRUE(shownText.contains("\n\rAufgang = 18:")) << shownText.toStdString();
     EXPECT_TRUE(shownText.contains("\n\rKulmination = 06:")) << shownText.toStdString();
+}
+
+TEST_F(InfoBoxWindowTest, SeveralObjectsUnderTheClickAreOfferedNearestFirst)
+{
+    // M 42 drawn at its size (zoom 6 with the NGC and IC objects), and the Trapezium's brightest
+    // star in front of it: a press on the star offers both, the star first; the choice opens
+    // the nebula's box. Away from the star, inside the outline, the nebula opens at once.
+    state().showNgcIc = true;
+    state().zoom = 6.0;
+    state().magLimit = 6.0;
+    state().objectClassShown.fill(false);
+    state().objectClassShown[IndexOf(ObjectClass::DeepSky)] = true;
+    pressNear(83.82, -5.39, 2000, 2000); // paints; a press far outside opens nothing
+    ASSERT_EQ(boxes, 0);
+    int starX = -1, starY = -1;
+    for (const std::string& entry : form->drawnLabels().entries())
+        if (entry.find("Ori Theta1") != std::string::npos) {
+            const auto tab = entry.find('\t');
+            starX = std::stoi(entry.substr(0, tab));
+            starY = std::stoi(entry.substr(tab + 1));
+            break;
+        }
+    ASSERT_GE(starX, 0) << "the Trapezium is drawn";
+    objectChoice = 1;
+    form->pressOnChart(Qt::LeftButton, starX, starY);
+    ASSERT_EQ(boxes, 1);
+    ASSERT_GE(offeredObjects.size(), 2);
+    EXPECT_TRUE(offeredObjects[0].contains("Theta1")) << offeredObjects.join(" | ").toStdString();
+    EXPECT_TRUE(offeredObjects[1].startsWith("M 42")) << offeredObjects.join(" | ").toStdString();
+    EXPECT_TRUE(shownText.startsWith("M 42\n\r")) << shownText.toStdString();
+
+    // No choice: no box and no drag.
+    objectChoice = -1;
+    form->pressOnChart(Qt::LeftButton, starX, starY);
+    EXPECT_EQ(boxes, 1);
+    EXPECT_FALSE(form->dragActive());
+
+    // Far from the centre but inside the outline (a third of the way to its edge, to the
+    // west where no bright star stands): M 42 alone, at once.
+    offeredObjects.clear();
+    const ViewGeometry& g = form->viewGeometry();
+    const int westX = g.centreX + 18;
+    form->pressOnChart(Qt::LeftButton, westX, g.centreY);
+    ASSERT_EQ(boxes, 2) << offeredObjects.join(" | ").toStdString();
+    EXPECT_TRUE(offeredObjects.isEmpty());
+    EXPECT_TRUE(shownText.startsWith("M 42\n\r")) << shownText.toStdString();
 }
 
 TEST_F(InfoBoxWindowTest, AStarsBoxGainsTheObserversLines)
@@ -137,7 +183,7 @@ TEST_F(InfoBoxWindowTest, APressOnAFaintStarShowsItsNumberAndMagnitude)
     // V 9.10 in the Hipparcos Catalogue (ESA 1997); the source keeps steps of 0.05 mag.
     const qsizetype at = shownText.indexOf("m = ");
     ASSERT_GE(at, 0) << shownText.toStdString();
-    EXPECT_NEAR(shownText.mid(at + 4, 4).toDouble(), 9.10, 0.051) << shownText.toStdString();
+    EXPECT_NEAR(shownText.mid(at + 4, 4).replace(',', '.').toDouble(), 9.10, 0.051) << shownText.toStdString();
 }
 
 } // namespace
