@@ -304,7 +304,10 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
         const QEvent::Type type = event->type();
-        if (then_ && (type == QEvent::KeyPress || type == QEvent::MouseButtonPress || type == QEvent::Wheel)) {
+        // A key that is a shortcut ("+", F2) reaches no widget as a key press: its override
+        // request comes first.
+        if (then_ && (type == QEvent::KeyPress || type == QEvent::ShortcutOverride || type == QEvent::MouseButtonPress
+                      || type == QEvent::Wheel)) {
             auto then = std::move(then_);
             then_ = nullptr;
             then();

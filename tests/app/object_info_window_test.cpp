@@ -88,15 +88,17 @@ TEST_F(InfoBoxWindowTest, PressOnADeepSkyMarkOpensItsBoxWithTheObserversLines)
 
 TEST_F(InfoBoxWindowTest, SeveralObjectsUnderTheClickAreOfferedNearestFirst)
 {
-    // M 42 drawn at its size (zoom 6 with the NGC and IC objects), and the Trapezium's brightest
-    // star in front of it: a press on the star offers both, the star first; the choice opens
-    // the nebula's box. Away from the star, inside the outline, the nebula opens at once.
+    // M 42 drawn at its size (zoom 6 with the NGC and IC objects), and the Trapezium's stars in
+    // front of it: a press on a star offers them all, the star first; no choice opens nothing,
+    // choosing the nebula opens its box. (Inside an outline far from its centre: the core's
+    // ObjectsUnderPointer table.)
     state().showNgcIc = true;
     state().zoom = 6.0;
     state().magLimit = 6.0;
     state().objectClassShown.fill(false);
     state().objectClassShown[IndexOf(ObjectClass::DeepSky)] = true;
     pressNear(83.82, -5.39, 2000, 2000); // paints; a press far outside opens nothing
+    form->releaseOnChart(Qt::LeftButton);
     ASSERT_EQ(boxes, 0);
     int starX = -1, starY = -1;
     for (const std::string& entry : form->drawnLabels().entries())
@@ -107,29 +109,25 @@ TEST_F(InfoBoxWindowTest, SeveralObjectsUnderTheClickAreOfferedNearestFirst)
             break;
         }
     ASSERT_GE(starX, 0) << "the Trapezium is drawn";
-    objectChoice = 1;
-    form->pressOnChart(Qt::LeftButton, starX, starY);
-    ASSERT_EQ(boxes, 1);
-    ASSERT_GE(offeredObjects.size(), 2);
-    EXPECT_TRUE(offeredObjects[0].contains("Theta1")) << offeredObjects.join(" | ").toStdString();
-    EXPECT_TRUE(offeredObjects[1].startsWith("M 42")) << offeredObjects.join(" | ").toStdString();
-    EXPECT_TRUE(shownText.startsWith("M 42\n\r")) << shownText.toStdString();
 
     // No choice: no box and no drag.
     objectChoice = -1;
     form->pressOnChart(Qt::LeftButton, starX, starY);
-    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(boxes, 0);
     EXPECT_FALSE(form->dragActive());
+    const QString offered = offeredObjects.join(" | ");
+    ASSERT_GE(offeredObjects.size(), 2) << offered.toStdString();
+    EXPECT_TRUE(offeredObjects[0].startsWith("Ori Theta1") && offeredObjects[0].endsWith(QString::fromUtf8("– Stern")))
+        << offered.toStdString();
+    const qsizetype nebula = offeredObjects.indexOf(QString::fromUtf8("M 42 – Sternentstehungsgebiet"));
+    ASSERT_GE(nebula, 1) << offered.toStdString();
 
-    // Far from the centre but inside the outline (a third of the way to its edge, to the
-    // west where no bright star stands): M 42 alone, at once.
-    offeredObjects.clear();
-    const ViewGeometry& g = form->viewGeometry();
-    const int westX = g.centreX + 18;
-    form->pressOnChart(Qt::LeftButton, westX, g.centreY);
-    ASSERT_EQ(boxes, 2) << offeredObjects.join(" | ").toStdString();
-    EXPECT_TRUE(offeredObjects.isEmpty());
+    // The nebula chosen: its box.
+    objectChoice = static_cast<int>(nebula);
+    form->pressOnChart(Qt::LeftButton, starX, starY);
+    ASSERT_EQ(boxes, 1);
     EXPECT_TRUE(shownText.startsWith("M 42\n\r")) << shownText.toStdString();
+    EXPECT_FALSE(form->dragActive());
 }
 
 TEST_F(InfoBoxWindowTest, AStarsBoxGainsTheObserversLines)

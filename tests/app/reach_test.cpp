@@ -98,7 +98,7 @@ TEST_F(WindowTest, ATimeTypedIntoTheTimeFieldIsTaken)
         QTest::keyClick(timeField, Qt::Key_Return);
         EXPECT_EQ(timeField->time(), c.expected) << c.how;
         EXPECT_TRUE(form->timeIsSet()) << c.how;
-        EXPECT_TRUE(form->statusLineText().contains(c.expected.toString("HH:mm"))) << c.how;
+        EXPECT_TRUE(form->statusLineText().contains("Zeit " + c.expected.toString("H:mm"))) << c.how << ": " << form->statusLineText().toStdString();
     }
 }
 
@@ -128,8 +128,9 @@ TEST_F(WindowTest, EveryPageHasAMenuItemAndAKey)
         QApplication::processEvents();
         EXPECT_TRUE(state().sidePanelVisible) << c.command;
         EXPECT_EQ(pages->currentIndex(), c.page) << c.command;
-        if (c.focus != nullptr)
+        if (c.focus != nullptr) {
             EXPECT_EQ(QApplication::focusWidget(), child<QWidget>(c.focus)) << c.command;
+        }
     }
     // The key list opens with F1.
     EXPECT_TRUE(action("showKeyList")->shortcuts().contains(QKeySequence(Qt::Key_F1)));
