@@ -13,6 +13,9 @@
 inline QStringList GermanLeftIn(QString text)
 {
     text.remove('&');
+    // What the user typed, echoed after its option before the colon ("--centre 25,0:").
+    static const QRegularExpression echoed("--?[a-z][a-z-]*\\s+\\S+:");
+    text.replace(echoed, " ");
     static const QRegularExpression option("(^|[\\s(,])--?[a-z][a-z-]*");
     text.replace(option, " ");
     for (const auto& [key, meaning] : LayerKeys())
