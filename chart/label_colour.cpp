@@ -2,13 +2,22 @@
 
 #include "chart/night_colour.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
+// The sRGB transfer curve undone, for each of the 256 values of a channel.
 double Linear(std::uint8_t channel)
 {
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    static const std::array<double, 256> table = [] {
+        std::array<double, 256> t{};
+        for (int v = 0; v < 256; ++v) {
+            const double c = v / 255.0;
+            t[static_cast<std::size_t>(v)] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        }
+        return t;
+    }();
+    return table[channel];
 }
 
 // The colour a fraction `t` (0 to 1) of the way to `target`, to the nearest step.
@@ -20,16 +29,22 @@ Rgb Mixed(Rgb colour, Rgb target, double t)
     return {channel(colour.r, target.r), channel(colour.g, target.g), channel(colour.b, target.b)};
 }
 
+// The first of the steps 0, 1/64 .. 1 towards `target` that reads. Mixing towards white (or
+// black) only raises (or lowers) every channel, so the contrast grows with the step and a
+// halving search finds the first.
 template <typename Readable>
 Rgb FirstReadable(Rgb colour, Rgb target, Readable readable)
 {
     constexpr int kSteps = 64;
-    for (int step = 0; step < kSteps; ++step) {
-        const Rgb mixed = Mixed(colour, target, static_cast<double>(step) / kSteps);
-        if (readable(mixed))
-            return mixed;
+    const auto at = [&](int step) { return Mixed(colour, target, static_cast<double>(step) / kSteps); };
+    if (readable(colour))
+        return colour;
+    int low = 0, high = kSteps; // low does not read, high (the target itself) does
+    while (high - low > 1) {
+        const int middle = (low + high) / 2;
+        (readable(at(middle)) ? high : low) = middle;
     }
-    return target;
+    return at(high);
 }
 } // namespace
 
