@@ -7,6 +7,7 @@
 #include "chart/chart_fonts.h"
 #include "chart/magnitude_legend.h"
 #include "core/drawn_label_list.h"
+#include "core/number_text.h"
 #include "chart/qt_chart_canvas.h"
 #include "chart/vector_canvas.h"
 
@@ -137,7 +138,7 @@ ChartFacts FactsOfChart(const ChartState& state, const QTime& time)
     facts.centre = QString("α %1  δ %2")
                        .arg(QString::fromStdString(FormatHours(ra / kDegreesPerHour)),
                             QString::fromStdString(FormatDegrees(state.centreDec)));
-    facts.zoom = QString::number(state.zoom, 'f', 2).replace('.', ',');
+    facts.zoom = QString::fromStdString(DecimalText(state.zoom, 2));
     if (state.precessionOn)
         facts.chartYear = QString::number(state.chartYear);
     return facts;
@@ -387,7 +388,8 @@ void PaintChartVectors(QPainter& painter, const ChartScene& scene, const ExportO
 {
     ExportScene own(scene, options.paper);
     VectorChartCanvas canvas(painter, options.width, options.height,
-                             options.paper ? VectorChartCanvas::ColourMap(PaperColour) : VectorChartCanvas::ColourMap());
+                             options.paper ? VectorChartCanvas::ColourMap(PaperColour) : VectorChartCanvas::ColourMap(),
+                             options.paper ? VectorChartCanvas::ColourMap(PaperTextColour) : VectorChartCanvas::ColourMap());
     PaintChart(canvas, own.scene);
 }
 

@@ -62,6 +62,10 @@ const std::vector<Command>& CommandTable()
         {"showStartView", nullptr, "Sternkarte", QT_TRANSLATE_NOOP("Commands", "Startansicht"), nullptr, nullptr, keys({Qt::Key_Home}), CheckMark::None, ShowStartView},
         {"centreOnZenith", &F::centreOnZenith, "Sternkarte", QT_TRANSLATE_NOOP("Commands", "Zenit in die Mitte"), nullptr, nullptr, keys({Qt::Key_Z}), CheckMark::None},
         {"toggleFollowZenith", &F::toggleFollowZenith, "Sternkarte", QT_TRANSLATE_NOOP("Commands", "Zenit folgen"), nullptr, nullptr, {}, CheckMark::Off, nullptr, [](const F& w) { return w.chartState().observer.located && w.chartState().observer.followZenith; }},
+        separator("Sternkarte"),
+        {"showBodiesPage", &F::showBodiesPage, "Sternkarte", QT_TRANSLATE_NOOP("Commands", "Seite Himmelskörper"), nullptr, nullptr, keys({Qt::Key_F3}), CheckMark::None},
+        {"findObject", &F::findObject, "Sternkarte", QT_TRANSLATE_NOOP("Commands", "Objekt suchen …"), nullptr, nullptr, keys({Qt::CTRL | Qt::Key_F}), CheckMark::None},
+        {"showTonightPage", &F::showTonightPage, "Sternkarte", QT_TRANSLATE_NOOP("Commands", "Seite Heute Nacht"), nullptr, nullptr, keys({Qt::Key_F4}), CheckMark::None},
 
         {"toggleSidePanel", &F::toggleSidePanel, "Einstellungen", QT_TRANSLATE_NOOP("Commands", "Planetenliste"), "sidePanelButton", nullptr, {}, CheckMark::Off, nullptr, [](const F& w) { return w.chartState().sidePanelVisible; }},
         {"togglePlanets", nullptr, "Einstellungen", QT_TRANSLATE_NOOP("Commands", "Planeten"), "planetsButton", QT_TRANSLATE_NOOP("Commands", "Planeten"), {}, CheckMark::Off, TogglePlanets, [](const F& w) { return PlanetsShown(w.chartState()); }},
@@ -106,7 +110,7 @@ const std::vector<Command>& CommandTable()
         {"slewToShownObject", &F::slewToShownObject, "Teleskop", QT_TRANSLATE_NOOP("Commands", "Zum gezeigten Objekt schwenken"), nullptr, nullptr, {}, CheckMark::None},
         {"haltTelescope", &F::haltTelescope, "Teleskop", QT_TRANSLATE_NOOP("Commands", "Halt"), nullptr, nullptr, keys({Qt::Key_Space}), CheckMark::None},
 
-        {"showKeyList", &F::showKeyList, "Hilfe", QT_TRANSLATE_NOOP("Commands", "Tastenkürzel"), nullptr, nullptr, {}, CheckMark::None},
+        {"showKeyList", &F::showKeyList, "Hilfe", QT_TRANSLATE_NOOP("Commands", "Tastenkürzel"), nullptr, nullptr, keys({Qt::Key_F1}), CheckMark::None},
         {"showAbout", &F::showAbout, "Hilfe", QT_TRANSLATE_NOOP("Commands", "Über Sternkarte"), nullptr, nullptr, {}, CheckMark::None},
 
         // Toolbar only: the year animation beside the year field.

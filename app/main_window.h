@@ -12,6 +12,7 @@
 #include "core/chart_commands.h"
 #include "core/chart_document.h"
 #include "core/chart_state.h"
+#include "core/object_info.h"
 #include "core/search.h"
 
 #include <QDate>
@@ -105,6 +106,10 @@ public:
     // Window and panel
     void quit(); // "Beenden"
     void toggleSidePanel(); // side panel on/off ("Planetenliste", "Himmelskörper")
+    // The side panel opened on a page: "Himmelskörper" (F3), "Heute Nacht" (F4, showTonightPage);
+    // "Objekt suchen …" (Ctrl+F) opens it on the bodies and gives the search field the keyboard.
+    void showBodiesPage();
+    void findObject();
 
     // The view: the commands of the chart's state (zoom, pan, stars, labels, layers) run from the
     // command table (runCommand); these are the ones the wheel and the object-class list call.
@@ -134,6 +139,11 @@ public:
     // replaceable for the same reason.
     using FailureHandler = std::function<void(const QString& text)>;
     void setFailureHandler(FailureHandler handler) { failure_ = std::move(handler); }
+
+    // Offers the objects under one click as a short list, nearest first, at `at` (screen
+    // coordinates); gives the index chosen, or -1 for none. Replaceable so tests need no menu.
+    using ObjectChooser = std::function<int(const QStringList& objects, const QPoint& at)>;
+    void setObjectChooser(ObjectChooser chooser) { chooseObject_ = std::move(chooser); }
 
     bool dragActive() const { return dragActive_; }
     bool followsPointer() const { return dragFollowsPointer_; }
@@ -232,6 +242,12 @@ public:
     // there survives the first activation; a time given there stands in for the clock.
     void applyStartOptions(const StartOptions& options);
 
+    // The window's first words, in the status line once a start in the window mode: where the
+    // keys are and how to choose a place. They go at the first key, click or wheel turn.
+    void showStartHint();
+    QString startHintText() const;
+    bool startHintShown() const { return startHintShown_; }
+
     QAction* menuAction(const QString& objectName) const;
 
     // The telescope ("Teleskop", telescope_commands.cpp): an INDI server's mount, its reticle on
@@ -288,9 +304,20 @@ private:
     QAction* addMenuAction(QMenu* menu, const Command& command);
     void setChecked(const char* actionName, bool checked);
     QSize screenSize() const;
-    // The text of the information box for what is drawn at pixel (x, y) of the chart: a body,
-    // a star or a deep-sky object, in that order; none when nothing is there.
-    std::optional<std::string> infoTextAt(int x, int y);
+    // What is drawn under pixel (x, y) of the chart (bodies, stars, deep-sky objects, those drawn
+    // at their size anywhere inside their outline), nearest first, each with the caption the
+    // list of choices shows; and the text of its information box.
+    struct PickedObject {
+        enum class Kind { Body, Star, DeepSky };
+        Kind kind = Kind::Body;
+        Body body = Body::Sun;
+        std::string starEntry;        // the drawn-star entry ("x<TAB>y<TAB>name line")
+        std::size_t deepSkyIndex = 0; // into document_.deepSky()
+        std::string caption;
+    };
+    std::vector<PickedObject> objectsAt(int x, int y);
+    std::string infoTextOf(const PickedObject& object);
+    InfoInstant infoInstant() const;
     void loadToolbarImages();
     void reportCatalogueFailure(const CatalogueError& error);
     void updateStatusLine();
@@ -301,6 +328,7 @@ private:
     // After the first paint, with the window on the screen: the search is built on a thread of
     // its own meanwhile, before the first key needs it.
     void afterFirstPaint();
+    void endStartHint();
     // The edit field (or the follow box) `focus` belongs to, or null; Esc there leaves it: the
     // chart takes the keyboard, and the search field is emptied, which shows the whole list.
     QWidget* editFieldOf(QWidget* focus) const;
@@ -337,6 +365,8 @@ private:
     ChartState& state_; // the document's
     std::unique_ptr<QtChartCanvas> chartSurface_; // the off-screen surface between paints
     bool activatedOnce_ = false;
+    bool startHintShown_ = false;
+    QObject* startHintWatcher_ = nullptr; // ends the start hint at the first action
     int repaintCount_ = 0;
 
     bool dragActive_ = false;
@@ -357,6 +387,7 @@ private:
     std::optional<QDate> startDate_;  // the first activation's date, when the command line gave one
     std::optional<QTime> fixedTime_;  // the time of day set in the field or on the command line; none: the clock's
     InfoBoxShower showInfoBox_;
+    ObjectChooser chooseObject_;
     FailureHandler failure_;
     ClockSource clock_ = [] { return QDateTime::currentDateTime(); };
     std::function<QTime()> timeOfDayClock_; // set: the clock gives only the time of day

@@ -133,6 +133,8 @@ void MainWindow::filterObjectList()
         // Below the hidden entries, so the list's own rows keep their places.
         for (const SearchHit& hit : document_.search().find(query, kListedHits)) {
             auto* item = new QListWidgetItem(QString::fromStdString(hit.label));
+            // The panel is narrow: the whole name and the kind of object show as the tooltip.
+            item->setToolTip(QString::fromStdString(hit.label + "\n" + SearchKindText(hit.kind)));
             item->setData(kSkyObjectRole, true);
             item->setData(kRaRole, hit.raHours);
             item->setData(kDecRole, hit.decDegrees);

@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QDateEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolBox>
@@ -81,6 +82,20 @@ void MainWindow::showTonightPage()
     if (!state_.sidePanelVisible)
         toggleSidePanel();
     sidePages_->setCurrentIndex(1);
+}
+
+void MainWindow::showBodiesPage()
+{
+    if (!state_.sidePanelVisible)
+        toggleSidePanel();
+    sidePages_->setCurrentIndex(0);
+}
+
+void MainWindow::findObject()
+{
+    showBodiesPage();
+    searchField_->setFocus(Qt::ShortcutFocusReason);
+    searchField_->selectAll();
 }
 
 void MainWindow::chooseObserver()

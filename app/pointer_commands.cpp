@@ -6,13 +6,17 @@
 
 #include "astro/angle_constants.h"
 #include "chart/chart_view.h"
+#include "chart/deep_sky_shape.h"
 #include "core/drawn_label_list.h"
 #include "core/object_info.h"
 #include "core/faint_star_info.h"
 #include "core/star_cells.h"
 #include "core/star_info.h"
+#include "core/objects_under_pointer.h"
+#include "core/shown_names.h"
 
 #include <charconv>
+#include <cmath>
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -25,18 +29,29 @@ void MainWindow::pressOnChart(Qt::MouseButton button, int x, int y)
         return;
     }
     if (state_.showStarInfo) {
-        std::optional<std::string> text;
         try {
-            text = infoTextAt(x, y);
+            const std::vector<PickedObject> objects = objectsAt(x, y);
+            if (!objects.empty()) {
+                // Several under the pointer: the user says which, nearest first; one opens at once.
+                std::size_t chosen = 0;
+                if (objects.size() > 1) {
+                    QStringList captions;
+                    for (const PickedObject& object : objects)
+                        captions << QString::fromStdString(object.caption);
+                    const int choice = chooseObject_(captions, mapToGlobal(paintBox_->mapTo(this, QPoint(x, y))));
+                    if (choice < 0 || choice >= static_cast<int>(objects.size()))
+                        return;
+                    chosen = static_cast<std::size_t>(choice);
+                }
+                const std::string text = infoTextOf(objects[chosen]);
+                shownTarget_ = telescopeReady() ? mountTargetAt(x, y) : std::nullopt;
+                showInfoBox_(QString::fromStdString(text), InfoBoxPosition(mapToGlobal(QPoint(x, y)), screenSize()));
+                return;
+            }
         } catch (const CatalogueError& error) {
             // Checked at start-up already; should the details still fail, say so and end
             // rather than let the error escape the event handler.
             reportCatalogueFailure(error);
-            return;
-        }
-        if (text) {
-            shownTarget_ = telescopeReady() ? mountTargetAt(x, y) : std::nullopt;
-            showInfoBox_(QString::fromStdString(*text), InfoBoxPosition(mapToGlobal(QPoint(x, y)), screenSize()));
             return;
         }
     }
@@ -48,58 +63,135 @@ void MainWindow::pressOnChart(Qt::MouseButton button, int x, int y)
     dragHasGrip_ = UnprojectPixel(view, x, y, dragGripRaRad_, dragGripDecRad_);
 }
 
-std::optional<std::string> MainWindow::infoTextAt(int x, int y)
+InfoInstant MainWindow::infoInstant() const
 {
-    ChartView view;
-    view.build(state_, paintBox_->width(), paintBox_->height());
     // Tonight is the night the chart instant falls in, as on the page "Heute Nacht"; its times
     // in the place's zone.
     InfoInstant when;
     when.jdUt = chartInstantNow();
     if (state_.observer.located)
         when = InfoInstantAt(when.jdUt, ZoneOffsetsOf(observerZone_));
-    const std::vector<DeepSkyObject>& deepSky = document_.deepSky();
+    return when;
+}
+
+std::vector<MainWindow::PickedObject> MainWindow::objectsAt(int x, int y)
+{
+    ChartView view;
+    view.build(state_, paintBox_->width(), paintBox_->height());
     const SkyToPixel toPixel = [&view](double raRad, double decRad, int& px, int& py) {
         const ProjectedPoint p = view.project(raRad, decRad);
         px = p.x;
         py = p.y;
         return ChartView::isStrictlyVisible(p);
     };
-    const ChartHit hit = FindDrawnObject(state_, when.jdUt, deepSky, toPixel, x, y);
-    if (hit.kind == ChartHit::Kind::Body)
-        return BodyInfoText(state_, hit.body, when);
-
+    std::vector<PickedObject> candidates;
+    std::vector<DrawnObject> drawn;
+    for (DrawnBody& body : DrawnBodies(state_, chartInstantNow(), toPixel)) {
+        PickedObject object;
+        object.kind = PickedObject::Kind::Body;
+        object.body = body.body;
+        object.caption = BodyShownName(body.body);
+        candidates.push_back(std::move(object));
+        drawn.push_back(std::move(body.drawn));
+    }
     // The stars drawn last, as listed by the paint ("x<TAB>y<TAB>name line").
-    document_.drawnLabels().rewind();
-    while (!document_.drawnLabels().atEnd()) {
-        const std::string entry = document_.drawnLabels().next();
+    const std::vector<std::string>& entries = document_.drawnLabels().entries();
+    for (const std::string& entry : entries) {
         std::string nameLine;
         if (!MatchDrawnLabel(entry, x, y, nameLine))
             continue;
-        // In the exact mode the box adds the star's place of date at the chart's instant.
-        const std::optional<double> placeOfDateAt =
-            state_.precisePositions ? std::optional<double>(when.jdUt) : std::nullopt;
         std::uint32_t faintIndex = 0;
         const bool faint = ReadFaintStarEntryName(nameLine, faintIndex);
         if (faint && faintIndex >= BuiltInFaintStarSky().stars.size())
             continue;
-        std::string text = faint ? FaintStarInfoText(BuiltInFaintStarSky().stars[faintIndex], placeOfDateAt)
-                                 : StarInfoText(nameLine, document_.starDetails(),
-                                                document_.catalogues().constellationList, placeOfDateAt);
-        // The star's place for the observer's lines: the sky point at the pixel it is drawn at.
-        int starX = 0, starY = 0;
+        DrawnObject star;
         const char* end = entry.data() + entry.size();
+        int starX = 0, starY = 0;
         const auto first = std::from_chars(entry.data(), end, starX);
         if (first.ptr != end)
             std::from_chars(first.ptr + 1, end, starY);
-        double raRad = 0.0, decRad = 0.0;
-        if (UnprojectPixel(view, starX, starY, raRad, decRad))
-            text += ObserverLines(state_, when, raRad * kDegreesPerRadian, decRad * kDegreesPerRadian);
-        return text;
+        star.x = starX;
+        star.y = starY;
+        PickedObject object;
+        object.kind = PickedObject::Kind::Star;
+        object.starEntry = entry;
+        if (!faint)
+            object.caption = ShownStarLabel(Cp1252ToUtf8(nameLine));
+        else if (const std::uint32_t hip = BuiltInFaintStarSky().stars[faintIndex].hip; hip != 0)
+            object.caption = "HIP " + std::to_string(hip);
+        else
+            object.caption = "Tycho";
+        object.caption += " – " + tr("Stern").toStdString();
+        candidates.push_back(std::move(object));
+        drawn.push_back(std::move(star));
     }
-    if (hit.kind == ChartHit::Kind::DeepSky)
-        return DeepSkyInfoText(state_, deepSky[hit.deepSkyIndex], when);
-    return std::nullopt;
+    if (state_.objectClassShown[IndexOf(ObjectClass::DeepSky)]) {
+        const std::vector<DeepSkyObject>& deepSky = document_.deepSky();
+        for (std::size_t k = 0; k < deepSky.size(); ++k) {
+            const DeepSkyObject& sky = deepSky[k];
+            if (!(sky.mag < DeepSkyMagLimit(state_)))
+                continue;
+            const ProjectedPoint p = view.project(sky.point.ra, sky.point.dec);
+            if (!ChartView::isStrictlyVisible(p))
+                continue;
+            DrawnObject object;
+            object.x = p.x;
+            object.y = p.y;
+            // Drawn at its true size, it is found anywhere inside its outline.
+            const double major = state_.showNgcIc ? MajorAxisPixels(view, sky) : 0.0;
+            if (major >= kShapeMinPixels && std::abs(x - p.x) <= major && std::abs(y - p.y) <= major) {
+                for (const ProjectedPoint& q : DeepSkyOutline(view, sky, 48))
+                    if (ChartView::isStrictlyVisible(q))
+                        object.outline.push_back({static_cast<double>(q.x), static_cast<double>(q.y)});
+            }
+            const bool near = std::abs(x - p.x) <= 4 && std::abs(y - p.y) <= 4;
+            if (!near && !InsideOutline(object.outline, x, y))
+                continue;
+            PickedObject picked;
+            picked.kind = PickedObject::Kind::DeepSky;
+            picked.deepSkyIndex = k;
+            picked.caption = ShownDeepSkyName(Cp1252ToUtf8(sky.name)) + " – " + DeepSkyKindText(sky);
+            candidates.push_back(std::move(picked));
+            drawn.push_back(std::move(object));
+        }
+    }
+    std::vector<PickedObject> found;
+    for (std::size_t index : ObjectsUnderPointer(drawn, x, y))
+        found.push_back(candidates[index]);
+    return found;
+}
+
+std::string MainWindow::infoTextOf(const PickedObject& object)
+{
+    const InfoInstant when = infoInstant();
+    if (object.kind == PickedObject::Kind::Body)
+        return BodyInfoText(state_, object.body, when);
+    if (object.kind == PickedObject::Kind::DeepSky) {
+        const std::vector<DeepSkyObject>& deepSky = document_.deepSky();
+        return object.deepSkyIndex < deepSky.size() ? DeepSkyInfoText(state_, deepSky[object.deepSkyIndex], when) : std::string();
+    }
+    const std::string& entry = object.starEntry;
+    int starX = 0, starY = 0;
+    const char* end = entry.data() + entry.size();
+    const auto first = std::from_chars(entry.data(), end, starX);
+    if (first.ptr != end)
+        std::from_chars(first.ptr + 1, end, starY);
+    std::string nameLine;
+    MatchDrawnLabel(entry, starX, starY, nameLine);
+    // In the exact mode the box adds the star's place of date at the chart's instant.
+    const std::optional<double> placeOfDateAt = state_.precisePositions ? std::optional<double>(when.jdUt) : std::nullopt;
+    std::uint32_t faintIndex = 0;
+    const bool faint = ReadFaintStarEntryName(nameLine, faintIndex);
+    std::string text = faint ? FaintStarInfoText(BuiltInFaintStarSky().stars[faintIndex], placeOfDateAt)
+                             : StarInfoText(nameLine, document_.starDetails(),
+                                            document_.catalogues().constellationList, placeOfDateAt);
+    // The star's place for the observer's lines: the sky point at the pixel it is drawn at.
+    ChartView view;
+    view.build(state_, paintBox_->width(), paintBox_->height());
+    double raRad = 0.0, decRad = 0.0;
+    if (UnprojectPixel(view, starX, starY, raRad, decRad))
+        text += ObserverLines(state_, when, raRad * kDegreesPerRadian, decRad * kDegreesPerRadian);
+    return text;
 }
 
 void MainWindow::moveOnChart(int x, int y)

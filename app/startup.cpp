@@ -205,6 +205,7 @@ int RunSternkarte(const std::vector<EmbeddedStream>& streams, const std::functio
         form->endAfterFirstPaint();
     FitIntoScreen(*form);
     form->show();
+    form->showStartHint();
     // The window manager's frame is known once the window is shown: fitted again with it.
     QTimer::singleShot(0, form.get(), [window = form.get()] { FitIntoScreen(*window); });
     return exec();

@@ -15,6 +15,7 @@
 #include "core/drawn_label_list.h"
 #include "core/mount_place.h"
 #include "core/object_info.h"
+#include "core/shown_names.h"
 #include "core/star_info.h"
 
 #include <QAction>
@@ -283,7 +284,7 @@ std::optional<MainWindow::MountTarget> MainWindow::mountTargetAt(int x, int y)
     const ChartHit hit = FindDrawnObject(state_, chartInstantNow(), deepSky, toPixel, x, y);
     MountTarget target;
     if (hit.kind == ChartHit::Kind::Body) {
-        target.name = QString::fromUtf8(BodyName(hit.body));
+        target.name = QString::fromStdString(BodyShownName(hit.body));
         if (!BodyPlaceOfDate(state_, hit.body, jdNow, target.raDateHours, target.decDateDegrees))
             return std::nullopt;
         return target;
@@ -301,9 +302,7 @@ std::optional<MainWindow::MountTarget> MainWindow::mountTargetAt(int x, int y)
             break;
         // The table holds the stars as drawn: in the chart's frame.
         // "Ori Alpha,Beteigeuze": the proper name where the star has one, else its designation.
-        const QString line = QString::fromStdString(Cp1252ToUtf8(nameLine));
-        const QString properName = line.section(',', 1).trimmed();
-        target.name = properName.isEmpty() ? line.section(',', 0, 0).trimmed() : properName;
+        target.name = QString::fromStdString(ShownStarLabel(Cp1252ToUtf8(nameLine)));
         target.star = true;
         ChartToDate(state_, jdNow, stars[index].ra * kHoursPerRadian, stars[index].dec * kDegreesPerRadian,
                     target.raDateHours, target.decDateDegrees);
@@ -311,7 +310,7 @@ std::optional<MainWindow::MountTarget> MainWindow::mountTargetAt(int x, int y)
     }
     if (hit.kind == ChartHit::Kind::DeepSky) {
         const DeepSkyObject& object = deepSky[hit.deepSkyIndex];
-        target.name = QString::fromStdString(Cp1252ToUtf8(object.name));
+        target.name = QString::fromStdString(ShownDeepSkyName(Cp1252ToUtf8(object.name)));
         ChartToDate(state_, jdNow, object.point.ra * kHoursPerRadian, object.point.dec * kDegreesPerRadian,
                     target.raDateHours, target.decDateDegrees);
         return target;

@@ -6,8 +6,10 @@
 
 #include "app/command_table.h"
 #include "app/date_field.h"
+#include "app/time_field.h"
 #include "app/paint_box.h"
 #include "app/spin_button.h"
+#include "app/strip_layout.h"
 #include "app/toolbar_icons.h"
 #include "core/time_model.h"
 #include "core/vocabulary.h"
@@ -123,7 +125,8 @@ QToolButton* MainWindow::addToolButton(QWidget* strip, const char* name)
 
 void MainWindow::buildToolbar(QWidget* strip)
 {
-    auto* layout = new QHBoxLayout(strip);
+    // One row where the window is wide enough, more on a small screen (StripLayout).
+    auto* layout = new StripLayout(strip);
     layout->setContentsMargins(2, 1, 2, 1);
     layout->setSpacing(1);
 
@@ -138,10 +141,10 @@ void MainWindow::buildToolbar(QWidget* strip)
     boldItalic.setBold(true);
     boldItalic.setItalic(true);
     QToolButton* starNamesButton = addToolButton(strip, "starNamesButton");
-    starNamesButton->setText("S");
+    starNamesButton->setText(tr("S", "the first letter of Sternnamen"));
     starNamesButton->setFont(boldItalic);
     QToolButton* constellationNamesButton = addToolButton(strip, "constellationNamesButton");
-    constellationNamesButton->setText("SB");
+    constellationNamesButton->setText(tr("SB", "the first letters of Sternbildnamen"));
     constellationNamesButton->setFont(boldItalic);
     for (const char* name : {"constellationLinesButton", "boundariesButton", "eclipticButton", "planetsButton"})
         addToolButton(strip, name);
@@ -204,7 +207,7 @@ void MainWindow::buildToolbar(QWidget* strip)
     };
     addSteps("dayButtons", tr("Datum: einen Tag vor oder zurück"), 1440);
 
-    timeField_ = new QTimeEdit(strip);
+    timeField_ = new TimeField(strip);
     timeField_->setObjectName("timeField");
     timeField_->setDisplayFormat("HH:mm");
     timeField_->setToolTip(tr("Uhrzeit"));
@@ -245,7 +248,7 @@ void MainWindow::buildToolbar(QWidget* strip)
 
     addToolButton(strip, "yearAnimationButton");
 
-    layout->addStretch(1);
+    layout->addStretch();
     sidePanelButton_ = new QPushButton(tr("Himmelskörper"), strip);
     sidePanelButton_->setObjectName("sidePanelButton");
     sidePanelButton_->setFocusPolicy(Qt::TabFocus);

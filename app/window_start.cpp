@@ -2,7 +2,9 @@
 // start-up state, the first activation and the start options.
 #include "app/main_window.h"
 #include "app/telescope_dialog.h"
+#include "app/focus_mark.h"
 
+#include "app/command_table.h"
 #include "app/date_field.h"
 #include "app/escape_key.h"
 #include "core/time_of_day.h"
@@ -22,6 +24,8 @@
 #include "core/status_line.h"
 
 #include <QApplication>
+#include <QKeySequence>
+#include <QStatusBar>
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -37,11 +41,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QTime>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -65,25 +68,13 @@ MainWindow::MainWindow(const std::vector<EmbeddedStream>& streams, QWidget* pare
 
     toolbarStrip_ = new QWidget(central);
     toolbarStrip_->setObjectName("toolbarStrip");
-    toolbarStrip_->setFixedHeight(28);
     // The strip and the side panel fill with the application palette's Window, the desktop's
     // colours by day and night mode's at night; only the chart keeps its own black.
     toolbarStrip_->setAutoFillBackground(true);
-    // On a screen narrower than the strip (640 pixels, or a large scale factor) the strip
-    // scrolls sideways instead of holding the window wider than the screen.
-    auto* stripScroll = new QScrollArea(central);
-    stripScroll->setObjectName("toolbarStripScroll");
-    stripScroll->setFrameShape(QFrame::NoFrame);
-    stripScroll->setWidgetResizable(true);
-    stripScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    stripScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    stripScroll->setWidget(toolbarStrip_);
-    stripScroll->setFixedHeight(toolbarStrip_->height());
-    connect(stripScroll->horizontalScrollBar(), &QScrollBar::rangeChanged, stripScroll, [stripScroll](int, int max) {
-        const int bar = max > 0 ? stripScroll->horizontalScrollBar()->sizeHint().height() : 0;
-        stripScroll->setFixedHeight(stripScroll->widget()->height() + bar);
-    });
-    column->addWidget(stripScroll);
+    // One row of 28 pixels; on a screen narrower than the row (1024 pixels, or a large scale
+    // factor) the controls wrap into a second row, so that every one stays in sight.
+    toolbarStrip_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    column->addWidget(toolbarStrip_);
 
     chartArea_ = new QWidget(central);
     chartArea_->setObjectName("chartArea");
@@ -129,11 +120,24 @@ MainWindow::MainWindow(const std::vector<EmbeddedStream>& streams, QWidget* pare
     buildSidePanelPages(sidePanel_);
     sidePanel_->setVisible(false);
     buildStatusLine();
+    new FocusMark(this);
     setUpObserver();
     setUpTelescope();
     loadToolbarImages();
 
-    showInfoBox_ = [this](const QString& text, const QPoint& topLeft) {
+    chooseObject_ = [this](const QStringList& objects, const QPoint& at) {
+        QMenu menu(this);
+        menu.setObjectName("objectChoice");
+        menu.setToolTipsVisible(true);
+        QAction* title = menu.addSection(tr("Welches Objekt?"));
+        title->setEnabled(false);
+        QList<QAction*> items;
+        for (const QString& object : objects)
+            items << menu.addAction(object);
+        const int chosen = static_cast<int>(items.indexOf(menu.exec(at)));
+        return chosen;
+    };
+        showInfoBox_ = [this](const QString& text, const QPoint& topLeft) {
         // The text separates its lines with LF CR; the box shows them as plain lines.
         QString lines = text;
         lines.replace("\n\r", "\n");
@@ -274,4 +278,64 @@ void MainWindow::applyStartOptions(const StartOptions& options)
         setObserver(*options.observer);
     if (options.centreOnZenith)
         centreOnZenith();
+}
+
+QString MainWindow::startHintText() const
+{
+    // The keys and menu items as the command table has them.
+    const Command* keyList = CommandByName("showKeyList");
+    const Command* place = CommandByName("chooseObserver");
+    const QString key = keyList->shortcuts.isEmpty() ? QString() : keyList->shortcuts.first().toString(QKeySequence::NativeText);
+    return tr("%1: %2 · Ort wählen: %3 → %4 · Suchen: %5")
+        .arg(key, CommandText(keyList->caption), CommandText(place->menu), CommandText(place->caption),
+             CommandByName("findObject")->shortcuts.first().toString(QKeySequence::NativeText));
+}
+
+namespace {
+// Watches the whole application for the user's first action: a key, a click, a wheel turn.
+class FirstAction : public QObject {
+public:
+    FirstAction(QObject* parent, std::function<void()> then) : QObject(parent), then_(std::move(then))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~FirstAction() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        // A key that is a shortcut ("+", F2) reaches no widget as a key press: its override
+        // request comes first.
+        if (then_ && (type == QEvent::KeyPress || type == QEvent::ShortcutOverride || type == QEvent::MouseButtonPress
+                      || type == QEvent::Wheel)) {
+            auto then = std::move(then_);
+            then_ = nullptr;
+            then();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> then_;
+};
+} // namespace
+
+void MainWindow::showStartHint()
+{
+    statusBar()->showMessage(startHintText());
+    startHintShown_ = true;
+    auto* watcher = new FirstAction(this, [this] { endStartHint(); });
+    startHintWatcher_ = watcher;
+}
+
+void MainWindow::endStartHint()
+{
+    if (!startHintShown_)
+        return;
+    startHintShown_ = false;
+    statusBar()->clearMessage();
+    if (startHintWatcher_ != nullptr)
+        startHintWatcher_->deleteLater();
+    startHintWatcher_ = nullptr;
 }

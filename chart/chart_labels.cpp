@@ -1,5 +1,7 @@
 #include "chart/chart_labels.h"
 
+#include "chart/label_colour.h"
+
 int ChartLabels::add(ChartCanvas& canvas, LabelKind kind, double magnitude, double x, double y, double clearance,
                      double gap, const std::string& text)
 {
@@ -46,7 +48,8 @@ void ChartLabels::draw(ChartCanvas& canvas)
         const Text& t = texts_[i];
         canvas.setFontName(t.fontName);
         canvas.setFontSize(t.fontSize);
-        canvas.setFontColour(t.fontColour);
+        // On the black sky every name reads, whatever colour its layer gave it.
+        canvas.setFontColour(LabelOnDarkSky(t.fontColour));
         canvas.setFillColour(t.fillColour);
         canvas.setFillStyle(t.fillStyle);
         canvas.textOut(placements_[i].box.left, placements_[i].box.top, t.text);

@@ -1,6 +1,7 @@
 #include "chart/vector_canvas.h"
 
 #include "chart/chart_fonts.h"
+#include "chart/label_colour.h"
 #include "chart/milky_way_layer.h"
 #include "chart/qt_colour.h"
 
@@ -13,8 +14,9 @@
 #include <cmath>
 #include <utility>
 
-VectorChartCanvas::VectorChartCanvas(QPainter& painter, int width, int height, ColourMap colourMap)
-    : painter_(painter), width_(std::max(0, width)), height_(std::max(0, height)), colourMap_(std::move(colourMap))
+VectorChartCanvas::VectorChartCanvas(QPainter& painter, int width, int height, ColourMap colourMap, ColourMap textColourMap)
+    : painter_(painter), width_(std::max(0, width)), height_(std::max(0, height)), colourMap_(std::move(colourMap)),
+      textColourMap_(std::move(textColourMap))
 {
     painter_.setRenderHint(QPainter::Antialiasing, true);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
@@ -115,7 +117,7 @@ void VectorChartCanvas::textOut(int x, int y, const std::string& text)
     if (state_.fillStyle == FillStyle::Solid)
         painter_.fillRect(box, ToQColor(mapped(state_.fillColour)));
     painter_.setFont(font);
-    painter_.setPen(ToQColor(mapped(state_.fontColour)));
+    painter_.setPen(ToQColor(textColourMap_ ? textColourMap_(state_.fontColour) : mapped(state_.fontColour)));
     painter_.drawText(QPointF(x, y + metrics.ascent()), glyphs);
 }
 
@@ -167,4 +169,9 @@ Rgb PaperColour(Rgb colour)
     if (luma > 200)
         return {60, 60, 60};
     return colour;
+}
+
+Rgb PaperTextColour(Rgb colour)
+{
+    return LabelOnPaper(PaperColour(colour));
 }

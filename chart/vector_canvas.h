@@ -6,7 +6,8 @@
 // Everything is clipped to the surface; a text whose box lies wholly outside it is left out.
 //
 // A colour map turns every colour the layers ask for into the one drawn (the paper form of
-// the chart, for instance); by default colours are drawn as they are.
+// the chart, for instance); by default colours are drawn as they are. Texts may have a map of
+// their own (PaperTextColour on paper); without one they take the colour map.
 
 #include "chart/chart_canvas.h"
 
@@ -22,7 +23,7 @@ public:
     using ColourMap = std::function<Rgb(Rgb)>;
 
     // The painter must be active on its device; width and height in chart pixels.
-    VectorChartCanvas(QPainter& painter, int width, int height, ColourMap colourMap = {});
+    VectorChartCanvas(QPainter& painter, int width, int height, ColourMap colourMap = {}, ColourMap textColourMap = {});
 
     int width() const override { return width_; }
     int height() const override { return height_; }
@@ -50,9 +51,14 @@ private:
     int width_;
     int height_;
     ColourMap colourMap_;
+    ColourMap textColourMap_;
 };
 
 // The chart on paper: a white sky with black stars and lines; the colours that mean something
 // on their own (the blue boundaries, the red figures, the lime equator, the yellow of the
 // ecliptic and of the names, darkened to read on white) are kept.
 Rgb PaperColour(Rgb colour);
+
+// A text's colour on paper: its PaperColour, darkened where needed to read on white
+// (LabelOnPaper).
+Rgb PaperTextColour(Rgb colour);

@@ -3,6 +3,7 @@
 #include "astro/angle_constants.h"
 #include "core/angle_text.h"
 #include "core/chart_frame_text.h"
+#include "core/number_text.h"
 #include "core/wording.h"
 
 #include <cmath>
@@ -12,12 +13,7 @@ namespace {
 constexpr char kMarker = '\x1f';
 constexpr const char* kLineBreak = "\n\r";
 
-std::string Fixed(double value, int decimals)
-{
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    return buffer;
-}
+std::string Fixed(double value, int decimals) { return DecimalText(value, decimals); }
 } // namespace
 
 std::string FaintStarEntryName(std::uint32_t index)
@@ -63,7 +59,7 @@ std::string FaintStarInfoText(const FaintStar& star, std::optional<double> place
     if (raHours >= 24.0)
         raHours -= 24.0;
     const double decDegrees = static_cast<double>(star.dec) * kDegreesPerRadian;
-    text += kLineBreak + std::string("alpha = ") + FormatHours(raHours);
+    text += kLineBreak + std::string("alpha = ") + RightAscensionText(raHours);
     text += kLineBreak + std::string("delta = ") + FormatDegrees(decDegrees);
     text += kLineBreak + std::string("(") + CatalogueFrameText() + ")";
     if (placeOfDateAt)

@@ -7,6 +7,7 @@
 #include "core/body_geometry.h"
 #include "core/body_place.h"
 #include "core/deep_sky_facts.h"
+#include "core/number_text.h"
 #include "core/observer.h"
 #include "core/shown_names.h"
 #include "core/tonight.h"
@@ -21,13 +22,8 @@ namespace {
 constexpr const char* kLineBreak = "\n\r";
 constexpr double kJ2000 = 2451545.0;
 
-// A number with `decimals` places, C locale (the point as the decimal sign, as in the star box).
-std::string Fixed(double value, int decimals)
-{
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    return buffer;
-}
+// A number with `decimals` places and the shown language's decimal sign.
+std::string Fixed(double value, int decimals) { return DecimalText(value, decimals); }
 
 std::string Line(const std::string& label, const std::string& value) { return kLineBreak + label + " = " + value; }
 
@@ -59,7 +55,7 @@ void BodyOfDate(Body body, double jd, double& raDegrees, double& decDegrees)
 
 std::string PlaceLines(double raDegrees, double decDegrees)
 {
-    return Line("alpha", FormatHours(raDegrees / kDegreesPerHour)) + Line("delta", FormatDegrees(decDegrees));
+    return Line("alpha", RightAscensionText(raDegrees / kDegreesPerHour)) + Line("delta", FormatDegrees(decDegrees));
 }
 
 std::string ArcText(double arcsec)
@@ -170,8 +166,7 @@ std::string DeepSkyInfoText(const ChartState& state, const DeepSkyObject& object
             names.replace(at, 1, ", ");
         text += kLineBreak + names;
     }
-    const char* kind = known ? facts.kind.c_str() : !object.kind.empty() ? object.kind.c_str() : DeepSkyKindOfType(object.type);
-    text += Line(Wording("ObjectInfo", "Art"), Wording("DeepSky", kind));
+    text += Line(Wording("ObjectInfo", "Art"), DeepSkyKindText(object));
     // The catalogue's blue magnitude where it knows no V, said so.
     if (object.band == DeepSkyObject::Band::Unknown)
         text += Line("m", Wording("ObjectInfo", "unbekannt"));
@@ -186,20 +181,43 @@ std::string DeepSkyInfoText(const ChartState& state, const DeepSkyObject& object
     return text + ObserverLines(state, when, ra, dec);
 }
 
+std::vector<DrawnBody> DrawnBodies(const ChartState& state, double jdUt, const SkyToPixel& toPixel)
+{
+    // A picture's extent about the pixel its place is drawn at: left, top, right, bottom.
+    const auto reach = [](Body body, DrawnObject& d) {
+        switch (body) {
+        case Body::Sun: d.left = 8, d.top = 9, d.right = 8, d.bottom = 7; break;
+        case Body::Moon: d.left = d.top = d.right = d.bottom = 7; break;
+        case Body::Saturn: d.left = 9, d.top = 4, d.right = 8, d.bottom = 4; break;
+        default: d.left = d.top = d.right = d.bottom = 4; break;
+        }
+    };
+    std::vector<DrawnBody> drawn;
+    for (Body body : {Body::Mercury, Body::Venus, Body::Mars, Body::Jupiter, Body::Saturn, Body::Uranus,
+                      Body::Neptune, Body::Sun, Body::Moon, Body::Pluto, Body::Ceres}) {
+        if (!state.objectClassShown[IndexOf(*ObjectClassOf(body))])
+            continue;
+        double raHours = 0.0, decDegrees = 0.0;
+        BodyOnChart(state, body, jdUt, raHours, decDegrees);
+        int px = 0, py = 0;
+        if (!toPixel(raHours * kRadiansPerHour, decDegrees * kRadiansPerDegree, px, py))
+            continue;
+        DrawnBody b;
+        b.body = body;
+        b.drawn.x = px;
+        b.drawn.y = py;
+        reach(body, b.drawn);
+        drawn.push_back(std::move(b));
+    }
+    return drawn;
+}
+
 ChartHit FindDrawnObject(const ChartState& state, double jdUt, const std::vector<DeepSkyObject>& deepSky,
                          const SkyToPixel& toPixel, int x, int y)
 {
     // A picture's extent about the pixel its place is drawn at: left, top, right, bottom.
     struct Extent {
         int left, top, right, bottom;
-    };
-    const auto extentOf = [](Body body) -> Extent {
-        switch (body) {
-        case Body::Sun: return {8, 9, 8, 7};
-        case Body::Moon: return {7, 7, 7, 7};
-        case Body::Saturn: return {9, 4, 8, 4};
-        default: return {4, 4, 4, 4};
-        }
     };
     ChartHit best;
     long bestDistance = 0;
@@ -213,16 +231,9 @@ ChartHit FindDrawnObject(const ChartState& state, double jdUt, const std::vector
             bestDistance = distance;
         }
     };
-    for (Body body : {Body::Mercury, Body::Venus, Body::Mars, Body::Jupiter, Body::Saturn, Body::Uranus,
-                      Body::Neptune, Body::Sun, Body::Moon, Body::Pluto, Body::Ceres}) {
-        if (!state.objectClassShown[IndexOf(*ObjectClassOf(body))])
-            continue;
-        double raHours = 0.0, decDegrees = 0.0;
-        BodyOnChart(state, body, jdUt, raHours, decDegrees);
-        int px = 0, py = 0;
-        if (toPixel(raHours * kRadiansPerHour, decDegrees * kRadiansPerDegree, px, py))
-            consider(px, py, extentOf(body), {ChartHit::Kind::Body, body, 0});
-    }
+    for (const DrawnBody& b : DrawnBodies(state, jdUt, toPixel))
+        consider(static_cast<int>(b.drawn.x), static_cast<int>(b.drawn.y),
+                 {b.drawn.left, b.drawn.top, b.drawn.right, b.drawn.bottom}, {ChartHit::Kind::Body, b.body, 0});
     if (best.kind != ChartHit::Kind::Nothing || !state.objectClassShown[IndexOf(ObjectClass::DeepSky)])
         return best;
     for (std::size_t k = 0; k < deepSky.size(); ++k) {
@@ -234,4 +245,12 @@ ChartHit FindDrawnObject(const ChartState& state, double jdUt, const std::vector
             consider(px, py, {4, 4, 4, 4}, {ChartHit::Kind::DeepSky, Body::Sun, k});
     }
     return best;
+}
+
+std::string DeepSkyKindText(const DeepSkyObject& object)
+{
+    DeepSkyFacts facts;
+    const bool known = DeepSkyFactsOf(object.name, facts);
+    const char* kind = known ? facts.kind.c_str() : !object.kind.empty() ? object.kind.c_str() : DeepSkyKindOfType(object.type);
+    return Wording("DeepSky", kind);
 }

@@ -6,6 +6,7 @@
 
 #include "core/chart_state.h"
 #include "core/local_night.h"
+#include "core/objects_under_pointer.h"
 #include "core/sky_positions.h"
 #include "core/vocabulary.h"
 
@@ -73,3 +74,15 @@ using SkyToPixel = std::function<bool(double raRad, double decRad, int& x, int& 
 // cover the pixel, the one whose centre is nearest wins.
 ChartHit FindDrawnObject(const ChartState& state, double jdUt, const std::vector<DeepSkyObject>& deepSky,
                          const SkyToPixel& toPixel, int x, int y);
+
+// The bodies the state shows as drawn at the instant jdUt: each with the pixel of its centre
+// and the reach of its picture (FindDrawnObject's), in the order Mercury .. Neptune, the Sun,
+// the Moon, Pluto, Ceres; those not drawn (the far hemisphere) are left out.
+struct DrawnBody {
+    Body body = Body::Sun;
+    DrawnObject drawn;
+};
+std::vector<DrawnBody> DrawnBodies(const ChartState& state, double jdUt, const SkyToPixel& toPixel);
+
+// A deep-sky object's kind as its box names it, in the language in use ("Spiralgalaxie").
+std::string DeepSkyKindText(const DeepSkyObject& object);

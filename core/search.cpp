@@ -330,9 +330,16 @@ void SkySearch::addDeepSky(const CatalogueLists& lists)
         addKey(hit.label, hit.label);
         if (hit.label != name)
             addKey(name, hit.label);
-        for (std::size_t a = 0; a < aliasCount; ++a)
-            if (name == aliases[a].name && SearchKey(aliases[a].alias) != SearchKey(hit.label))
-                addKey(aliases[a].alias, hit.label + " (" + aliases[a].alias + ")");
+        // In English a common name found in any language shows the English one.
+        const std::string_view english = ShownLanguage() == Language::English ? EnglishDeepSkyName(name) : std::string_view();
+        for (std::size_t a = 0; a < aliasCount; ++a) {
+            if (name != aliases[a].name || SearchKey(aliases[a].alias) == SearchKey(hit.label))
+                continue;
+            const std::string alias = aliases[a].alias;
+            const bool designation = alias.rfind("NGC ", 0) == 0 || alias.rfind("IC ", 0) == 0 || alias.rfind("Mel", 0) == 0;
+            const std::string shown = english.empty() || designation ? alias : std::string(english);
+            addKey(alias, SearchKey(shown) == SearchKey(hit.label) ? hit.label : hit.label + " (" + shown + ")");
+        }
     }
 }
 
@@ -450,4 +457,15 @@ std::vector<SearchHit> SkySearch::find(const std::string& query, std::size_t max
             hits.back().label = entries_[e].labels[label[e]];
         }
     return hits;
+}
+
+std::string SearchKindText(SearchKind kind)
+{
+    switch (kind) {
+    case SearchKind::Body: return Wording("Search", "Körper des Sonnensystems");
+    case SearchKind::Star: return Wording("Search", "Stern");
+    case SearchKind::Constellation: return Wording("Search", "Sternbild");
+    case SearchKind::DeepSky: return Wording("Search", "Deep-Sky-Objekt");
+    }
+    return {};
 }

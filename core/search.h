@@ -29,6 +29,10 @@ std::string SearchKey(const std::string& text);
 
 enum class SearchKind : std::uint8_t { Body, Star, Constellation, DeepSky };
 
+// The kind of object a hit is, in the language in use ("Stern", "Sternbild", "Körper des
+// Sonnensystems", "Deep-Sky-Objekt").
+std::string SearchKindText(SearchKind kind);
+
 // One object the search finds and the place the chart centres on.
 struct SearchHit {
     std::string label;          // what the list shows: "Beteigeuze", "M 42 (Orionnebel)", "Orion (Sternbild)"

@@ -198,3 +198,28 @@ const SearchAlias* StarAliases(std::size_t& count)
     count = std::size(kStarAliases);
     return kStarAliases;
 }
+
+std::string_view EnglishDeepSkyName(std::string_view catalogueName)
+{
+    // The customary English names of the objects the aliases above name in German too.
+    static constexpr SearchAlias kEnglish[] = {
+        {"Crab Nebula", "M 1"}, {"Lagoon Nebula", "M 8"}, {"Wild Duck Cluster", "M 11"},
+        {"Hercules Cluster", "M 13"}, {"Eagle Nebula", "M 16"}, {"Omega Nebula", "M 17"},
+        {"Trifid Nebula", "M 20"}, {"Sagittarius Star Cloud", "M 24"}, {"Dumbbell Nebula", "M 27"},
+        {"Andromeda Galaxy", "M 31"}, {"Triangulum Galaxy", "M 33"}, {"Orion Nebula", "M 42"},
+        {"De Mairan's Nebula", "M 43"}, {"Beehive Cluster", "M 44"}, {"Pleiades", "M 45"},
+        {"Whirlpool Galaxy", "M 51"}, {"Ring Nebula", "M 57"}, {"Sunflower Galaxy", "M 63"},
+        {"Black Eye Galaxy", "M 64"}, {"Butterfly Cluster", "M 6"}, {"Ptolemy Cluster", "M 7"},
+        {"Little Dumbbell Nebula", "M 76"}, {"Cetus A", "M 77"}, {"Bode's Galaxy", "M 81"},
+        {"Cigar Galaxy", "M 82"}, {"Southern Pinwheel Galaxy", "M 83"}, {"Virgo A", "M 87"},
+        {"Cat's Eye Galaxy", "M 94"}, {"Owl Nebula", "M 97"}, {"Pinwheel Galaxy", "M 101"},
+        {"Spindle Galaxy", "M 102"}, {"Sombrero Galaxy", "M 104"}, {"Hyades", "Me 25"},
+        {"47 Tucanae", "104"}, {"Small Magellanic Cloud", "KMW"}, {"Large Magellanic Cloud", "GMW"},
+        {"Double Cluster", "869"}, {"Carina Nebula", "3372"}, {"Omega Centauri", "5139"},
+        {"Veil Nebula", "6960"}, {"California Nebula", "1499"}, {"Rosette Nebula", "2237"},
+    };
+    for (const SearchAlias& a : kEnglish)
+        if (catalogueName == a.name)
+            return a.alias;
+    return {};
+}

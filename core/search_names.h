@@ -28,3 +28,7 @@ const SearchAlias* DeepSkyAliases(std::size_t& count);
 
 // English and IAU names of stars the catalogue names in German ("Betelgeuse" -> "Beteigeuze").
 const SearchAlias* StarAliases(std::size_t& count);
+
+// The English common name of a deep-sky object of the catalogue, by its catalogue name ("M 42" ->
+// "Orion Nebula"); empty for one without.
+std::string_view EnglishDeepSkyName(std::string_view catalogueName);

@@ -92,3 +92,16 @@ std::string ShownStarNameLine(const std::string& nameLine)
     return EnglishDesignation(std::string_view(nameLine).substr(0, comma)) + ","
         + IauStarName(nameLine.substr(comma + 1));
 }
+
+std::string ShownStarLabel(const std::string& nameLine)
+{
+    const std::string shown = ShownStarNameLine(nameLine);
+    const std::size_t comma = shown.find(',');
+    std::string name = comma == std::string::npos ? std::string() : shown.substr(comma + 1);
+    // A proper name begins with a capital; catalogue numbers ("+5 1668", "(HD 3)") are none.
+    const bool proper = !name.empty() && name[0] >= 'A' && name[0] <= 'Z';
+    std::string label = proper ? name : shown.substr(0, comma);
+    while (!label.empty() && label.back() == ' ')
+        label.pop_back();
+    return label;
+}

@@ -21,3 +21,8 @@ std::string ShownDeepSkyName(const std::string& catalogueName);
 // in English the Greek letters in English spelling and the proper name after the comma by its
 // IAU name ("Lyr Alpha,Vega", "Ori Mu", "Sco Omicron2"); in German unchanged.
 std::string ShownStarNameLine(const std::string& nameLine);
+
+// The one name a star goes by in a list or a menu, from its catalogue name line (UTF-8): its
+// proper name where it has one, else its designation, both as shown ("Ori Alpha,Beteigeuze" ->
+// "Betelgeuse" in English, "Beteigeuze" in German; "Ori Pi3" -> "Ori Pi3").
+std::string ShownStarLabel(const std::string& nameLine);

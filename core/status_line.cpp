@@ -2,24 +2,13 @@
 
 #include "astro/angle_constants.h"
 #include "core/angle_text.h"
+#include "core/number_text.h"
 #include "core/wording.h"
 
 #include <cmath>
 #include <cstdio>
 
 namespace {
-// A decimal number with a German decimal comma.
-std::string germanDecimal(double value, int decimals)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, std::isfinite(value) ? value : 0.0);
-    std::string s = text;
-    for (char& c : s)
-        if (c == '.')
-            c = ',';
-    return s;
-}
-
 // Right ascension and declination of the point a centre shows, reduced to the sky's ranges.
 void reducedCentre(double raDeg, double decDeg, double& raHours, double& decOut)
 {
@@ -50,8 +39,8 @@ std::string StatusLineText(const ChartState& state, bool pointerOnSky, double po
     double raHours = 0.0, dec = 0.0;
     reducedCentre(state.centreRa, state.centreDec, raHours, dec);
     std::string text = Wording("StatusLine", "Mitte: α ") + FormatHours(raHours) + "  δ " + FormatDegrees(dec);
-    text += "    Zoom " + germanDecimal(state.zoom, 2);
-    text += Wording("StatusLine", "    Sterne bis ") + germanDecimal(state.magLimit, 1) + " mag";
+    text += "    Zoom " + DecimalText(state.zoom, 2);
+    text += Wording("StatusLine", "    Sterne bis ") + DecimalText(state.magLimit, 1) + " mag";
     if (pointerOnSky)
         text += Wording("StatusLine", "    Zeiger: α ") + FormatHours(pointerRaHours) + "  δ " + FormatDegrees(pointerDecDegrees);
     return text;

@@ -401,6 +401,18 @@
         <source>Vereinfachte Bahnen</source>
         <translation>Simplified orbits</translation>
     </message>
+    <message>
+        <source>Seite Himmelskörper</source>
+        <translation>Bodies page</translation>
+    </message>
+    <message>
+        <source>Objekt suchen …</source>
+        <translation>Find an object …</translation>
+    </message>
+    <message>
+        <source>Seite Heute Nacht</source>
+        <translation>Tonight page</translation>
+    </message>
 </context>
 <context>
     <name>DeepSky</name>
@@ -1016,6 +1028,28 @@ The program ends.</translation>
         <source>„%1“ ist fort: der Server hat das Teleskop abgemeldet</source>
         <translation>“%1” is gone: the server took the telescope back</translation>
     </message>
+    <message>
+        <source>Stern</source>
+        <translation>Star</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>the first letter of Sternnamen</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>SB</source>
+        <comment>the first letters of Sternbildnamen</comment>
+        <translation>CN</translation>
+    </message>
+    <message>
+        <source>Welches Objekt?</source>
+        <translation>Which object?</translation>
+    </message>
+    <message>
+        <source>%1: %2 · Ort wählen: %3 → %4 · Suchen: %5</source>
+        <translation>%1: %2 · Choose a site: %3 → %4 · Search: %5</translation>
+    </message>
 </context>
 <context>
     <name>ObjectInfo</name>
@@ -1266,6 +1300,22 @@ The program ends.</translation>
     <message>
         <source> (Sternbild)</source>
         <translation> (constellation)</translation>
+    </message>
+    <message>
+        <source>Körper des Sonnensystems</source>
+        <translation>Solar system body</translation>
+    </message>
+    <message>
+        <source>Stern</source>
+        <translation>Star</translation>
+    </message>
+    <message>
+        <source>Sternbild</source>
+        <translation>Constellation</translation>
+    </message>
+    <message>
+        <source>Deep-Sky-Objekt</source>
+        <translation>Deep-sky object</translation>
     </message>
 </context>
 <context>

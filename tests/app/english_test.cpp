@@ -164,6 +164,19 @@ protected:
         return hits;
     }
 
+    // The tooltips of the hits the search field lists.
+    QStringList searchTips(const char* query)
+    {
+        searchHits(query);
+        QStringList tips;
+        auto* list = child<QListWidget>("objectList");
+        for (int i = 0; i < list->count(); ++i)
+            if (!list->item(i)->isHidden())
+                tips << list->item(i)->toolTip();
+        tips.removeAll(QString());
+        return tips;
+    }
+
     QTranslator qtTexts_;
     QString infoText;
 };
@@ -228,6 +241,34 @@ TEST_F(EnglishWindowTest, EveryWindowDialogAndMessageIsEnglish)
              return ChartTexts();
          }, "Zenith"},
         {"search for a German star name", [&] { return searchHits("Wega"); }, "Vega"},
+        {"search for a nebula by its German name", [&] { return searchHits("Orionnebel"); }, "M 42 (Orion Nebula)"},
+        {"search hits' tooltips: whole name and kind", [&] { return searchTips("Rigil"); }, "Rigil Kentaurus"},
+        {"status line numbers", [&] {
+             state().zoom = 0.8;
+             form->repaintChart();
+             form->trackPointer(100, 100);
+             return QStringList{form->statusLineText()};
+         }, "Zoom 0.80"},
+        {"facts of a saved chart", [&] {
+             state().zoom = 0.8;
+             QStringList t;
+             for (const auto& line : ChartFactLines(FactsOfChart(state(), QTime(22, 0))))
+                 t << line.first + ": " + line.second;
+             return t;
+         }, "0.80"},
+        {"choice of the objects under one click", [&] {
+             offeredObjects.clear();
+             infoAt(83.82, -5.39); // M 42 and the Trapezium's stars in front of it
+             return offeredObjects;
+         }, "M 42"},
+        {"telescope target of a star", [&] {
+             state().centreRa = 88.7929;
+             state().centreDec = 7.4071;
+             form->repaintChart();
+             const ViewGeometry& g = form->viewGeometry();
+             const std::optional<MainWindow::MountTarget> target = form->mountTargetAt(g.centreX, g.centreY);
+             return QStringList{target ? target->name : QString()};
+         }, "Betelgeuse"},
         {"search for a constellation", [&] { return searchHits("Orion"); }, "Orion (constellation)"},
         {"search for a body", [&] { return searchHits("Mond"); }, "Moon"},
         {"search for a cluster", [&] { return searchHits("M 13"); }, "M 13"},

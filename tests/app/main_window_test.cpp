@@ -69,7 +69,8 @@ TEST_F(WindowTest, HasItsMenusInOrderWithCaptionsShortcutsAndCheckMarks)
                            "Geschwindigkeit verringern", "-", "Beenden"}));
     EXPECT_EQ(menuTexts(menus[1]->menu()),
               QStringList({"Speichern", "Kopieren", "Drucken", "-", "Ausschnitt verkleinern", "Ausschnitt vergrößern", "nach links", "nach rechts",
-                           "nach unten", "nach oben", "-", "Startansicht", "Zenit in die Mitte", "Zenit folgen"}));
+                           "nach unten", "nach oben", "-", "Startansicht", "Zenit in die Mitte", "Zenit folgen", "-",
+                           "Seite Himmelskörper", "Objekt suchen …", "Seite Heute Nacht"}));
     EXPECT_EQ(menuTexts(menus[2]->menu()),
               QStringList({"Planetenliste", "Planeten", "Ekliptik", "-", "farbige Sterne [x]", "Sternnamen",
                            "Sternbezeichnung", "Sterninformationen anzeigen [x]", "Schwache Sterne", "-", "Sternbildnamen",

@@ -46,7 +46,7 @@ TEST_F(InfoBoxWindowTest, PressOnAPlanetOpensItsBox)
     ASSERT_EQ(boxes, 1);
     EXPECT_FALSE(form->dragActive());
     EXPECT_TRUE(shownText.startsWith("Jupiter\n\rEntfernung = ")) << shownText.toStdString();
-    EXPECT_TRUE(shownText.contains("\n\rm = -2.")) << shownText.toStdString();
+    EXPECT_TRUE(shownText.contains("\n\rm = -2,")) << shownText.toStdString();
     EXPECT_FALSE(shownText.contains("Höhe"));
 
     // Beside the picture the press drags.
@@ -84,6 +84,50 @@ TEST_F(InfoBoxWindowTest, PressOnADeepSkyMarkOpensItsBoxWithTheObserversLines)
     EXPECT_TRUE(shownText.contains("\n\rUntergang = 17:")) << shownText.toStdString();
     EXPECT_TRUE(shownText.contains("\n\rAufgang = 18:")) << shownText.toStdString();
     EXPECT_TRUE(shownText.contains("\n\rKulmination = 06:")) << shownText.toStdString();
+}
+
+TEST_F(InfoBoxWindowTest, SeveralObjectsUnderTheClickAreOfferedNearestFirst)
+{
+    // M 42 drawn at its size (zoom 6 with the NGC and IC objects), and the Trapezium's stars in
+    // front of it: a press on a star offers them all, the star first; no choice opens nothing,
+    // choosing the nebula opens its box. (Inside an outline far from its centre: the core's
+    // ObjectsUnderPointer table.)
+    state().showNgcIc = true;
+    state().zoom = 6.0;
+    state().magLimit = 6.0;
+    state().objectClassShown.fill(false);
+    state().objectClassShown[IndexOf(ObjectClass::DeepSky)] = true;
+    pressNear(83.82, -5.39, 2000, 2000); // paints; a press far outside opens nothing
+    form->releaseOnChart(Qt::LeftButton);
+    ASSERT_EQ(boxes, 0);
+    int starX = -1, starY = -1;
+    for (const std::string& entry : form->drawnLabels().entries())
+        if (entry.find("Ori Theta1") != std::string::npos) {
+            const auto tab = entry.find('\t');
+            starX = std::stoi(entry.substr(0, tab));
+            starY = std::stoi(entry.substr(tab + 1));
+            break;
+        }
+    ASSERT_GE(starX, 0) << "the Trapezium is drawn";
+
+    // No choice: no box and no drag.
+    objectChoice = -1;
+    form->pressOnChart(Qt::LeftButton, starX, starY);
+    EXPECT_EQ(boxes, 0);
+    EXPECT_FALSE(form->dragActive());
+    const QString offered = offeredObjects.join(" | ");
+    ASSERT_GE(offeredObjects.size(), 2) << offered.toStdString();
+    EXPECT_TRUE(offeredObjects[0].startsWith("Ori Theta1") && offeredObjects[0].endsWith(QString::fromUtf8("– Stern")))
+        << offered.toStdString();
+    const qsizetype nebula = offeredObjects.indexOf(QString::fromUtf8("M 42 – Sternentstehungsgebiet"));
+    ASSERT_GE(nebula, 1) << offered.toStdString();
+
+    // The nebula chosen: its box.
+    objectChoice = static_cast<int>(nebula);
+    form->pressOnChart(Qt::LeftButton, starX, starY);
+    ASSERT_EQ(boxes, 1);
+    EXPECT_TRUE(shownText.startsWith("M 42\n\r")) << shownText.toStdString();
+    EXPECT_FALSE(form->dragActive());
 }
 
 TEST_F(InfoBoxWindowTest, AStarsBoxGainsTheObserversLines)
@@ -137,7 +181,7 @@ TEST_F(InfoBoxWindowTest, APressOnAFaintStarShowsItsNumberAndMagnitude)
     // V 9.10 in the Hipparcos Catalogue (ESA 1997); the source keeps steps of 0.05 mag.
     const qsizetype at = shownText.indexOf("m = ");
     ASSERT_GE(at, 0) << shownText.toStdString();
-    EXPECT_NEAR(shownText.mid(at + 4, 4).toDouble(), 9.10, 0.051) << shownText.toStdString();
+    EXPECT_NEAR(shownText.mid(at + 4, 4).replace(',', '.').toDouble(), 9.10, 0.051) << shownText.toStdString();
 }
 
 } // namespace

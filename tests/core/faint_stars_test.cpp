@@ -160,9 +160,9 @@ TEST(FaintStarInfo, ShowsNumberMagnitudeColourAndPlaceWithoutAName)
     hip.bv = 0.65625f;
     const std::string text = FaintStarInfoText(hip);
     EXPECT_EQ(text.substr(0, text.find('\n')), "HIP 17499");
-    EXPECT_NE(text.find("m = 9.35 mag"), std::string::npos) << text;
-    EXPECT_NE(text.find("B-V = 0.66"), std::string::npos) << text;
-    EXPECT_NE(text.find("alpha = "), std::string::npos) << text;
+    EXPECT_NE(text.find("m = 9,35 mag"), std::string::npos) << text;
+    EXPECT_NE(text.find("B-V = 0,66"), std::string::npos) << text;
+    EXPECT_NE(text.find("alpha = 3h47m00s"), std::string::npos) << text;
     EXPECT_NE(text.find("delta = "), std::string::npos) << text;
     EXPECT_NE(text.find("2004,0"), std::string::npos) << text;
 

@@ -58,6 +58,15 @@ std::string ValueOf(const std::string& text, const std::string& label)
     return "";
 }
 
+// A value of the German box read as a number: its decimal comma taken as a point.
+double NumberOf(std::string value)
+{
+    for (char& c : value)
+        if (c == ',')
+            c = '.';
+    return std::stod(value);
+}
+
 // Minutes after midnight of an "HH:MM" value.
 int ClockMinutes(const std::string& value)
 {
@@ -190,7 +199,7 @@ TEST(ObjectInfo, BoxValuesAtPublishedEvents)
         const double jd = JulianDayFromDate(c.year, c.month, c.day) + (c.hour + c.minute / 60.0) / 24.0;
         const std::string value = ValueOf(BodyInfoText(state, c.body, {jd, 0.0, 0}), c.label);
         ASSERT_FALSE(value.empty()) << BodyName(c.body) << " " << c.label;
-        EXPECT_NEAR(std::stod(value), c.value, c.tolerance) << BodyName(c.body) << " " << c.year << "-" << c.month
+        EXPECT_NEAR(NumberOf(value), c.value, c.tolerance) << BodyName(c.body) << " " << c.year << "-" << c.month
                                                             << "-" << c.day << " " << c.label;
     }
     // The Moon's distance in km, the others' in AU; the Sun's diameter in arc minutes.
@@ -209,9 +218,9 @@ TEST(ObjectInfo, DeepSkyBoxNamesKindSizeAndEveryName)
     const std::vector<std::string> expected = {"M 42",
                                                "NGC 1976, Orion Nebula, Orion-Nebel",
                                                "Art = Sternentstehungsgebiet",
-                                               "m = 4.0 mag",
+                                               "m = 4,0 mag",
                                                "Größe = 66' × 60'",
-                                               "alpha = 5h35'17\"",
+                                               "alpha = 5h35m17s",
                                                "delta = -5°23'24\""};
     EXPECT_EQ(lines, expected);
 
@@ -234,8 +243,8 @@ TEST(ObjectInfo, AnNgcObjectShowsTheKindNamesAndSizeOfItsCatalogue)
     EXPECT_EQ(lines[0], "891");
     EXPECT_EQ(lines[1], "NGC 891, C 23, UGC 1831");
     EXPECT_EQ(lines[2], "Art = Galaxie");
-    EXPECT_EQ(lines[3], "m = 10.1 mag");
-    EXPECT_EQ(lines[4], "Größe = 14' × 2.5'"); // whole minutes from 10' on, as for every object
+    EXPECT_EQ(lines[3], "m = 10,1 mag");
+    EXPECT_EQ(lines[4], "Größe = 14' × 2,5'"); // whole minutes from 10' on, as for every object
     EXPECT_DOUBLE_EQ(read[0].positionAngle, 25.0);
 }
 

@@ -4,6 +4,7 @@
 #include "catalogue/ngc_ic.h"
 #include "core/search.h"
 #include "core/search_coordinates.h"
+#include "core/wording.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,35 @@ TEST(SkySearch, FortyOddSpellingsToTheirFirstHit)
         EXPECT_EQ(hits.front().label, c.first) << c.typed;
         EXPECT_EQ(hits.front().kind, c.kind) << c.typed;
     }
+}
+
+std::string AsWritten(const char*, const char* german) { return german; }
+
+// In English a deep-sky object found by any of its common names shows its English one; its
+// designations stay as they are; every hit says its kind.
+TEST(SkySearch, EnglishHitsShowTheEnglishCommonName)
+{
+    SetWording(Language::English, AsWritten);
+    const SkySearch english(Catalogues());
+    struct Case { const char* typed; const char* first; };
+    const Case cases[] = {
+        {"Orionnebel", "M 42 (Orion Nebula)"},
+        {"Orion Nebula", "M 42 (Orion Nebula)"},
+        {"Krippe", "M 44 (Beehive Cluster)"},
+        {"Kleine Magellansche Wolke", "SMC (Small Magellanic Cloud)"},
+        {"NGC 1976", "M 42 (NGC 1976)"},
+        {"M 42", "M 42"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<SearchHit> hits = english.find(c.typed, 5);
+        ASSERT_FALSE(hits.empty()) << c.typed;
+        EXPECT_EQ(hits.front().label, c.first) << c.typed;
+    }
+    EXPECT_EQ(SearchKindText(SearchKind::Star), "Stern"); // the translator here keeps the German
+    SetWording(Language::German, nullptr);
+    EXPECT_EQ(Search().find("Orionnebel", 1).front().label, "M 42 (Orionnebel)");
+    EXPECT_EQ(SearchKindText(SearchKind::DeepSky), "Deep-Sky-Objekt");
+    EXPECT_EQ(SearchKindText(SearchKind::Constellation), "Sternbild");
 }
 
 // Without the NGC and IC list no IC object but M 24 and M 25 is found; nonsense finds nothing,

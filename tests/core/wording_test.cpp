@@ -94,6 +94,28 @@ TEST_F(EnglishWords, StarNamesAndGreekLettersInEnglishSpelling)
     EXPECT_EQ(ShownDeepSkyName("KMW"), "KMW");
 }
 
+TEST_F(EnglishWords, AStarGoesByItsProperNameOrItsDesignationInEitherLanguage)
+{
+    const struct {
+        const char* catalogue;
+        const char* english;
+        const char* german;
+    } cases[] = {
+        {"Ori Alpha,Beteigeuze", "Betelgeuse", "Beteigeuze"},
+        {"Oph 66,Barnards Pfeilstern", "Barnard's Star", "Barnards Pfeilstern"},
+        {"Ori My", "Ori Mu", "Ori My"},
+        {"Cas 5,(HD 1234)", "Cas 5", "Cas 5"},
+        {"Sco Alpha  ,Antares", "Antares", "Antares"},
+        {"GJ 1", "GJ 1", "GJ 1"},
+        {"", "", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ShownStarLabel(c.catalogue), c.english) << c.catalogue;
+    SetWording(Language::German, nullptr);
+    for (const auto& c : cases)
+        EXPECT_EQ(ShownStarLabel(c.catalogue), c.german) << c.catalogue;
+}
+
 // The search finds each German-named star under its IAU name: the names shown in English and
 // the names searched for are the same list.
 TEST(Wording, EveryIauNameShownIsOneTheSearchKnows)

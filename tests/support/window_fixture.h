@@ -17,6 +17,11 @@ protected:
     void SetUp() override
     {
         form = std::make_unique<MainWindow>();
+        // Several objects under one click: the list offered is kept, the choice made here.
+        form->setObjectChooser([this](const QStringList& objects, const QPoint&) {
+            offeredObjects = objects;
+            return objectChoice;
+        });
         form->show();
         form->prepareOnActivation();
         QApplication::processEvents();
@@ -28,6 +33,8 @@ protected:
     T* child(const char* name) { return form->findChild<T*>(name); }
 
     std::unique_ptr<MainWindow> form;
+    QStringList offeredObjects; // the last list of objects under one click
+    int objectChoice = 0;       // which of them the chooser takes (-1: none)
 };
 
 // The window with its side panel open on 29.10.2004, the clock at 21:05:30: the object list
