@@ -58,9 +58,7 @@ std::optional<std::string> MainWindow::infoTextAt(int x, int y)
         // Tonight is the night the chart instant falls in: from noon of its zone date, or of
         // the day before when the instant lies before that noon.
         const QDateTime local = ZoneDateTime(when.jdUt, observerZone_);
-        when.nightStartJdUt = LocalNoonJulianDate(local.date(), observerZone_);
-        if (when.jdUt < when.nightStartJdUt)
-            when.nightStartJdUt = LocalNoonJulianDate(local.date().addDays(-1), observerZone_);
+        when.nightStartJdUt = NightStartJulianDate(when.jdUt, observerZone_);
         when.utcOffsetMinutes = local.offsetFromUtc() / 60;
     }
     const std::vector<DeepSkyObject>& deepSky = document_.deepSky();

@@ -2,7 +2,8 @@
 // The start options: start values for the window, or a chart rendered into a file without one.
 //   sternkarte [--render FILE] [--size WxH] [--scale S] [--date YYYY-MM-DD] [--time HH:MM]
 //              [--centre RA,DEC|zenit] [--zoom Z] [--mag M] [--year Y] [--show LIST] [--paper] [--caption] [--fein] [--genau]
-//              [--ort LAT,LON|PLACE] [--zone ZONE]
+//              [--ort LAT,LON|PLACE] [--zone ZONE] [--vereinfacht]
+//   sternkarte --ephemeride NAME... [--date ...] [--time ...] [--ort ...] [--zone ...] [--jahr J]
 
 #include "core/chart_state.h"
 
@@ -33,6 +34,9 @@ struct StartOptions {
     bool deep = false;                 // --tief: the faint stars to 10.5 mag
     std::optional<ObserverSettings> observer; // --ort (with --zone: its zone id): a confirmed location, true time on
     bool centreOnZenith = false;       // --centre zenit
+    bool simpleModels = false;         // --vereinfacht: the bodies from their simple models
+    bool ephemeris = false;            // --ephemeride: the table of the objects named, no window
+    QStringList ephemerisNames;        // the remaining arguments, one object each
 };
 
 enum class StartCommand { Run, Help, Version, Error };
@@ -58,7 +62,7 @@ const std::vector<std::pair<const char*, const char*>>& LayerKeys();
 
 // Puts the options' start values into a chart state: centre, zoom, faintest star, date, year,
 // the fine drawing of --fein, the exact places of --genau, the faint stars of --tief,
-// the observer of --ort (located, true time on, and the exact places with it) and the layers of --show (all other layers
-// off). Leaves everything else as it is; the zenith of --centre zenit needs the instant and is
+// the observer of --ort (located, true time on, and the exact places with it), the simple
+// models of --vereinfacht and the layers of --show (all other layers off). Leaves everything else as it is; the zenith of --centre zenit needs the instant and is
 // the caller's.
 void ApplyStartOptions(const StartOptions& options, ChartState& state);

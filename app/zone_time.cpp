@@ -40,3 +40,10 @@ double LocalNoonJulianDate(QDate day, const QTimeZone& zone)
     // A QDate's Julian Day Number is the Julian Date of its noon UT, whatever calendar names it.
     return static_cast<double>(day.toJulianDay()) - UtcOffsetMinutesAt(zone, day, QTime(12, 0)) / 1440.0;
 }
+
+double NightStartJulianDate(double jd, const QTimeZone& zone)
+{
+    const QDate day = ZoneDateTime(jd, zone).date();
+    const double noon = LocalNoonJulianDate(day, zone);
+    return jd < noon ? LocalNoonJulianDate(day.addDays(-1), zone) : noon;
+}

@@ -31,3 +31,7 @@ QDateTime ZoneDateTime(double jd, const QTimeZone& zone);
 
 // Julian Date (UT) of 12:00 zone time on that day: the start of that day's night.
 double LocalNoonJulianDate(QDate day, const QTimeZone& zone);
+
+// Julian Date (UT) of the start of the night the instant jd (UT) falls in, at the zone: noon
+// zone time of its zone date, or of the day before when jd lies before that noon.
+double NightStartJulianDate(double jd, const QTimeZone& zone);

@@ -2,8 +2,10 @@
 // Where the chart draws the bodies of the solar system: each body's model, carried from the frame
 // the model gives its place in into the frame the stars are drawn in. No Qt.
 
+#include "astro/exact_places.h"
 #include "core/chart_state.h"
 
+#include <optional>
 #include <string>
 
 // Right ascension (hours, 0 <= ra < 24) and declination (degrees) where the chart draws a body at
@@ -42,3 +44,7 @@ void CarryToChartFrame(const ChartState& state, double frameCenturies, double& r
 // (0 <= ra < 360): what BodyOnChart gives for "Sonne", for the follow targets of the Sun and
 // the point opposite it.
 void SunOnChart(const ChartState& state, double jdUt, double& raDegrees, double& decDegrees);
+
+// The body of the exact places (astro/exact_places.h) for the Sun, the Moon and Mercury ..
+// Neptune; none for Pluto, Ceres and the Earth.
+std::optional<ExactBody> ExactBodyOf(Body body);
