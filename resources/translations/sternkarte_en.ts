@@ -1568,7 +1568,7 @@ Layers for --show:
     <message>
         <source>          sternkarte --ephemeride Saturn Mond &quot;M 31&quot; --ort München --date 2026-12-17 --time 21:00
 </source>
-        <translation>         sternkarte --ephemeride Saturn Mond &quot;M 31&quot; --ort München --date 2026-12-17 --time 21:00
+        <translation>         sternkarte --ephemeride Saturn Moon &quot;M 31&quot; --ort Munich --date 2026-12-17 --time 21:00
 </translation>
     </message>
     <message>
