@@ -27,7 +27,7 @@ struct Options {
     QCommandLineOption centre{"centre", "", "RA,DEC"};
     QCommandLineOption zoom{"zoom", "", "Z"};
     QCommandLineOption mag{"mag", "", "M"};
-    QCommandLineOption year{"year", "", "J"};
+    QCommandLineOption year{{"year", "jahr"}, "", "J"};
     QCommandLineOption show{"show", "", "LISTE"};
     QCommandLineOption paper{"paper", ""};
     QCommandLineOption caption{"caption", ""};
@@ -38,6 +38,7 @@ struct Options {
     QCommandLineOption place{"ort", "", "B,L"};
     QCommandLineOption zone{"zone", "", "ZONE"};
     QCommandLineOption language{"sprache", "", "de|en"};
+    QCommandLineOption ephemeris{"ephemeride", ""};
 };
 
 // A finite decimal number with a point, whatever the locale; false for anything else.
@@ -149,7 +150,7 @@ QString StartOptionsHelp()
         "                      als Dezimalzahlen mit Punkt, z. B. 5.5,-5; zenit: der Zenit (mit --ort)\n"
         "  --zoom Z            Vergrößerung, 0.5 bis 11.6375 (Vorgabe 1.25)\n"
         "  --mag M             schwächste gezeigte Größenklasse, ab 0 (Vorgabe 6)\n"
-        "  --year J            alle Katalogörter auf das Jahr J präzessieren, -20000 bis 20000\n"
+        "  --year J, --jahr J  alle Katalogörter auf das Jahr J präzessieren, -20000 bis 20000\n"
         "  --show LISTE        gezeigte Ebenen, durch Kommas getrennt (siehe unten)\n"
         "  --paper             papierfreundlich: weißer Himmel, schwarze Sterne und Linien\n"
         "  --caption           Beschriftung über der Karte: Datum, Uhrzeit, Mitte, Jahr der Örter\n"
@@ -162,6 +163,18 @@ QString StartOptionsHelp()
         "                      dann als Zeit der Zeitzone des Ortes\n"
         "  --zone ZONE         Zeitzone des Ortes, z. B. Europe/Berlin (Vorgabe: die des Ortes der\n"
         "                      Liste, sonst die des Rechners)\n"
+        "  --vereinfacht       Sonne, Mond und Planeten nach den einfachen Bahnmodellen\n"
+        "  --ephemeride NAMEN  ohne Fenster je Objekt eine Zeile mit Tabulatoren ausgeben: Stern,\n"
+        "                      Körper, Nebel, Sternbild oder Koordinate RA,DEC (z. B. 5.5,-5), je\n"
+        "                      Argument ein Objekt, Namen mit Leerzeichen in Anführungszeichen\n"
+        "                      (\"M 31\"); mit --date, --time, --ort, --zone, --jahr, --vereinfacht.\n"
+        "                      Spalten: object, ra_h und dec_deg (Ort der Karte), ra_date_h und\n"
+        "                      dec_date_deg (scheinbarer Ort des Datums), alt_deg und az_deg (Höhe,\n"
+        "                      Azimut von Nord über Ost; mit --ort), mag, distance_au (AE), rise,\n"
+        "                      transit, set (heute Nacht, Zonenzeit HH:MM:SS; mit --ort), instant\n"
+        "                      (ISO 8601); Stunden mit 6, Grad mit 5, mag mit 2, AE mit 8\n"
+        "                      Nachkommastellen, - wo nichts bekannt ist. Status 1, wenn ein Name\n"
+        "                      unbekannt ist (die übrigen Zeilen erscheinen)\n"
         "  --version           Versionsnummer ausgeben\n"
         "  --sprache de|en     Sprache der Texte: de Deutsch (Vorgabe), en Englisch; auch über die\n"
         "                      Umgebungsvariable STERNKARTE_SPRACHE\n"
@@ -172,6 +185,8 @@ QString StartOptionsHelp()
         text += QString("  %1%2\n").arg(QString::fromUtf8(key).leftJustified(18), BodyNamed(meaning) ? QString::fromStdString(BodyShownName(*BodyNamed(meaning))) : Said("StartOptions", meaning));
     text += Said("StartOptions", "\nBeispiel: sternkarte --render karte.svg --show linien,grenzen,namen --date 2004-10-29 "
                                  "--time 21:00 --centre 5.5,0\n");
+    text += Said("StartOptions", "          sternkarte --ephemeride Saturn Mond \"M 31\" --ort München --date 2026-12-17 "
+                                 "--time 21:00\n");
     return text;
 }
 
@@ -181,7 +196,8 @@ StartCommand ParseStartOptions(const QStringList& arguments, StartOptions& optio
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOptions({o.help, o.version, o.render, o.size, o.scale, o.date, o.time, o.centre, o.zoom, o.mag, o.year,
-                       o.show, o.paper, o.caption, o.fine, o.precise, o.simpleOrbits, o.deep, o.place, o.zone, o.language});
+                       o.show, o.paper, o.caption, o.fine, o.precise, o.simpleOrbits, o.deep, o.place, o.zone, o.language,
+                       o.ephemeris});
     if (!parser.parse(arguments)) {
         message = GermanParserError(parser.errorText());
         // The parser names an unknown option without its dashes: name it as it was typed.
@@ -201,7 +217,16 @@ StartCommand ParseStartOptions(const QStringList& arguments, StartOptions& optio
         return StartCommand::Help;
     if (parser.isSet(o.version))
         return StartCommand::Version;
-    if (!parser.positionalArguments().isEmpty()) {
+    if (parser.isSet(o.ephemeris)) {
+        if (parser.isSet(o.render)) {
+            message = Said("StartOptions", "--ephemeride und --render schließen einander aus.");
+            return StartCommand::Error;
+        }
+        if (parser.positionalArguments().isEmpty()) {
+            message = Said("StartOptions", "--ephemeride: es fehlt der Name eines Objekts, z. B. sternkarte --ephemeride Saturn \"M 31\".");
+            return StartCommand::Error;
+        }
+    } else if (!parser.positionalArguments().isEmpty()) {
         message = Said("StartOptions", "Unerwartetes Argument: %1").arg(parser.positionalArguments().first());
         return StartCommand::Error;
     }
@@ -372,6 +397,9 @@ StartCommand ParseStartOptions(const QStringList& arguments, StartOptions& optio
     read.precise = parser.isSet(o.precise);
     read.simpleOrbits = parser.isSet(o.simpleOrbits);
     read.deep = parser.isSet(o.deep);
+    read.ephemeris = parser.isSet(o.ephemeris);
+    if (read.ephemeris)
+        read.ephemerisNames = parser.positionalArguments();
     options = read;
     return StartCommand::Run;
 }

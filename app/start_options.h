@@ -3,6 +3,7 @@
 //   sternkarte [--render FILE] [--size WxH] [--scale S] [--date YYYY-MM-DD] [--time HH:MM]
 //              [--centre RA,DEC|zenit] [--zoom Z] [--mag M] [--year Y] [--show LIST] [--paper] [--caption] [--fein] [--vereinfacht]
 //              [--ort LAT,LON|PLACE] [--zone ZONE]
+//   sternkarte --ephemeride NAME... [--date ...] [--time ...] [--ort ...] [--zone ...] [--jahr J] [--vereinfacht]
 
 #include "core/chart_state.h"
 
@@ -34,6 +35,8 @@ struct StartOptions {
     bool deep = false;                 // --tief: the faint stars to 10.5 mag
     std::optional<ObserverSettings> observer; // --ort (with --zone: its zone id): a confirmed location, true time on
     bool centreOnZenith = false;       // --centre zenit
+    bool ephemeris = false;            // --ephemeride: the table of the objects named, no window
+    QStringList ephemerisNames;        // the remaining arguments, one object each
 };
 
 enum class StartCommand { Run, Help, Version, Error };

@@ -3,6 +3,7 @@
 #include "app/program_style.h"
 
 #include "app/start_options.h"
+#include "app/ephemeris_command.h"
 #include "app/headless_render.h"
 #include "app/language.h"
 #include "app/main_window.h"
@@ -250,6 +251,13 @@ int SternkarteMain(int argc, char** argv)
         return FinishOutput(2);
     case StartCommand::Run:
         break;
+    }
+    if (options.ephemeris) {
+        // A table on standard output: no window and no display.
+        QCoreApplication app(argc, argv);
+        QCoreApplication::setApplicationName("Sternkarte");
+        return FinishOutput(
+            PrintEphemeris(options, std::cout, std::cerr, EmbeddedStreams(), QDateTime::currentDateTimeUtc()));
     }
     if (!options.renderFile.isEmpty()) {
         // No window: the offscreen platform needs no display.

@@ -125,7 +125,6 @@ bool BodyModelPlace(Body body, double jdUt, double& raDegrees, double& decDegree
     return true;
 }
 
-namespace {
 std::optional<ExactBody> ExactBodyOf(Body body)
 {
     switch (body) {
@@ -142,6 +141,8 @@ std::optional<ExactBody> ExactBodyOf(Body body)
     }
     return std::nullopt;
 }
+
+namespace {
 
 bool ExactModelPlace(const ChartState& state, Body body, double jdUt, double& raDegrees, double& decDegrees,
                      double& frameCenturies)

@@ -3,8 +3,10 @@
 // the model gives its place in into the frame the stars are drawn in. No Qt.
 
 #include "astro/rotation.h"
+#include "astro/exact_places.h"
 #include "core/chart_state.h"
 
+#include <optional>
 #include <string>
 
 // Right ascension (hours, 0 <= ra < 24) and declination (degrees) where the chart draws a body at
@@ -57,3 +59,6 @@ bool BodyOnCatalogueFrame(const ChartState& state, Body body, double jdUt, doubl
 // CarryToChartFrame does from frameCenturies 0 (a vector x, y, z of PolarToCartesian, degrees);
 // its transpose carries the chart's frame back.
 RotationMatrix J2000ToChartMatrix(const ChartState& state);
+// The body of the exact places (astro/exact_places.h) for the Sun, the Moon and Mercury ..
+// Neptune; none for Pluto, Ceres and the Earth.
+std::optional<ExactBody> ExactBodyOf(Body body);

@@ -82,6 +82,25 @@ InfoInstant InfoInstantAt(double jdUt, const ZoneOffsetAt& zoneOffsetAt)
                        zoneOffsetAt);
 }
 
+BodyEvents EventsTonight(const ChartState& state, const InfoInstant& when, double raDegrees, double decDegrees,
+                         std::optional<Body> body)
+{
+    const ObserverSettings& observer = state.observer;
+    if (body && *body != Body::Pluto && *body != Body::Ceres) {
+        // The Sun, the Moon and the planets: the events of the page "Heute Nacht" for that night.
+        return BodyEventsInNight(when.nightStartJdUt, observer.latitude, observer.longitude, *body);
+    }
+    if (body) {
+        const Body moving = *body;
+        return EventsInNight(when.nightStartJdUt, observer.latitude, observer.longitude, moving,
+                             [moving](double jd, double& ra, double& dec) { BodyOfDate(moving, jd, ra, dec); });
+    }
+    double ra = raDegrees, dec = decDegrees;
+    Rotate(ChartToDateMatrix(state, when.nightStartJdUt + 0.5), ra, dec);
+    return EventsInNight(when.nightStartJdUt, observer.latitude, observer.longitude, Body::Mercury,
+                         [ra, dec](double, double& r, double& d) { r = ra; d = dec; });
+}
+
 std::string ObserverLines(const ChartState& state, const InfoInstant& when, double raDegrees, double decDegrees,
                           std::optional<Body> body)
 {
@@ -92,20 +111,7 @@ std::string ObserverLines(const ChartState& state, const InfoInstant& when, doub
     ChartPointHorizontal(state, when.jdUt, raDegrees, decDegrees, altitude, azimuth);
     std::string text = Line(Wording("ObjectInfo", "Höhe"), FormatDegrees(altitude)) + Line(Wording("ObjectInfo", "Azimut"), FormatDegrees(azimuth));
 
-    BodyEvents events;
-    if (body && *body != Body::Pluto && *body != Body::Ceres) {
-        // The Sun, the Moon and the planets: the events of the page "Heute Nacht" for that night.
-        events = BodyEventsInNight(when.nightStartJdUt, observer.latitude, observer.longitude, *body);
-    } else if (body) {
-        const Body moving = *body;
-        events = EventsInNight(when.nightStartJdUt, observer.latitude, observer.longitude, moving,
-                               [moving](double jd, double& ra, double& dec) { BodyOfDate(moving, jd, ra, dec); });
-    } else {
-        double ra = raDegrees, dec = decDegrees;
-        Rotate(ChartToDateMatrix(state, when.nightStartJdUt + 0.5), ra, dec);
-        events = EventsInNight(when.nightStartJdUt, observer.latitude, observer.longitude, Body::Mercury,
-                               [ra, dec](double, double& r, double& d) { r = ra; d = dec; });
-    }
+    const BodyEvents events = EventsTonight(state, when, raDegrees, decDegrees, body);
     if (events.alwaysUp)
         return text + kLineBreak + Wording("ObjectInfo", "Heute Nacht immer über dem Horizont");
     if (events.alwaysDown)

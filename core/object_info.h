@@ -8,6 +8,7 @@
 #include "core/local_night.h"
 #include "core/objects_under_pointer.h"
 #include "core/sky_positions.h"
+#include "core/tonight.h"
 #include "core/vocabulary.h"
 
 #include <cstddef>
@@ -45,6 +46,13 @@ std::string BodyInfoText(const ChartState& state, Body body, const InfoInstant& 
 // type where the table has no row), its place; then ObserverLines. The object's point is in the
 // chart's frame, as SkyCache::deepSky gives it.
 std::string DeepSkyInfoText(const ChartState& state, const DeepSkyObject& object, const InfoInstant& when);
+
+// Tonight's rise, culmination and set of a point in the chart's frame (degrees), or of `body`
+// as it moves through the night, for the observer of `state` in the night that starts at
+// when.nightStartJdUt: what the observer's lines show. A body moves with its place of date; a
+// fixed point rises at -34' at its place of date of the night's middle.
+BodyEvents EventsTonight(const ChartState& state, const InfoInstant& when, double raDegrees, double decDegrees,
+                         std::optional<Body> body = std::nullopt);
 
 // The observer's lines for a point in the chart's frame (degrees), each beginning with the line
 // break: the altitude and azimuth at the chart instant, and tonight's rise, culmination and set

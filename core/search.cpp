@@ -1,5 +1,6 @@
 #include "core/search.h"
 
+#include "core/deep_sky_facts.h"
 #include "core/shown_names.h"
 #include "core/wording.h"
 
@@ -28,6 +29,14 @@ char latin1Base(unsigned code)
 }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool hasDigit(const std::string& text)
+{
+    for (char c : text)
+        if (isDigit(c))
+            return true;
+    return false;
+}
 
 bool allDigits(const std::string& word)
 {
@@ -258,6 +267,10 @@ void SkySearch::addStars(const CatalogueLists& lists)
         hit.kind = SearchKind::Star;
         hit.raHours = ParseCatalogueNumber(lists.starPositionText[4 * k]) * kHoursPerRadian;
         hit.decDegrees = ParseCatalogueNumber(lists.starPositionText[4 * k + 1]) * kDegreesPerRadian;
+        hit.designation = !designation.empty() ? shownDesignation : hdNumber;
+        hit.commonName = named ? shownName : std::string();
+        if (4 * k + 2 < lists.starPositionText.size())
+            hit.magnitude = ParseCatalogueNumber(lists.starPositionText[4 * k + 2]);
         addEntry(hit);
         if (named) {
             addKey(name, shownName);
@@ -326,6 +339,12 @@ void SkySearch::addDeepSky(const CatalogueLists& lists)
         hit.kind = SearchKind::DeepSky;
         hit.raHours = ParseCatalogueNumber(d[5 * j + 3]) / kDegreesPerHour;
         hit.decDegrees = ParseCatalogueNumber(d[5 * j + 4]);
+        hit.magnitude = ParseCatalogueNumber(d[5 * j + 2]);
+        hit.designation = hit.label;
+        if (DeepSkyFacts facts; DeepSkyFactsOf(name, facts))
+            for (const std::string& other : facts.otherNames)
+                if (!hasDigit(other))
+                    hit.commonName = other; // the last: in German the German name
         addEntry(hit);
         addKey(hit.label, hit.label);
         if (hit.label != name)
@@ -357,6 +376,8 @@ void SkySearch::addNgcIc(const CatalogueLists& lists, const std::vector<std::str
         hit.kind = SearchKind::DeepSky;
         hit.raHours = ParseCatalogueNumber(n[10 * j + 3]) / kDegreesPerHour;
         hit.decDegrees = ParseCatalogueNumber(n[10 * j + 4]);
+        hit.magnitude = ParseCatalogueNumber(n[10 * j + 2]);
+        hit.designation = hit.label;
         addEntry(hit);
         addKey(hit.label, hit.label);
         const std::string others = Cp1252ToUtf8(n[10 * j + 9]);
@@ -367,6 +388,8 @@ void SkySearch::addNgcIc(const CatalogueLists& lists, const std::vector<std::str
             const std::string alias = others.substr(begin, end - begin);
             if (!alias.empty() && SearchKey(alias) != SearchKey(hit.label))
                 addKey(alias, hit.label + " (" + alias + ")");
+            if (entries_.back().hit.commonName.empty() && !hasDigit(alias))
+                entries_.back().hit.commonName = alias; // the first name that is no number
             begin = end + 1;
         }
     }

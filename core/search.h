@@ -9,6 +9,7 @@
 #include "core/vocabulary.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,6 +41,12 @@ struct SearchHit {
     Body body = Body::Sun;      // a body moves: the caller places it at the instant it shows
     double raHours = 0.0;       // stars, constellations, deep-sky: catalogue position (mean
     double decDegrees = 0.0;    // equator and equinox 2004.0, as the fields read it)
+    std::optional<double> magnitude; // a star's or deep-sky object's catalogue magnitude
+    // Stars and deep-sky objects: the designation ("α Ori", "HD 39801", "M 31", "NGC 7000") and
+    // the common name where there is one ("Beteigeuze", "Andromeda-Galaxie"), whatever the
+    // label shows; empty for the rest.
+    std::string designation;
+    std::string commonName;
 };
 
 // The search over the whole catalogue, built once from the catalogue lists; what each query

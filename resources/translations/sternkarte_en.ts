@@ -514,6 +514,13 @@
     </message>
 </context>
 <context>
+    <name>Ephemeris</name>
+    <message>
+        <source>Kein Objekt dieses Namens: „%1“</source>
+        <translation>No object of that name: “%1”</translation>
+    </message>
+</context>
+<context>
     <name>FaintStar</name>
     <message>
         <source>Tycho-Stern</source>
@@ -1538,7 +1545,7 @@ Optionen:
                       als Dezimalzahlen mit Punkt, z. B. 5.5,-5; zenit: der Zenit (mit --ort)
   --zoom Z            Vergrößerung, 0.5 bis 11.6375 (Vorgabe 1.25)
   --mag M             schwächste gezeigte Größenklasse, ab 0 (Vorgabe 6)
-  --year J            alle Katalogörter auf das Jahr J präzessieren, -20000 bis 20000
+  --year J, --jahr J  alle Katalogörter auf das Jahr J präzessieren, -20000 bis 20000
   --show LISTE        gezeigte Ebenen, durch Kommas getrennt (siehe unten)
   --paper             papierfreundlich: weißer Himmel, schwarze Sterne und Linien
   --caption           Beschriftung über der Karte: Datum, Uhrzeit, Mitte, Jahr der Örter
@@ -1551,6 +1558,18 @@ Optionen:
                       dann als Zeit der Zeitzone des Ortes
   --zone ZONE         Zeitzone des Ortes, z. B. Europe/Berlin (Vorgabe: die des Ortes der
                       Liste, sonst die des Rechners)
+  --vereinfacht       Sonne, Mond und Planeten nach den einfachen Bahnmodellen
+  --ephemeride NAMEN  ohne Fenster je Objekt eine Zeile mit Tabulatoren ausgeben: Stern,
+                      Körper, Nebel, Sternbild oder Koordinate RA,DEC (z. B. 5.5,-5), je
+                      Argument ein Objekt, Namen mit Leerzeichen in Anführungszeichen
+                      (&quot;M 31&quot;); mit --date, --time, --ort, --zone, --jahr, --vereinfacht.
+                      Spalten: object, ra_h und dec_deg (Ort der Karte), ra_date_h und
+                      dec_date_deg (scheinbarer Ort des Datums), alt_deg und az_deg (Höhe,
+                      Azimut von Nord über Ost; mit --ort), mag, distance_au (AE), rise,
+                      transit, set (heute Nacht, Zonenzeit HH:MM:SS; mit --ort), instant
+                      (ISO 8601); Stunden mit 6, Grad mit 5, mag mit 2, AE mit 8
+                      Nachkommastellen, - wo nichts bekannt ist. Status 1, wenn ein Name
+                      unbekannt ist (die übrigen Zeilen erscheinen)
   --version           Versionsnummer ausgeben
   --sprache de|en     Sprache der Texte: de Deutsch (Vorgabe), en Englisch; auch über die
                       Umgebungsvariable STERNKARTE_SPRACHE
@@ -1573,7 +1592,7 @@ Options:
                       as decimal numbers with a point, e.g. 5.5,-5; zenit: the zenith (with --ort)
   --zoom Z            magnification, 0.5 to 11.6375 (default 1.25)
   --mag M             faintest magnitude shown, from 0 (default 6)
-  --year Y            precess all catalogue places to the year Y, -20000 to 20000
+  --year Y, --jahr Y  precess all catalogue places to the year Y, -20000 to 20000
   --show LIST         layers shown, separated by commas (see below)
   --paper             paper-friendly: white sky, black stars and lines
   --caption           caption above the chart: date, time, centre, year of the places
@@ -1586,6 +1605,18 @@ Options:
                       is then the time of the site&apos;s time zone
   --zone ZONE         time zone of the site, e.g. Europe/Berlin (default: that of the place
                       of the list, else that of the computer)
+  --vereinfacht       the Sun, the Moon and the planets from the simple orbit models
+  --ephemeride NAMES  print one tab-separated line per object, without a window: a star,
+                      body, nebula, constellation or coordinate RA,DEC (e.g. 5.5,-5), one
+                      object per argument, names with blanks in quotes
+                      (&quot;M 31&quot;); with --date, --time, --ort, --zone, --jahr, --vereinfacht.
+                      Columns: object, ra_h and dec_deg (place on the chart), ra_date_h and
+                      dec_date_deg (apparent place of date), alt_deg and az_deg (altitude,
+                      azimuth from north through east; with --ort), mag, distance_au (AU), rise,
+                      transit, set (tonight, zone time HH:MM:SS; with --ort), instant
+                      (ISO 8601); hours with 6, degrees with 5, mag with 2, AU with 8
+                      decimals, - where nothing is known. Status 1 when a name is
+                      unknown (the other lines are printed)
   --version           print the version number
   --sprache de|en     language of the texts: de German (default), en English; also through
                       the environment variable STERNKARTE_SPRACHE
@@ -1597,6 +1628,20 @@ Layers for --show:
     <message>
         <source>--show: keine Ebene angegeben; möglich sind: %1</source>
         <translation>--show: no layer given; possible are: %1</translation>
+    </message>
+    <message>
+        <source>          sternkarte --ephemeride Saturn Mond &quot;M 31&quot; --ort München --date 2026-12-17 --time 21:00
+</source>
+        <translation>         sternkarte --ephemeride Saturn Moon &quot;M 31&quot; --ort Munich --date 2026-12-17 --time 21:00
+</translation>
+    </message>
+    <message>
+        <source>--ephemeride und --render schließen einander aus.</source>
+        <translation>--ephemeride and --render exclude each other.</translation>
+    </message>
+    <message>
+        <source>--ephemeride: es fehlt der Name eines Objekts, z. B. sternkarte --ephemeride Saturn &quot;M 31&quot;.</source>
+        <translation>--ephemeride: the name of an object is missing, e.g. sternkarte --ephemeride Saturn &quot;M 31&quot;.</translation>
     </message>
 </context>
 <context>

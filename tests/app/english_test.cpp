@@ -331,6 +331,7 @@ TEST_F(EnglishWindowTest, CommandLineErrorsAreEnglish)
         {"sternkarte", "--ort", "Berlin", "--zone", "Nirgends/Nirgendwo"}, {"sternkarte", "--centre", "zenit"},
         {"sternkarte", "--centre", "25,0"}, {"sternkarte", "--zoom", "99"}, {"sternkarte", "--mag", "-1"},
         {"sternkarte", "--year", "x"}, {"sternkarte", "--show", "wolken"}, {"sternkarte", "--show", "horizont"},
+        {"sternkarte", "--ephemeride"}, {"sternkarte", "--ephemeride", "Saturn", "--render", "chart.png"},
     };
     for (const QStringList& arguments : wrong) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
