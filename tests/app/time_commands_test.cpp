@@ -191,7 +191,7 @@ TEST_F(TimeTest, ATickPaintsOneStampedFrameInsideItself)
     const double jd = JulianDayFromDate(1900, 3, 1) + 14 / 24.0 + 37 / 1440.0 + 0.5;
     EXPECT_EQ(DateStampText(jd), " 2.3.1900 ");
     double ra = 0, dec = 0;
-    FollowCentre(4, jd, ra, dec);
+    FollowCentre(state(), 4, jd, ra, dec); // with the window's own models
     EXPECT_EQ(state().centreRa, ra);
     EXPECT_EQ(state().centreDec, dec);
 
