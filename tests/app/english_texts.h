@@ -34,8 +34,9 @@ inline QStringList GermanLeftIn(QString text)
         "Aufruf|Beispiel|Ebenen|Bildpunkte|Bildpunkten|erwartet|fehlt|Gegensonne|Himmelsnordpol|"
         "beleuchtet|Durchmesser|Phasenwinkel|Kulmination|ja|SB|Lj|Objekt|Welches|Schwenken|Zeige|Taste|"
         "\\w+(nebel|haufen|galaxie|wolke))\\b");
-    // A decimal comma between digits ("6,0 mag", "Zoom 0,80").
-    static const QRegularExpression decimalComma("\\d,\\d");
+    // A decimal comma between digits ("6,0 mag", "Zoom 0,80"); not a pair of numbers written with
+    // points ("52.52,13.40", "5.5,0").
+    static const QRegularExpression decimalComma("(?<![\\d.])\\d+,\\d+(?![\\d.])");
     QStringList found;
     for (auto it = umlaut.globalMatch(text); it.hasNext();)
         found << it.next().captured(0);
