@@ -26,6 +26,12 @@ Rgb MilkyWayPaperColour(Rgb colour, bool& isMilkyWay);
 std::vector<std::vector<CanvasRing>> MilkyWayOutlineOnChart(const ChartView& view, const ChartState& state,
                                                             const std::vector<MilkyWayRing>& rings);
 
-// Fills the levels, faintest first. Leaves the canvas state as it was.
+// The same outline with the rings that cover no pixel of the surface left out, kept from the
+// last call (per thread) and given again while the view, the surface and the chart year stay
+// as they were: a resting view projects nothing. The reference holds until the next call.
+const std::vector<std::vector<CanvasRing>>& MilkyWayOutlineInView(const ChartView& view, const ChartState& state,
+                                                                  const std::vector<MilkyWayRing>& rings);
+
+// Fills the levels of the outline in view, faintest first. Leaves the canvas state as it was.
 void DrawMilkyWayLayer(ChartCanvas& canvas, const ChartView& view, const ChartState& state,
                        const std::vector<MilkyWayRing>& rings);

@@ -368,8 +368,8 @@ void QtChartCanvas::fillPolygons(const std::vector<CanvasRing>& rings, Rgb colou
     prepare();
     if (bits_ == nullptr)
         return;
-    // Aliased, so a pixel is filled when its centre lies in the area, as by the base class.
-    QPainter& p = painter(false);
+    // Smoothed: a pixel on the edge takes the colour by the part of it the area covers.
+    QPainter& p = painter(true);
     p.setPen(Qt::NoPen);
     p.setBrush(ToQColor(colour));
     p.drawPath(path);

@@ -21,6 +21,39 @@ VectorChartCanvas::VectorChartCanvas(QPainter& painter, int width, int height, C
     painter_.setClipRect(QRectF(0, 0, width_, height_));
 }
 
+VectorChartCanvas::~VectorChartCanvas()
+{
+    flushPixels();
+}
+
+void VectorChartCanvas::flushPixels()
+{
+    if (pendingPixels_.empty())
+        return;
+    const auto width = static_cast<std::uint32_t>(width_);
+    for (auto& [colour, pixels] : pendingPixels_) {
+        std::sort(pixels.begin(), pixels.end());
+        // Each run of neighbours in a row as one stroke through the middle of the row.
+        QPainterPath path;
+        for (std::size_t i = 0; i < pixels.size();) {
+            std::size_t j = i + 1;
+            while (j < pixels.size() && pixels[j] == pixels[j - 1] + 1 && pixels[j] % width != 0)
+                ++j;
+            const double y = pixels[i] / width + 0.5;
+            path.moveTo(pixels[i] % width, y);
+            path.lineTo(pixels[i] % width + static_cast<double>(j - i), y);
+            for (std::size_t k = i; k < j; ++k)
+                pendingTaken_[pixels[k] >> 6] &= ~(std::uint64_t{1} << (pixels[k] & 63));
+            i = j;
+        }
+        painter_.setPen(QPen(ToQColor(colour), 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        painter_.setBrush(Qt::NoBrush);
+        painter_.drawPath(path);
+    }
+    pendingPixels_.clear();
+    pendingColour_ = 0;
+}
+
 void VectorChartCanvas::usePen(Rgb colour, PenStyle style)
 {
     // One chart pixel wide, square ends; a dotted pen draws 3 pixels and leaves 3 out.
@@ -45,6 +78,7 @@ QFont VectorChartCanvas::currentFont() const
 
 void VectorChartCanvas::drawLine(int x1, int y1, int x2, int y2)
 {
+    flushPixels();
     if (x1 == x2 && y1 == y2)
         return;
     usePen(state_.penColour, state_.penStyle);
@@ -55,6 +89,7 @@ void VectorChartCanvas::drawLine(int x1, int y1, int x2, int y2)
 
 void VectorChartCanvas::rectangle(int x1, int y1, int x2, int y2)
 {
+    flushPixels();
     if (!NormaliseBox(x1, y1, x2, y2))
         return;
     usePen(state_.penColour, PenStyle::Solid);
@@ -64,6 +99,7 @@ void VectorChartCanvas::rectangle(int x1, int y1, int x2, int y2)
 
 void VectorChartCanvas::ellipse(int x1, int y1, int x2, int y2)
 {
+    flushPixels();
     if (!NormaliseBox(x1, y1, x2, y2))
         return;
     usePen(state_.penColour, state_.penStyle);
@@ -73,6 +109,7 @@ void VectorChartCanvas::ellipse(int x1, int y1, int x2, int y2)
 
 void VectorChartCanvas::fillDisc(double x, double y, double radius, Rgb fill, Rgb rim)
 {
+    flushPixels();
     if (!DiscCanBeDrawn(x, y, radius))
         return;
     painter_.save();
@@ -85,10 +122,12 @@ void VectorChartCanvas::fillDisc(double x, double y, double radius, Rgb fill, Rg
 
 void VectorChartCanvas::fillPolygons(const std::vector<CanvasRing>& rings, Rgb colour)
 {
+    flushPixels();
     const QPainterPath path = RingsPath(rings);
     if (path.isEmpty())
         return;
     painter_.save();
+    painter_.setRenderHint(QPainter::Antialiasing, true);
     painter_.setPen(Qt::NoPen);
     painter_.setBrush(ToQColor(mapped(colour)));
     painter_.drawPath(path);
@@ -97,11 +136,36 @@ void VectorChartCanvas::fillPolygons(const std::vector<CanvasRing>& rings, Rgb c
 
 void VectorChartCanvas::setPixel(int x, int y, Rgb colour)
 {
-    painter_.fillRect(QRectF(x, y, 1, 1), ToQColor(mapped(colour)));
+    if (x < 0 || y < 0 || x >= width_ || y >= height_)
+        return; // clipped away
+    // A surface too large for the bits of its pixels (beyond any export) takes each at once.
+    constexpr std::size_t kMostGatheredPixels = std::size_t{1} << 26;
+    if (static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) > kMostGatheredPixels) {
+        painter_.fillRect(QRectF(x, y, 1, 1), ToQColor(mapped(colour)));
+        return;
+    }
+    if (pendingTaken_.empty())
+        pendingTaken_.assign((static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) + 63) / 64, 0);
+    const auto at = static_cast<std::uint32_t>(y) * static_cast<std::uint32_t>(width_) + static_cast<std::uint32_t>(x);
+    std::uint64_t& word = pendingTaken_[at >> 6];
+    const std::uint64_t bit = std::uint64_t{1} << (at & 63);
+    if ((word & bit) != 0)
+        flushPixels();
+    word |= bit;
+    const Rgb drawn = mapped(colour);
+    if (pendingColour_ >= pendingPixels_.size() || pendingPixels_[pendingColour_].first != drawn) {
+        pendingColour_ = 0;
+        while (pendingColour_ < pendingPixels_.size() && pendingPixels_[pendingColour_].first != drawn)
+            ++pendingColour_;
+        if (pendingColour_ == pendingPixels_.size())
+            pendingPixels_.emplace_back(drawn, std::vector<std::uint32_t>{});
+    }
+    pendingPixels_[pendingColour_].second.push_back(at);
 }
 
 void VectorChartCanvas::textOut(int x, int y, const std::string& text)
 {
+    flushPixels();
     if (text.empty())
         return;
     const QFont font = currentFont();
@@ -133,6 +197,7 @@ int VectorChartCanvas::textHeight()
 
 void VectorChartCanvas::drawPattern(int x, int y, const PixelPattern& pattern)
 {
+    flushPixels();
     painter_.setPen(Qt::NoPen);
     for (int row = 0; row < pattern.height; ++row) {
         for (int column = 0; column < pattern.width; ++column) {
