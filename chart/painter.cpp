@@ -83,10 +83,12 @@ void PaintChart(ChartCanvas& canvas, const ChartScene& scene, ChartLabels& names
     if (state.faintStars && scene.faintStars != nullptr)
         DrawFaintStarLayer(canvas, view, state, *scene.faintStars, faintDrawn);
 
-    // 4. Stars, always; they also refill the list of drawn stars.
-    const std::vector<SkyPoint>& starPoints = sky.starPoints(scene.stars);
-    DrawStarLayer(canvas, view, state, scene.stars, lists.starNames, scene.drawnLabels, &starPoints, &sky.starSketches(),
-                  labels);
+    // 4. Stars, always; they also refill the list of drawn stars. A paint with positions kept
+    //    from paint to paint files the stars' unit vectors once; a single paint projects only
+    //    the stars within reach of the centre's declination instead (the same pixels).
+    const std::vector<SkyPoint>* starPoints = paintOnly ? nullptr : &sky.starPoints(scene.stars);
+    DrawStarLayer(canvas, view, state, scene.stars, lists.starNames, scene.drawnLabels, starPoints,
+                  paintOnly ? nullptr : &sky.starSketches(), labels);
     if (state.showStarInfo)
         scene.drawnLabels.replaceFaintStars(std::move(faintDrawn));
 

@@ -28,29 +28,46 @@ VectorChartCanvas::~VectorChartCanvas()
 
 void VectorChartCanvas::flushPixels()
 {
-    if (pendingPixels_.empty())
+    if (pendingAt_.empty())
         return;
+    // In row order, each colour's runs of neighbours in a row, a run as one stroke through the
+    // middle of the row.
+    std::sort(pendingAt_.begin(), pendingAt_.end());
     const auto width = static_cast<std::uint32_t>(width_);
-    for (auto& [colour, pixels] : pendingPixels_) {
-        std::sort(pixels.begin(), pixels.end());
-        // Each run of neighbours in a row as one stroke through the middle of the row.
-        QPainterPath path;
-        for (std::size_t i = 0; i < pixels.size();) {
-            std::size_t j = i + 1;
-            while (j < pixels.size() && pixels[j] == pixels[j - 1] + 1 && pixels[j] % width != 0)
-                ++j;
-            const double y = pixels[i] / width + 0.5;
-            path.moveTo(pixels[i] % width, y);
-            path.lineTo(pixels[i] % width + static_cast<double>(j - i), y);
-            for (std::size_t k = i; k < j; ++k)
-                pendingTaken_[pixels[k] >> 6] &= ~(std::uint64_t{1} << (pixels[k] & 63));
-            i = j;
+    struct Run {
+        std::uint32_t start = 0, length = 0;
+    };
+    std::vector<QPainterPath> paths(pendingColours_.size());
+    std::vector<Run> runs(pendingColours_.size());
+    const auto close = [&](std::size_t colour) {
+        Run& run = runs[colour];
+        if (run.length == 0)
+            return;
+        const double x = run.start % width, y = run.start / width + 0.5;
+        paths[colour].moveTo(x, y);
+        paths[colour].lineTo(x + run.length, y);
+        run.length = 0;
+    };
+    for (const std::uint32_t at : pendingAt_) {
+        const std::size_t colour = pendingColourAt_[at] - 1u;
+        pendingColourAt_[at] = 0;
+        Run& run = runs[colour];
+        if (run.length != 0 && run.start + run.length == at && at % width != 0) {
+            ++run.length;
+            continue;
         }
-        painter_.setPen(QPen(ToQColor(colour), 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-        painter_.setBrush(Qt::NoBrush);
-        painter_.drawPath(path);
+        close(colour);
+        run.start = at;
+        run.length = 1;
     }
-    pendingPixels_.clear();
+    for (std::size_t colour = 0; colour < pendingColours_.size(); ++colour) {
+        close(colour);
+        painter_.setPen(QPen(ToQColor(pendingColours_[colour]), 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        painter_.setBrush(Qt::NoBrush);
+        painter_.drawPath(paths[colour]);
+    }
+    pendingAt_.clear();
+    pendingColours_.clear();
     pendingColour_ = 0;
 }
 
@@ -138,29 +155,33 @@ void VectorChartCanvas::setPixel(int x, int y, Rgb colour)
 {
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return; // clipped away
-    // A surface too large for the bits of its pixels (beyond any export) takes each at once.
-    constexpr std::size_t kMostGatheredPixels = std::size_t{1} << 26;
-    if (static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) > kMostGatheredPixels) {
+    // A surface too large to keep a colour for each of its pixels takes each pixel at once.
+    constexpr std::size_t kMostGatheredPixels = std::size_t{1} << 24;
+    const std::size_t pixels = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
+    if (pixels > kMostGatheredPixels) {
         painter_.fillRect(QRectF(x, y, 1, 1), ToQColor(mapped(colour)));
         return;
     }
-    if (pendingTaken_.empty())
-        pendingTaken_.assign((static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) + 63) / 64, 0);
-    const auto at = static_cast<std::uint32_t>(y) * static_cast<std::uint32_t>(width_) + static_cast<std::uint32_t>(x);
-    std::uint64_t& word = pendingTaken_[at >> 6];
-    const std::uint64_t bit = std::uint64_t{1} << (at & 63);
-    if ((word & bit) != 0)
-        flushPixels();
-    word |= bit;
     const Rgb drawn = mapped(colour);
-    if (pendingColour_ >= pendingPixels_.size() || pendingPixels_[pendingColour_].first != drawn) {
+    if (pendingColour_ >= pendingColours_.size() || pendingColours_[pendingColour_] != drawn) {
         pendingColour_ = 0;
-        while (pendingColour_ < pendingPixels_.size() && pendingPixels_[pendingColour_].first != drawn)
+        while (pendingColour_ < pendingColours_.size() && pendingColours_[pendingColour_] != drawn)
             ++pendingColour_;
-        if (pendingColour_ == pendingPixels_.size())
-            pendingPixels_.emplace_back(drawn, std::vector<std::uint32_t>{});
+        if (pendingColour_ == pendingColours_.size()) {
+            if (pendingColours_.size() == kMostPendingColours) {
+                flushPixels();
+                pendingColour_ = 0;
+            }
+            pendingColours_.push_back(drawn);
+        }
     }
-    pendingPixels_[pendingColour_].second.push_back(at);
+    if (pendingColourAt_.size() != pixels)
+        pendingColourAt_.assign(pixels, 0);
+    const auto at = static_cast<std::uint32_t>(y) * static_cast<std::uint32_t>(width_) + static_cast<std::uint32_t>(x);
+    if (pendingColourAt_[at] == 0)
+        pendingAt_.push_back(at);
+    // A pixel set again before anything else is drawn takes its last colour.
+    pendingColourAt_[at] = static_cast<std::uint16_t>(pendingColour_ + 1);
 }
 
 void VectorChartCanvas::textOut(int x, int y, const std::string& text)

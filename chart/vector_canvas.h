@@ -63,11 +63,13 @@ private:
     int width_;
     int height_;
     ColourMap colourMap_;
-    // The pixels set since the last drawing of anything else, by colour (as drawn), each as
-    // y * width + x; and one bit per surface pixel for those taken, so that a pixel set twice
-    // writes the ones before first and the last colour stays on top.
-    std::vector<std::pair<Rgb, std::vector<std::uint32_t>>> pendingPixels_;
-    std::vector<std::uint64_t> pendingTaken_;
+    // The pixels set since the last drawing of anything else: the colours (as drawn), the colour
+    // of each surface pixel (its index + 1; 0 for none; made on the first pixel) and the pixels
+    // taken. A pixel set again takes its last colour, as it would drawn at once.
+    static constexpr std::size_t kMostPendingColours = 65535;
+    std::vector<Rgb> pendingColours_;
+    std::vector<std::uint16_t> pendingColourAt_;
+    std::vector<std::uint32_t> pendingAt_;
     std::size_t pendingColour_ = 0;
 };
 
