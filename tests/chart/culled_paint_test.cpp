@@ -118,7 +118,8 @@ TEST(CulledPaint, EveryViewIsPixelForPixelThePictureOfEveryPoint)
 
 // The Milky Way passes over its rings that lie off the surface and keeps its outline while the
 // view rests: the picture is the one filled from every ring, smooth edges and all, for each view
-// of the table (each painted twice, the second time from the kept outline).
+// of the table (each painted twice, the second time from the kept outline and the surface's
+// kept picture of it).
 TEST(CulledPaint, TheMilkyWayIsPixelForPixelThePictureOfEveryRing)
 {
     for (const View& v : kViews) {
@@ -134,11 +135,13 @@ TEST(CulledPaint, TheMilkyWayIsPixelForPixelThePictureOfEveryRing)
         view.build(state, whole.width(), whole.height());
         DrawFrame(whole, view, state);
         const auto levels = MilkyWayOutlineOnChart(view, state, BuiltInMilkyWay());
+        std::vector<Rgb> colours;
         for (std::size_t k = 0; k < levels.size(); ++k)
-            if (!levels[k].empty())
-                whole.fillPolygons(levels[k], MilkyWayColour(static_cast<int>(k) + 1));
+            colours.push_back(MilkyWayColour(static_cast<int>(k) + 1));
+        whole.fillPolygonLevels(levels, colours, 0);
+        QtChartCanvas culled(0, 0);
         for (int time = 0; time < 2; ++time) {
-            QtChartCanvas culled(v.width, v.height, v.ratio);
+            culled.restart(v.width, v.height, v.ratio);
             DrawFrame(culled, view, state);
             DrawMilkyWayLayer(culled, view, state, BuiltInMilkyWay());
             EXPECT_TRUE(culled.image() == whole.image())
