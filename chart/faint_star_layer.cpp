@@ -54,6 +54,9 @@ void DrawFaintStarLayer(ChartCanvas& canvas, const ChartView& view, const ChartS
         // press finds the brighter one.
         const std::uint32_t* cell = std::upper_bound(cellStart, cellEnd, begin) - 1;
         for (; cell + 1 < cellEnd && *cell < end; ++cell) {
+            const auto c = static_cast<std::size_t>(cell - cellStart);
+            if (c < sky.cellBrightest.size() && !(sky.cellBrightest[c] < limit))
+                continue; // nothing in the cell bright enough
             const std::uint32_t first = std::max(*cell, begin), last = std::min(cell[1], end);
             std::uint32_t shown = first;
             while (shown < last && stars[shown].mag < limit)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -144,6 +145,12 @@ void FaintStarSky::build(std::vector<FaintStar> given)
     for (int c = 0; c < kCells; ++c)
         std::stable_sort(stars.begin() + cellStart[c], stars.begin() + cellStart[c + 1],
                          [](const FaintStar& a, const FaintStar& b) { return a.mag < b.mag; });
+    // Each cell's brightest magnitude beside the others, so that a paint passes over a cell with
+    // nothing bright enough without reading its stars.
+    cellBrightest.assign(kCells, std::numeric_limits<float>::infinity());
+    for (int c = 0; c < kCells; ++c)
+        if (cellStart[c] < cellStart[c + 1])
+            cellBrightest[c] = stars[cellStart[c]].mag;
 }
 
 void FaintStarSky::rangesNear(double ra, double dec, double radius,

@@ -71,6 +71,7 @@ struct FaintStarSky {
 
     std::vector<FaintStar> stars;         // cell after cell
     std::vector<std::uint32_t> cellStart; // kCells + 1 entries: cell c holds [cellStart[c], cellStart[c + 1])
+    std::vector<float> cellBrightest;     // kCells entries: the magnitude of the cell's first star (infinity: none)
 
     // Files the stars.
     void build(std::vector<FaintStar> given);
