@@ -4,13 +4,14 @@
 //   box at 986 x 694, following Venus: advance, follow, the whole paint into a frame, the date
 //   stamp, and the frame shown in the paint box; the second with the exact places (the default; the first with the simple models).
 // - BM_PaintWithBodies / BM_PaintWithoutBodies: the same chart painted as an ordinary repaint
-//   does (no follow, no stamp, not shown), with and without the eleven bodies; the tick is
-//   compared against the paint without bodies. BM_PaintWithBodiesExact: the paint with every
-//   body from the exact places, side by side with BM_PaintWithBodies.
+//   does (no follow, no stamp, not shown), with and without the eleven bodies, the clock a
+//   minute on at each paint; the tick is compared against the paint without bodies.
+//   BM_PaintWithBodiesExact: the paint with every body from the exact places, side by side with
+//   BM_PaintWithBodies.
 // - BM_RepaintWithBodies / BM_RepaintWithoutBodies: the ordinary repaint of the paint box
 //   (repaintChart), the paint and its copy into the paint box, which a tick also makes.
 // - BM_SolarSystemStep: the painter's solar-system step alone on a canvas that draws nothing,
-//   all eleven bodies: where a tick's extra time goes. BM_SolarSystemStepInChartYear: the same
+//   all eleven bodies, each time for an instant ten minutes on: where a tick's extra time goes. BM_SolarSystemStepInChartYear: the same
 //   with "im Jahr" on (1610), each body carried on to the chart year's frame as the stars are;
 //   BM_SolarSystemStepExact: with the exact places.
 // - BM_FollowCentre/N: the centre of follow target N for one instant.
@@ -31,6 +32,7 @@
 #include "core/time_model.h"
 
 #include "bench/bench_window.h"
+#include "bench/paint_fixture.h"
 #include "bench/qt_bench_main.h"
 
 #include <benchmark/benchmark.h>
@@ -38,6 +40,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
+#include <QTime>
 
 #include <cstdio>
 #include <map>
@@ -45,25 +48,6 @@
 #include <string>
 
 namespace {
-
-constexpr int kWidth = 986;
-constexpr int kHeight = 694;
-
-// A surface that draws nothing.
-class NullCanvas final : public ChartCanvas {
-public:
-    int width() const override { return kWidth; }
-    int height() const override { return kHeight; }
-    void rectangle(int, int, int, int) override {}
-    void ellipse(int, int, int, int) override {}
-    void setPixel(int, int, Rgb) override {}
-    void textOut(int, int, const std::string&) override {}
-    int textWidth(const std::string& text) override { return static_cast<int>(text.size()) * 6; }
-    void drawSymbol(int, int, int) override {}
-
-protected:
-    void drawLine(int, int, int, int) override {}
-};
 
 void EverythingOn(ChartState& s, bool bodies)
 {
@@ -80,10 +64,6 @@ MainWindow& Window()
 {
     return BenchWindow(kWidth, kHeight, true);
 }
-
-// Every timed benchmark first runs untimed for a while: the kept surface and the sky positions
-// are made, the memory is touched and the caches are warm before anything counts.
-constexpr double kWarmUp = 0.2;
 
 // One tick with every layer on, following Venus; with the exact places or the fine drawing
 // (smooth discs and lines, names placed) when asked, beside the default one.
@@ -122,10 +102,15 @@ void Paint(benchmark::State& bench, bool bodies, bool exact = false)
     FollowCentre(4, 2460500.0, ra, dec);
     form.chartState().centreRa = ra;
     form.chartState().centreDec = dec;
+    // The clock moves on a minute a paint, as a running chart's does, so that no paint finds the
+    // bodies' places of the one before.
+    int minutes = 0;
+    form.setClockSource([&minutes] { return QTime(21, 30).addSecs(60 * (minutes++ % 600)); });
     for (auto _ : bench) {
         QImage image = form.paintChart(kWidth, kHeight, 1.0);
         benchmark::DoNotOptimize(image.constBits());
     }
+    form.setClockSource([] { return QTime(21, 30); });
     form.chartState().precisePositions = false;
 }
 void BM_PaintWithBodies(benchmark::State& bench) { Paint(bench, true); }
@@ -158,7 +143,10 @@ void SolarSystemStep(benchmark::State& bench, bool precessionOn, bool exact = fa
     state.chartYear = 1610;
     ChartView view;
     view.build(state, kWidth, kHeight);
-    const std::function<double()> instant = [] { return 2460500.0; };
+    // A new instant each time, a tick of the time animation apart (ten minutes), as a running
+    // animation asks for them: nothing of the instant before serves.
+    double jd = 2460500.0;
+    const std::function<double()> instant = [&jd] { return jd += 10.0 / 1440.0; };
     NullCanvas canvas;
     for (auto _ : bench) {
         const double jd = DrawPlanetLayer(canvas, view, state, instant);

@@ -1,16 +1,21 @@
 // The faint stars ("Schwache Sterne", --tief), each timing beside the same without them:
 //
-// - BM_FaintFirstUse: what the first use of the option costs, inflating the faint stars' stream,
-//   reading it and filing the stars in their sky cells (BuiltInFaintStarSky does this once);
-//   BM_StartupCatalogues beside it: the start-up's catalogues, which the faint stars leave alone.
-// - BM_Paint/<view>/<faint>: a paint of the chart as the window makes it (kept surface, kept
-//   sky positions) at 986 x 694, the stars to 10.5 mag, with the faint stars off (0) and on (1):
-//   view 0 zoom 4 round the Pleiades, view 1 zoom 4 in the Milky Way in Cygnus, view 2 the whole
-//   sky (zoom 0.5 round 0h/0°). The counter gives the stars drawn.
-// - BM_FaintLayerByZoom/<zoom x 100>: the faint layer alone on a surface that draws nothing,
-//   round the Pleiades: its cost beside the stars it draws (counter); BM_ScanEveryFaintStar: a
-//   look at every faint star (magnitude and distance only), what a paint without cells would
-//   spend before drawing anything.
+// - BM_FaintFirstUse: what the first use of the option costs in a fresh process (this program
+//   started again with --faint-first-use, which inflates, reads and files the faint stars once,
+//   as BuiltInFaintStarSky does, and reports its time and memory): the time, and as counters the
+//   memory kept afterwards and at the peak (resident set, MB) beyond what the process held
+//   before. BM_StartupCatalogues beside it: the start-up's catalogues, which the faint stars
+//   leave alone.
+// - BM_Paint/<view>/<faint>/<limit x 10>: a paint of the chart as the window makes it (kept
+//   surface, kept sky positions, the list of drawn stars) at 986 x 694, with the faint stars off
+//   (0) and on (1): view 0 zoom 4 round the Pleiades, view 1 zoom 4 in the Milky Way in Cygnus,
+//   view 2 the whole sky (zoom 0.5 round 0h/0°); the stars to 10.5 mag, and over the whole sky
+//   also to 6 (where the faint stars add almost nothing to draw). The counter gives the stars
+//   drawn.
+// - BM_FaintLayerByZoom/<zoom x 100>: the faint layer alone round the Pleiades on the real
+//   surface, its stars listed as drawn as the painter lists them: its cost beside the stars it
+//   draws (counter); BM_ScanEveryFaintStar: a look at every faint star (magnitude and distance
+//   only), what a paint without cells would spend before drawing anything.
 // - BM_AnimationTickZoom4/<faint>: one tick of the time animation on the real window at zoom 4
 //   round the Pleiades, limit 10.5, every layer and body on, off (0) and on (1).
 //
@@ -30,6 +35,7 @@
 #include "core/star_cells.h"
 
 #include "bench/bench_window.h"
+#include "bench/paint_fixture.h"
 #include "bench/qt_bench_main.h"
 
 #include <benchmark/benchmark.h>
@@ -37,60 +43,77 @@
 #include <QApplication>
 #include <QImage>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
-
-constexpr int kWidth = 986;
-constexpr int kHeight = 694;
-constexpr double kWarmUp = 0.2;
-
-struct Catalogues {
-    CatalogueLists lists;
-    StarTable stars;
-};
-
-Catalogues& Loaded()
-{
-    static Catalogues c = [] {
-        Catalogues loaded;
-        LoadStartupCatalogues(loaded.lists);
-        BuildStarTable(loaded.lists.starPositionText, loaded.stars);
-        return loaded;
-    }();
-    return c;
-}
-
-class NullCanvas final : public ChartCanvas {
-public:
-    int width() const override { return kWidth; }
-    int height() const override { return kHeight; }
-    void rectangle(int, int, int, int) override {}
-    void ellipse(int, int, int, int) override {}
-    void setPixel(int, int, Rgb) override {}
-    void textOut(int, int, const std::string&) override {}
-    int textWidth(const std::string& text) override { return static_cast<int>(text.size()) * 6; }
-    void drawSymbol(int, int, int) override {}
-
-protected:
-    void drawLine(int, int, int, int) override {}
-};
 
 struct View {
     double raDegrees, decDegrees, zoom;
 };
 constexpr View kViews[] = {{56.75, 24.1, 4.0}, {307.5, 40.0, 4.0}, {0.0, 0.0, 0.5}};
 
-void BM_FaintFirstUse(benchmark::State& bench)
+constexpr const char* kFirstUseOption = "--faint-first-use";
+
+// The resident set now and at its peak, in kB, from /proc/self/status (0 where unknown).
+void ResidentKilobytes(long& now, long& peak)
 {
-    for (auto _ : bench) {
-        FaintStarSky sky;
-        sky.build(LoadFaintStars());
-        benchmark::DoNotOptimize(sky.stars.data());
+    now = peak = 0;
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0)
+            now = std::atol(line.c_str() + 6);
+        else if (line.rfind("VmHWM:", 0) == 0)
+            peak = std::atol(line.c_str() + 6);
     }
 }
-BENCHMARK(BM_FaintFirstUse)->Unit(benchmark::kMillisecond)->MinWarmUpTime(kWarmUp);
+
+// The fresh process's part: the first use once, then "seconds keptMB peakMB" on its output.
+int FirstUseInThisProcess()
+{
+    long before = 0, peakBefore = 0;
+    ResidentKilobytes(before, peakBefore);
+    const auto start = std::chrono::steady_clock::now();
+    const FaintStarSky& sky = BuiltInFaintStarSky();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    long after = 0, peak = 0;
+    ResidentKilobytes(after, peak);
+    std::printf("%.6f %.2f %.2f %zu\n", seconds, (after - before) / 1024.0, (std::max(peak, peakBefore) - before) / 1024.0,
+                sky.stars.size());
+    return 0;
+}
+
+void BM_FaintFirstUse(benchmark::State& bench)
+{
+    const std::string command = "/proc/" + std::to_string(getpid()) + "/exe " + kFirstUseOption;
+    double kept = 0.0, peak = 0.0;
+    for (auto _ : bench) {
+        FILE* child = popen(command.c_str(), "r");
+        double seconds = 0.0;
+        std::size_t stars = 0;
+        const bool read = child != nullptr && std::fscanf(child, "%lf %lf %lf %zu", &seconds, &kept, &peak, &stars) == 4;
+        if (child != nullptr)
+            pclose(child);
+        if (!read || stars == 0) {
+            bench.SkipWithError("the fresh process gave no figures");
+            break;
+        }
+        bench.SetIterationTime(seconds);
+    }
+    bench.counters["kept MB"] = kept;
+    bench.counters["peak MB"] = peak;
+}
+BENCHMARK(BM_FaintFirstUse)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void BM_StartupCatalogues(benchmark::State& bench)
 {
@@ -105,50 +128,42 @@ BENCHMARK(BM_StartupCatalogues)->Unit(benchmark::kMillisecond)->MinWarmUpTime(kW
 void BM_Paint(benchmark::State& bench)
 {
     const View& v = kViews[bench.range(0)];
-    ChartState state;
-    state.centreRa = v.raDegrees;
-    state.centreDec = v.decDegrees;
-    state.zoom = v.zoom;
-    state.magLimit = 10.5;
+    ChartState state = ViewAt(v.raDegrees, v.decDegrees, v.zoom);
+    state.magLimit = static_cast<double>(bench.range(2)) / 10.0;
     state.faintStars = bench.range(1) != 0;
-    DrawnLabelList drawn;
-    ViewGeometry geometry;
-    SkyCache sky(Loaded().lists);
-    QtChartCanvas surface(0, 0);
-    ChartScene scene(state, Loaded().stars, Loaded().lists, drawn, geometry);
-    scene.skyCache = &sky;
-    if (state.faintStars)
-        scene.faintStars = &BuiltInFaintStarSky();
-    for (auto _ : bench) {
-        const QImage& image = PaintChartImage(surface, scene, kWidth, kHeight, 1.0);
-        benchmark::DoNotOptimize(image.constBits());
-    }
-    bench.counters["stars drawn"] = static_cast<double>(drawn.size());
+    TimeKeptPaints(bench, state, kWidth, kHeight, 1.0, state.faintStars ? &BuiltInFaintStarSky() : nullptr);
 }
-BENCHMARK(BM_Paint)->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMillisecond)->MinWarmUpTime(kWarmUp);
+BENCHMARK(BM_Paint)
+    ->ArgsProduct({{0, 1, 2}, {0, 1}, {105}})
+    ->Args({2, 0, 60})
+    ->Args({2, 1, 60})
+    ->Unit(benchmark::kMillisecond)
+    ->MinWarmUpTime(kWarmUp);
 
-// The faint layer alone round the Pleiades at zoom range(0) / 100.
+// The faint layer alone round the Pleiades at zoom range(0) / 100, on the real surface, with
+// its stars listed as drawn.
 void BM_FaintLayerByZoom(benchmark::State& bench)
 {
-    ChartState state;
-    state.centreRa = kViews[0].raDegrees;
-    state.centreDec = kViews[0].decDegrees;
-    state.zoom = static_cast<double>(bench.range(0)) / 100.0;
+    ChartState state = ViewAt(kViews[0].raDegrees, kViews[0].decDegrees, static_cast<double>(bench.range(0)) / 100.0);
     state.magLimit = 10.5;
     state.faintStars = true;
-    NullCanvas canvas;
+    QtChartCanvas surface(0, 0);
     ChartView view;
     view.build(state, kWidth, kHeight);
+    DrawnLabelList list;
     std::vector<FaintStarDrawn> drawn;
     const FaintStarSky& sky = BuiltInFaintStarSky();
     for (auto _ : bench) {
+        surface.restart(kWidth, kHeight, 1.0);
+        drawn = list.replaceFaintStars({});
         drawn.clear();
-        DrawFaintStarLayer(canvas, view, state, sky, drawn);
-        benchmark::DoNotOptimize(drawn.data());
+        DrawFaintStarLayer(surface, view, state, sky, drawn);
+        list.replaceFaintStars(std::move(drawn));
+        benchmark::DoNotOptimize(surface.image().constBits());
     }
-    bench.counters["stars drawn"] = static_cast<double>(drawn.size());
+    bench.counters["stars drawn"] = static_cast<double>(list.size());
 }
-BENCHMARK(BM_FaintLayerByZoom)->Arg(125)->Arg(200)->Arg(400)->Arg(800)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
+BENCHMARK(BM_FaintLayerByZoom)->Arg(50)->Arg(125)->Arg(200)->Arg(400)->Arg(800)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
 
 // What a paint would cost that looked at every faint star: the magnitude and distance test of
 // each, nothing drawn.
@@ -192,6 +207,8 @@ BENCHMARK(BM_AnimationTickZoom4)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)-
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && std::strcmp(argv[1], kFirstUseOption) == 0)
+        return FirstUseInThisProcess();
     return RunQtBenchmarks<QApplication>(
-        argc, argv, nullptr, [] { Loaded(); }, [] { CloseBenchWindow(); });
+        argc, argv, nullptr, [] { LoadedCatalogues(); }, [] { CloseBenchWindow(); });
 }

@@ -45,6 +45,7 @@
 #include "chart/star_layer.h"
 #include "core/chart_year.h"
 
+#include "bench/paint_fixture.h"
 #include "bench/qt_bench_main.h"
 
 #include <benchmark/benchmark.h>
@@ -64,46 +65,9 @@
 
 namespace {
 
-constexpr int kWidth = 986;
-constexpr int kHeight = 694;
 constexpr int kBigWidth = 2560;
 constexpr int kBigHeight = 1440;
 constexpr qreal kBigRatio = 2.0;
-// Every benchmark runs untimed for a while first, so what is timed is the steady state: kept
-// memory touched, sky positions made, caches warm.
-constexpr double kWarmUp = 0.2;
-
-struct Catalogues {
-    CatalogueLists lists;
-    StarTable stars;
-};
-
-Catalogues& Loaded()
-{
-    static Catalogues c = [] {
-        Catalogues loaded;
-        LoadStartupCatalogues(loaded.lists);
-        BuildStarTable(loaded.lists.starPositionText, loaded.stars);
-        return loaded;
-    }();
-    return c;
-}
-
-// A surface that draws nothing: what is left is the painter's own work.
-class NullCanvas final : public ChartCanvas {
-public:
-    int width() const override { return kWidth; }
-    int height() const override { return kHeight; }
-    void rectangle(int, int, int, int) override {}
-    void ellipse(int, int, int, int) override {}
-    void setPixel(int, int, Rgb) override {}
-    void textOut(int, int, const std::string&) override {}
-    int textWidth(const std::string& text) override { return static_cast<int>(text.size()) * 6; }
-    void drawSymbol(int, int, int) override {}
-
-protected:
-    void drawLine(int, int, int, int) override {}
-};
 
 void EveryLayerOn(ChartState& state, bool names)
 {
@@ -116,44 +80,6 @@ void EveryLayerOn(ChartState& state, bool names)
         state.starLabelMode = 1;
         state.constellationNameMode = 1;
         state.objectClassShown[IndexOf(ObjectClass::DeepSkyNames)] = true;
-    }
-}
-
-// The star table of the state's year, as the window keeps it.
-StarTable StarsFor(const ChartState& state)
-{
-    StarTable stars;
-    BuildChartStarTable(Loaded().lists.starPositionText, state.precessionOn, state.chartYear, stars);
-    return stars;
-}
-
-// Paints the state into a kept surface with kept sky positions, as the window does.
-void PaintKept(benchmark::State& bench, const ChartState& state, int width, int height, qreal ratio)
-{
-    const StarTable stars = StarsFor(state);
-    DrawnLabelList drawn;
-    ViewGeometry geometry;
-    SkyCache sky(Loaded().lists);
-    QtChartCanvas surface(0, 0);
-    ChartScene scene(state, stars, Loaded().lists, drawn, geometry);
-    scene.skyCache = &sky;
-    for (auto _ : bench) {
-        const QImage& image = PaintChartImage(surface, scene, width, height, ratio);
-        benchmark::DoNotOptimize(image.constBits());
-    }
-    bench.counters["stars drawn"] = static_cast<double>(drawn.size());
-}
-
-// Paints the state into a fresh surface each time, reading the sky positions afresh.
-void PaintFresh(benchmark::State& bench, const ChartState& state, int width, int height, qreal ratio)
-{
-    const StarTable stars = StarsFor(state);
-    DrawnLabelList drawn;
-    ViewGeometry geometry;
-    const ChartScene scene(state, stars, Loaded().lists, drawn, geometry);
-    for (auto _ : bench) {
-        QImage image = PaintChartImage(scene, width, height, ratio);
-        benchmark::DoNotOptimize(image.constBits());
     }
 }
 
@@ -191,13 +117,13 @@ BENCHMARK(BM_CopyImage)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
 
 void BM_StartViewFresh(benchmark::State& bench)
 {
-    PaintFresh(bench, ChartState{}, kWidth, kHeight, 1.0);
+    TimeFreshPaints(bench, ChartState{}, kWidth, kHeight, 1.0);
 }
 BENCHMARK(BM_StartViewFresh)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
 
 void BM_StartViewKept(benchmark::State& bench)
 {
-    PaintKept(bench, ChartState{}, kWidth, kHeight, 1.0);
+    TimeKeptPaints(bench, ChartState{}, kWidth, kHeight, 1.0);
 }
 BENCHMARK(BM_StartViewKept)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
 
@@ -205,7 +131,7 @@ void BM_StartViewProperNamesKept(benchmark::State& bench)
 {
     ChartState state;
     state.starLabelMode = 1;
-    PaintKept(bench, state, kWidth, kHeight, 1.0);
+    TimeKeptPaints(bench, state, kWidth, kHeight, 1.0);
 }
 BENCHMARK(BM_StartViewProperNamesKept)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
 
@@ -213,7 +139,7 @@ void BM_StartViewGreekLettersKept(benchmark::State& bench)
 {
     ChartState state;
     state.starLabelMode = 2;
-    PaintKept(bench, state, kWidth, kHeight, 1.0);
+    TimeKeptPaints(bench, state, kWidth, kHeight, 1.0);
 }
 BENCHMARK(BM_StartViewGreekLettersKept)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
 
@@ -221,7 +147,7 @@ void BM_EveryLayerNoNamesKept(benchmark::State& bench)
 {
     ChartState state;
     EveryLayerOn(state, false);
-    PaintKept(bench, state, kWidth, kHeight, 1.0);
+    TimeKeptPaints(bench, state, kWidth, kHeight, 1.0);
 }
 BENCHMARK(BM_EveryLayerNoNamesKept)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
 
@@ -229,7 +155,7 @@ void BM_EveryLayerAllNamesKept(benchmark::State& bench)
 {
     ChartState state;
     EveryLayerOn(state, true);
-    PaintKept(bench, state, kWidth, kHeight, 1.0);
+    TimeKeptPaints(bench, state, kWidth, kHeight, 1.0);
 }
 BENCHMARK(BM_EveryLayerAllNamesKept)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
 
@@ -239,7 +165,7 @@ void BM_EveryLayerAllNamesFineKept(benchmark::State& bench)
     ChartState state;
     EveryLayerOn(state, true);
     state.fineDrawing = true;
-    PaintKept(bench, state, kWidth, kHeight, 1.0);
+    TimeKeptPaints(bench, state, kWidth, kHeight, 1.0);
 }
 BENCHMARK(BM_EveryLayerAllNamesFineKept)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
 
@@ -255,7 +181,7 @@ void BM_EveryNameKept(benchmark::State& bench)
 {
     ChartState state;
     EveryName(state, false);
-    PaintKept(bench, state, kWidth, kHeight, 1.0);
+    TimeKeptPaints(bench, state, kWidth, kHeight, 1.0);
 }
 BENCHMARK(BM_EveryNameKept)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
 
@@ -263,7 +189,7 @@ void BM_EveryNameFineKept(benchmark::State& bench)
 {
     ChartState state;
     EveryName(state, true);
-    PaintKept(bench, state, kWidth, kHeight, 1.0);
+    TimeKeptPaints(bench, state, kWidth, kHeight, 1.0);
 }
 BENCHMARK(BM_EveryNameFineKept)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
 
@@ -276,8 +202,8 @@ void BM_LabelPlacement(benchmark::State& bench)
     const StarTable stars = StarsFor(state);
     DrawnLabelList drawn;
     ViewGeometry geometry;
-    SkyCache sky(Loaded().lists);
-    ChartScene scene(state, stars, Loaded().lists, drawn, geometry);
+    SkyCache sky(LoadedCatalogues().lists);
+    ChartScene scene(state, stars, LoadedCatalogues().lists, drawn, geometry);
     scene.skyCache = &sky;
     QtChartCanvas surface(kWidth, kHeight);
     ChartLabels names;
@@ -299,7 +225,7 @@ void BM_EveryLayerNoNamesFresh(benchmark::State& bench)
 {
     ChartState state;
     EveryLayerOn(state, false);
-    PaintFresh(bench, state, kWidth, kHeight, 1.0);
+    TimeFreshPaints(bench, state, kWidth, kHeight, 1.0);
 }
 BENCHMARK(BM_EveryLayerNoNamesFresh)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
 
@@ -307,7 +233,7 @@ void BM_EveryLayerAllNamesFresh(benchmark::State& bench)
 {
     ChartState state;
     EveryLayerOn(state, true);
-    PaintFresh(bench, state, kWidth, kHeight, 1.0);
+    TimeFreshPaints(bench, state, kWidth, kHeight, 1.0);
 }
 BENCHMARK(BM_EveryLayerAllNamesFresh)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
 
@@ -336,7 +262,7 @@ void BM_Layer(benchmark::State& bench)
     default: break;
     }
     bench.SetLabel(kLayerNames[bench.range(0)]);
-    PaintKept(bench, state, kWidth, kHeight, 1.0);
+    TimeKeptPaints(bench, state, kWidth, kHeight, 1.0);
 }
 BENCHMARK(BM_Layer)->DenseRange(0, 11)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
 
@@ -350,7 +276,7 @@ void BM_GalacticCentre(benchmark::State& bench)
     state.zoom = bench.range(0) / 100.0;
     state.showMilkyWay = bench.range(1) != 0;
     bench.SetLabel(state.showMilkyWay ? "Milky Way" : "without");
-    PaintKept(bench, state, kWidth, kHeight, 1.0);
+    TimeKeptPaints(bench, state, kWidth, kHeight, 1.0);
 }
 BENCHMARK(BM_GalacticCentre)->ArgsProduct({{125, 400}, {0, 1}})->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
 
@@ -368,7 +294,7 @@ void BM_DeepSky(benchmark::State& bench)
     state.showNgcIc = bench.range(1) != 0;
     state.deepSkyMagLimit = bench.range(1) == 2 ? 14.0 : 10.0;
     bench.SetLabel(!state.showNgcIc ? "today's objects" : bench.range(1) == 1 ? "NGC/IC to 10" : "NGC/IC to 14");
-    PaintKept(bench, state, kWidth, kHeight, 1.0);
+    TimeKeptPaints(bench, state, kWidth, kHeight, 1.0);
 }
 BENCHMARK(BM_DeepSky)->ArgsProduct({{100, 400}, {0, 1, 2}})->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
 
@@ -415,8 +341,8 @@ void BM_PainterWithoutDrawing(benchmark::State& bench)
     const StarTable stars = StarsFor(state);
     DrawnLabelList drawn;
     ViewGeometry geometry;
-    SkyCache sky(Loaded().lists);
-    ChartScene scene(state, stars, Loaded().lists, drawn, geometry);
+    SkyCache sky(LoadedCatalogues().lists);
+    ChartScene scene(state, stars, LoadedCatalogues().lists, drawn, geometry);
     scene.skyCache = &sky;
     for (auto _ : bench) {
         NullCanvas canvas;
@@ -436,13 +362,13 @@ void BM_StarLayerByZoom(benchmark::State& bench)
     state.showStarInfo = true;
     const StarTable stars = StarsFor(state);
     DrawnLabelList drawn;
-    SkyCache sky(Loaded().lists);
+    SkyCache sky(LoadedCatalogues().lists);
     NullCanvas canvas;
     ChartView view;
     view.build(state, kWidth, kHeight);
     for (auto _ : bench) {
         const std::vector<SkyPoint>& points = sky.starPoints(stars);
-        DrawStarLayer(canvas, view, state, stars, Loaded().lists.starNames, drawn, &points, &sky.starSketches());
+        DrawStarLayer(canvas, view, state, stars, LoadedCatalogues().lists.starNames, drawn, &points, &sky.starSketches());
         benchmark::DoNotOptimize(drawn.size());
     }
     bench.counters["stars drawn"] = static_cast<double>(drawn.size());
@@ -458,10 +384,10 @@ void BM_ApplyChartYear(benchmark::State& bench)
     StarTable stars;
     DrawnLabelList drawn;
     ViewGeometry geometry;
-    SkyCache sky(Loaded().lists);
+    SkyCache sky(LoadedCatalogues().lists);
     QtChartCanvas surface(0, 0);
-    const StarTableBuilder builder(Loaded().lists.starPositionText);
-    ChartScene scene(state, stars, Loaded().lists, drawn, geometry);
+    const StarTableBuilder builder(LoadedCatalogues().lists.starPositionText);
+    ChartScene scene(state, stars, LoadedCatalogues().lists, drawn, geometry);
     scene.skyCache = &sky;
     int year = 1600;
     for (auto _ : bench) {
@@ -501,7 +427,7 @@ void BM_NightColours(benchmark::State& bench)
     const StarTable stars = StarsFor(state);
     DrawnLabelList drawn;
     ViewGeometry geometry;
-    const ChartScene scene(state, stars, Loaded().lists, drawn, geometry);
+    const ChartScene scene(state, stars, LoadedCatalogues().lists, drawn, geometry);
     const QImage chart = PaintChartImage(scene, kWidth, kHeight, 1.0);
     for (auto _ : bench) {
         QImage night = chart.copy();
@@ -536,13 +462,13 @@ BENCHMARK(BM_BigFill)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
 
 void BM_BigStartViewFresh(benchmark::State& bench)
 {
-    PaintFresh(bench, ChartState{}, kBigWidth, kBigHeight, kBigRatio);
+    TimeFreshPaints(bench, ChartState{}, kBigWidth, kBigHeight, kBigRatio);
 }
 BENCHMARK(BM_BigStartViewFresh)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
 
 void BM_BigStartViewKept(benchmark::State& bench)
 {
-    PaintKept(bench, ChartState{}, kBigWidth, kBigHeight, kBigRatio);
+    TimeKeptPaints(bench, ChartState{}, kBigWidth, kBigHeight, kBigRatio);
 }
 BENCHMARK(BM_BigStartViewKept)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
 
@@ -550,7 +476,7 @@ void BM_BigEveryLayerAllNamesKept(benchmark::State& bench)
 {
     ChartState state;
     EveryLayerOn(state, true);
-    PaintKept(bench, state, kBigWidth, kBigHeight, kBigRatio);
+    TimeKeptPaints(bench, state, kBigWidth, kBigHeight, kBigRatio);
 }
 BENCHMARK(BM_BigEveryLayerAllNamesKept)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
 
@@ -558,7 +484,7 @@ void BM_BigEveryNameKept(benchmark::State& bench)
 {
     ChartState state;
     EveryName(state, false);
-    PaintKept(bench, state, kBigWidth, kBigHeight, kBigRatio);
+    TimeKeptPaints(bench, state, kBigWidth, kBigHeight, kBigRatio);
 }
 BENCHMARK(BM_BigEveryNameKept)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
 
@@ -566,7 +492,7 @@ void BM_BigEveryNameFineKept(benchmark::State& bench)
 {
     ChartState state;
     EveryName(state, true);
-    PaintKept(bench, state, kBigWidth, kBigHeight, kBigRatio);
+    TimeKeptPaints(bench, state, kBigWidth, kBigHeight, kBigRatio);
 }
 BENCHMARK(BM_BigEveryNameFineKept)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
 
@@ -632,5 +558,5 @@ private:
 int main(int argc, char** argv)
 {
     RatioReporter reporter;
-    return RunQtBenchmarks<QApplication>(argc, argv, &reporter, [] { Loaded(); });
+    return RunQtBenchmarks<QApplication>(argc, argv, &reporter, [] { LoadedCatalogues(); });
 }

@@ -45,6 +45,14 @@ void ChartCanvas::fillDisc(double x, double y, double radius, Rgb fill, Rgb)
         }
 }
 
+void ChartCanvas::fillPolygonLevels(const std::vector<std::vector<CanvasRing>>& levels, const std::vector<Rgb>& colours,
+                                    std::uint64_t)
+{
+    for (std::size_t k = 0; k < levels.size() && k < colours.size(); ++k)
+        if (!levels[k].empty())
+            fillPolygons(levels[k], colours[k]);
+}
+
 void ChartCanvas::fillPolygons(const std::vector<CanvasRing>& rings, Rgb colour)
 {
     // For each row, where its centre line crosses the edges; between the first and second

@@ -144,6 +144,12 @@ public:
     // three points adds nothing. The drawing state stays as it was. By default the pixels whose
     // centres lie in the area, in `colour`, row by row.
     virtual void fillPolygons(const std::vector<CanvasRing>& rings, Rgb colour);
+    // Areas filled one over the other, level k (when it has rings) in colours[k], as
+    // fillPolygons fills each in turn. `version` names these levels: a surface may keep what it
+    // made of them and use it again while the version and the surface's size stay the same
+    // (version 0 is never kept). By default each level is filled with fillPolygons.
+    virtual void fillPolygonLevels(const std::vector<std::vector<CanvasRing>>& levels, const std::vector<Rgb>& colours,
+                                   std::uint64_t version);
 
 protected:
     // Draws the line of lineTo; the drawing position is moved by lineTo itself.

@@ -27,7 +27,9 @@ Rgb DeepSkyLabelColour(int typeCode);
 
 // With `trueSize` (the NGC and IC objects on) an object whose major axis spans at least
 // kShapeMinPixels is drawn as its outline (DrawDeepSkyShape) instead of its symbol, and objects
-// too far beyond the surface for their outline, symbol or name to reach it are passed over.
+// too far beyond the surface for their outline, symbol or name to reach it are passed over;
+// in the plain drawing a name is then written only where it lies on the surface and clear of
+// the names written before it (with a few pixels between), so crowded names stay readable.
 void DrawDeepSkyLayer(ChartCanvas& canvas, const ChartView& view, double magLimit, bool showNames,
                       const std::vector<DeepSkyObject>& objects, bool fineDrawing = false,
                       ChartLabels* labels = nullptr, bool trueSize = false);

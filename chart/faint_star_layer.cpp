@@ -10,7 +10,8 @@
 #include "core/sky_point.h"
 #include "core/star_cells.h"
 
-#include <charconv>
+#include <algorithm>
+#include <cstddef>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -44,47 +45,74 @@ void DrawFaintStarLayer(ChartCanvas& canvas, const ChartView& view, const ChartS
     const bool recording = state.showStarInfo;
     const float limit = static_cast<float>(state.magLimit);
     const FaintStar* stars = sky.stars.data();
+    const std::uint32_t* cellStart = sky.cellStart.data();
+    const std::uint32_t* const cellEnd = cellStart + sky.cellStart.size();
     for (const auto& [begin, end] : ranges) {
-        for (std::uint32_t k = begin; k < end; ++k) {
-            const FaintStar& star = stars[k];
-            if (!(star.mag < limit))
-                continue;
-            SkyPoint p;
-            p.x = star.x;
-            p.y = star.y;
-            p.z = star.z;
-            if (precess)
-                ApplyMatrix(m, p.x, p.y, p.z);
-            if (p.x * cx + p.y * cy + p.z * cz < reachableCosine)
-                continue;
-            if (precess) {
-                p.ra = std::atan2(p.y, p.x);
-                p.dec = std::atan2(p.z, std::hypot(p.x, p.y));
-            } else {
-                p.ra = star.ra;
-                p.dec = star.dec;
+        // The cells of the range one by one, each brightest first: its stars down to the limit
+        // are those before the first one too faint. They are drawn faintest first, so that a
+        // brighter star sharing a pixel stays on top, and listed brightest first, so that a
+        // press finds the brighter one.
+        const std::uint32_t* cell = std::upper_bound(cellStart, cellEnd, begin) - 1;
+        for (; cell + 1 < cellEnd && *cell < end; ++cell) {
+            const auto c = static_cast<std::size_t>(cell - cellStart);
+            if (c < sky.cellBrightest.size() && !(sky.cellBrightest[c] < limit))
+                continue; // nothing in the cell bright enough
+            const std::uint32_t first = std::max(*cell, begin), last = std::min(cell[1], end);
+            std::uint32_t shown = first;
+            while (shown < last && stars[shown].mag < limit)
+                ++shown;
+            const std::size_t listedBefore = drawn.size();
+            for (std::uint32_t k = shown; k-- > first;) {
+                const FaintStar& star = stars[k];
+                SkyPoint p;
+                p.x = star.x;
+                p.y = star.y;
+                p.z = star.z;
+                if (precess)
+                    ApplyMatrix(m, p.x, p.y, p.z);
+                if (p.x * cx + p.y * cy + p.z * cz < reachableCosine)
+                    continue;
+                if (precess) {
+                    p.ra = std::atan2(p.y, p.x);
+                    p.dec = std::atan2(p.z, std::hypot(p.x, p.y));
+                } else {
+                    p.ra = star.ra;
+                    p.dec = star.dec;
+                }
+                const ProjectedPoint q = view.project(p);
+                if (!ChartView::isVisible(q) || !view.isInsideSurface(q))
+                    continue;
+                DrawStarMarkInColour(canvas, state, q.x, q.y, star.mag,
+                                     FaintStarColour(star.colourClass, star.mag, state.colouredStars));
+                if (recording)
+                    drawn.push_back({q.x, q.y, k});
             }
-            const ProjectedPoint q = view.project(p);
-            if (!ChartView::isVisible(q) || !view.isInsideSurface(q))
-                continue;
-            DrawStarMark(canvas, state, q.x, q.y, star.mag, star.colourClass);
-            if (recording)
-                drawn.push_back({q.x, q.y, k});
+            std::reverse(drawn.begin() + static_cast<std::ptrdiff_t>(listedBefore), drawn.end());
         }
     }
 }
 
+Rgb FaintStarColour(int colourClass, double magnitude, bool coloured)
+{
+    constexpr double kFadeFrom = 6.0;   // brighter than this: the colour of the class as it is
+    constexpr double kFadeStep = 0.5;   // one shade per half magnitude
+    constexpr int kFadeSteps = 9;       // the last shade from 10.5 on
+    constexpr double kColourLost = 0.7; // of the colour's saturation, at the last shade
+    constexpr double kLightLost = 0.45; // of its light, at the last shade
+    const Rgb c = coloured ? StarColour(colourClass) : colours::white;
+    const double steps = std::isfinite(magnitude) ? std::floor((magnitude - kFadeFrom) / kFadeStep) : 0.0;
+    const double t = std::clamp(steps, 0.0, static_cast<double>(kFadeSteps)) / kFadeSteps;
+    const double grey = 0.299 * c.r + 0.587 * c.g + 0.114 * c.b;
+    const double keep = 1.0 - kColourLost * t, light = 1.0 - kLightLost * t;
+    auto channel = [&](std::uint8_t v) {
+        return static_cast<std::uint8_t>(std::clamp(std::lround((grey + (v - grey) * keep) * light), 0L, 255L));
+    };
+    return {channel(c.r), channel(c.g), channel(c.b)};
+}
+
 void AddFaintStarEntries(const std::vector<FaintStarDrawn>& drawn, DrawnLabelList& list)
 {
-    list.reserve(list.size() + drawn.size());
-    for (const FaintStarDrawn& star : drawn) {
-        // "x<TAB>y<TAB>name", short enough to need no memory of its own.
-        char entry[2 * 12 + 2 + kFaintStarEntryNameMax];
-        char* end = std::to_chars(entry, entry + 12, star.x).ptr;
-        *end++ = '\t';
-        end = std::to_chars(end, end + 12, star.y).ptr;
-        *end++ = '\t';
-        end += WriteFaintStarEntryName(star.index, end);
-        list.add(std::string(entry, end));
-    }
+    std::vector<DrawnFaintStar> all = list.faintStars();
+    all.insert(all.end(), drawn.begin(), drawn.end());
+    list.replaceFaintStars(std::move(all));
 }

@@ -3,27 +3,32 @@
 // star brighter than the magnitude limit that stands on the visible hemisphere and inside the
 // surface, marked as the star layer marks its stars (DrawStarMark), without labels.
 
+#include "chart/chart_canvas.h"
 #include "core/chart_state.h"
+#include "core/drawn_label_list.h"
 
 #include <cstdint>
 #include <vector>
 
 class ChartCanvas;
 class ChartView;
-class DrawnLabelList;
 struct FaintStarSky;
 
 // A faint star drawn: its pixel and its index in FaintStarSky::stars.
-struct FaintStarDrawn {
-    int x = 0, y = 0;
-    std::uint32_t index = 0;
-};
+using FaintStarDrawn = DrawnFaintStar;
 
-// Draws the layer, visiting only the sky cells that can hold a star on the surface (the cost
-// grows with the stars in view, not with the catalogue). While precession is on the stars are
-// carried to the chart year as the star table's are. With state.showStarInfo set, appends
-// every star drawn to `drawn`, in the filed order of the stars. Leaves the pen and fill colour
-// of the last star drawn.
+// The colour of a faint star: its class's colour (white without coloured stars), losing colour
+// and light with each half magnitude fainter than 6 down to 10.5, so that the bright stars lead
+// the eye; a few shades in all.
+Rgb FaintStarColour(int colourClass, double magnitude, bool coloured);
+
+// Draws the layer, visiting only the sky cells that can hold a star on the surface and in each
+// only its stars brighter than the limit (the cost grows with the stars shown, not with the
+// catalogue). The stars are marked as DrawStarMark marks them, in FaintStarColour. While
+// precession is on the stars are carried to the chart year as the star table's are. With
+// state.showStarInfo set, appends every star drawn to `drawn`: cell after cell, each cell's
+// brightest first (within a cell the stars are drawn faintest first, so the brighter one of a
+// shared pixel stays on top). Leaves the pen and fill colour of the last star drawn.
 void DrawFaintStarLayer(ChartCanvas& canvas, const ChartView& view, const ChartState& state, const FaintStarSky& sky,
                         std::vector<FaintStarDrawn>& drawn);
 

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <cstdint>
 #include <cmath>
 #include <cstddef>
 
@@ -181,11 +183,93 @@ std::vector<std::vector<CanvasRing>> MilkyWayOutlineOnChart(const ChartView& vie
     return levels;
 }
 
+namespace {
+
+// Whether a ring's points in chart pixels all lie beyond one side of the surface (with a pixel
+// of room for the smoothed edge): its area then covers no pixel of the surface, and leaving it
+// out changes nothing that is drawn.
+bool RingMissesSurface(const CanvasRing& ring, double width, double height)
+{
+    constexpr double kRoom = 1.0;
+    double left = ring.front().x, right = left, top = ring.front().y, bottom = top;
+    for (const CanvasPoint& p : ring) {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    return right < -kRoom || bottom < -kRoom || left > width + kRoom || top > height + kRoom;
+}
+
+// The outline of the last view, kept while the view rests: a paint that looks at the same sky
+// through the same surface fills the kept rings and projects nothing.
+struct KeptOutline {
+    const std::vector<MilkyWayRing>* rings = nullptr;
+    double ringSum = 0.0;
+    std::array<double, 10> key{};
+    bool valid = false;
+    std::uint64_t version = 0;
+    std::vector<std::vector<CanvasRing>> levels;
+};
+
+} // namespace
+
+const std::vector<std::vector<CanvasRing>>& MilkyWayOutlineInView(const ChartView& view, const ChartState& state,
+                                                                  const std::vector<MilkyWayRing>& rings,
+                                                                  std::uint64_t* version)
+{
+    static std::atomic<std::uint64_t> versions{0};
+    thread_local KeptOutline kept;
+    const std::array<double, 10> key{view.cosCentreRa,
+                                     view.sinCentreRa,
+                                     view.cosCentreDec,
+                                     view.sinCentreDec,
+                                     view.radius,
+                                     static_cast<double>(view.centreX),
+                                     static_cast<double>(view.centreY),
+                                     static_cast<double>(view.width()) * 65536.0 + view.height(),
+                                     state.precessionOn ? 1.0 : 0.0,
+                                     state.precessionOn ? static_cast<double>(state.chartYear) : 0.0};
+    // A sum over the rings (their levels, sizes, memory and first points) tells rings that took
+    // the place of others at the same address.
+    double ringSum = static_cast<double>(rings.size());
+    for (const MilkyWayRing& ring : rings) {
+        ringSum += ring.level + 7.0 * static_cast<double>(ring.points.size()) +
+                   static_cast<double>(reinterpret_cast<std::uintptr_t>(ring.points.data()) % 1000003u);
+        if (!ring.points.empty())
+            ringSum += ring.points.front().x + 2.0 * ring.points.front().y + 3.0 * ring.points.front().z;
+    }
+    if (kept.valid && kept.rings == &rings && kept.ringSum == ringSum && kept.key == key) {
+        if (version != nullptr)
+            *version = kept.version;
+        return kept.levels;
+    }
+    kept.valid = false;
+    kept.levels = MilkyWayOutlineOnChart(view, state, rings);
+    const double width = view.width(), height = view.height();
+    for (std::vector<CanvasRing>& level : kept.levels)
+        level.erase(std::remove_if(level.begin(), level.end(),
+                                   [&](const CanvasRing& ring) {
+                                       return ring.size() < 3 || RingMissesSurface(ring, width, height);
+                                   }),
+                    level.end());
+    kept.rings = &rings;
+    kept.ringSum = ringSum;
+    kept.key = key;
+    kept.valid = true;
+    kept.version = ++versions;
+    if (version != nullptr)
+        *version = kept.version;
+    return kept.levels;
+}
+
 void DrawMilkyWayLayer(ChartCanvas& canvas, const ChartView& view, const ChartState& state,
                        const std::vector<MilkyWayRing>& rings)
 {
-    const std::vector<std::vector<CanvasRing>> levels = MilkyWayOutlineOnChart(view, state, rings);
+    std::uint64_t version = 0;
+    const std::vector<std::vector<CanvasRing>>& levels = MilkyWayOutlineInView(view, state, rings, &version);
+    std::vector<Rgb> colours;
     for (std::size_t k = 0; k < levels.size(); ++k)
-        if (!levels[k].empty())
-            canvas.fillPolygons(levels[k], MilkyWayColour(static_cast<int>(k) + 1));
+        colours.push_back(MilkyWayColour(static_cast<int>(k) + 1));
+    canvas.fillPolygonLevels(levels, colours, version);
 }

@@ -5,6 +5,7 @@
 #include "catalogue/milky_way.h"
 #include "chart/chart_canvas.h"
 
+#include <cstdint>
 #include <vector>
 
 class ChartView;
@@ -26,6 +27,16 @@ Rgb MilkyWayPaperColour(Rgb colour, bool& isMilkyWay);
 std::vector<std::vector<CanvasRing>> MilkyWayOutlineOnChart(const ChartView& view, const ChartState& state,
                                                             const std::vector<MilkyWayRing>& rings);
 
-// Fills the levels, faintest first. Leaves the canvas state as it was.
+// The same outline with the rings that cover no pixel of the surface left out, kept from the
+// last call (per thread) and given again while the view, the surface and the chart year stay
+// as they were: a resting view projects nothing. The reference holds until the next call.
+// `version`, when given, receives a number that changes whenever the outline is made anew.
+const std::vector<std::vector<CanvasRing>>& MilkyWayOutlineInView(const ChartView& view, const ChartState& state,
+                                                                  const std::vector<MilkyWayRing>& rings,
+                                                                  std::uint64_t* version = nullptr);
+
+// Fills the levels of the outline in view, faintest first (fillPolygonLevels, with the
+// outline's version, so a surface may lay its kept picture of them again). Leaves the canvas
+// state as it was.
 void DrawMilkyWayLayer(ChartCanvas& canvas, const ChartView& view, const ChartState& state,
                        const std::vector<MilkyWayRing>& rings);

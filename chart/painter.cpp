@@ -75,16 +75,22 @@ void PaintChart(ChartCanvas& canvas, const ChartScene& scene, ChartLabels& names
 
     // 3a. The faint stars, under the catalogue's stars; listed after them among the drawn stars,
     //     so that a press near a bright star finds the bright one.
+    //     Their list is kept as pixels and indices; its memory is that of the last paint's list.
     std::vector<FaintStarDrawn> faintDrawn;
+    if (state.showStarInfo)
+        faintDrawn = scene.drawnLabels.replaceFaintStars({});
+    faintDrawn.clear();
     if (state.faintStars && scene.faintStars != nullptr)
         DrawFaintStarLayer(canvas, view, state, *scene.faintStars, faintDrawn);
 
-    // 4. Stars, always; they also refill the list of drawn stars.
-    const std::vector<SkyPoint>& starPoints = sky.starPoints(scene.stars);
-    DrawStarLayer(canvas, view, state, scene.stars, lists.starNames, scene.drawnLabels, &starPoints, &sky.starSketches(),
-                  labels);
+    // 4. Stars, always; they also refill the list of drawn stars. A paint with positions kept
+    //    from paint to paint files the stars' unit vectors once; a single paint projects only
+    //    the stars within reach of the centre's declination instead (the same pixels).
+    const std::vector<SkyPoint>* starPoints = paintOnly ? nullptr : &sky.starPoints(scene.stars);
+    DrawStarLayer(canvas, view, state, scene.stars, lists.starNames, scene.drawnLabels, starPoints,
+                  paintOnly ? nullptr : &sky.starSketches(), labels);
     if (state.showStarInfo)
-        AddFaintStarEntries(faintDrawn, scene.drawnLabels);
+        scene.drawnLabels.replaceFaintStars(std::move(faintDrawn));
 
     // 5. Ecliptic (yellow pen).
     if (state.showEcliptic) {

@@ -368,12 +368,54 @@ void QtChartCanvas::fillPolygons(const std::vector<CanvasRing>& rings, Rgb colou
     prepare();
     if (bits_ == nullptr)
         return;
-    // Aliased, so a pixel is filled when its centre lies in the area, as by the base class.
-    QPainter& p = painter(false);
+    // Smoothed: a pixel on the edge takes the colour by the part of it the area covers.
+    QPainter& p = painter(true);
     p.setPen(Qt::NoPen);
     p.setBrush(ToQColor(colour));
     p.drawPath(path);
     painterPenValid_ = painterBrushValid_ = false;
+}
+
+void QtChartCanvas::fillPolygonLevels(const std::vector<std::vector<CanvasRing>>& levels,
+                                      const std::vector<Rgb>& colours, std::uint64_t version)
+{
+    prepare();
+    if (bits_ == nullptr)
+        return;
+    if (version == 0 || version != keptLevelsVersion_ || keptLevels_.size() != image_.size() ||
+        keptLevels_.devicePixelRatio() != image_.devicePixelRatio()) {
+        keptLevelsVersion_ = 0;
+        keptLevels_ = QImage(image_.size(), QImage::Format_ARGB32_Premultiplied);
+        if (keptLevels_.isNull())
+            return;
+        keptLevels_.setDevicePixelRatio(image_.devicePixelRatio());
+        keptLevels_.fill(0u);
+        QRectF box;
+        {
+            QPainter p(&keptLevels_);
+            p.setRenderHint(QPainter::Antialiasing, true);
+            p.setPen(Qt::NoPen);
+            for (std::size_t k = 0; k < levels.size() && k < colours.size(); ++k) {
+                const QPainterPath path = RingsPath(levels[k]);
+                if (path.isEmpty())
+                    continue;
+                p.setBrush(ToQColor(colours[k]));
+                p.drawPath(path);
+                box |= path.boundingRect();
+            }
+        }
+        // Whole chart pixels round the levels, on the surface.
+        keptLevelsBox_ = QRectF(QPointF(std::floor(box.left()) - 1, std::floor(box.top()) - 1),
+                                QPointF(std::ceil(box.right()) + 1, std::ceil(box.bottom()) + 1))
+                             .intersected(QRectF(0, 0, width(), height()));
+        keptLevelsVersion_ = version;
+    }
+    if (keptLevelsBox_.isEmpty())
+        return;
+    const qreal ratio = keptLevels_.devicePixelRatio();
+    QPainter& p = painter(false);
+    p.drawImage(keptLevelsBox_, keptLevels_,
+                QRectF(keptLevelsBox_.topLeft() * ratio, keptLevelsBox_.size() * ratio));
 }
 
 const std::vector<QPoint>& QtChartCanvas::discPixels(int boxWidth, int boxHeight)

@@ -71,6 +71,10 @@ public:
     void drawPattern(int x, int y, const PixelPattern& pattern) override;
     void fillDisc(double x, double y, double radius, Rgb fill, Rgb rim) override;
     void fillPolygons(const std::vector<CanvasRing>& rings, Rgb colour) override;
+    // The levels filled (smoothed) into a picture of their own, kept with its version, which is
+    // laid over the surface: while the version stays, a paint lays the kept picture again.
+    void fillPolygonLevels(const std::vector<std::vector<CanvasRing>>& levels, const std::vector<Rgb>& colours,
+                           std::uint64_t version) override;
 
 protected:
     void drawLine(int x1, int y1, int x2, int y2) override;
@@ -170,6 +174,11 @@ private:
     std::vector<std::unique_ptr<FontEntry>> fonts_;
     FontEntry* lastFont_ = nullptr;
     std::map<std::pair<int, int>, std::vector<QPoint>> discs_;
+    // fillPolygonLevels' picture (transparent where no level lies), its version and the box
+    // of chart pixels its levels reach.
+    QImage keptLevels_;
+    std::uint64_t keptLevelsVersion_ = 0;
+    QRectF keptLevelsBox_;
 };
 
 struct ChartScene;

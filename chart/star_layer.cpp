@@ -57,7 +57,12 @@ double StarDiscRadius(double magnitude, double magLimit, double sizeDivisor)
 
 double DrawStarMark(ChartCanvas& canvas, const ChartState& state, int x, int y, double magnitude, int colourClass)
 {
-    const Rgb c = state.colouredStars ? StarColour(colourClass) : colours::white;
+    return DrawStarMarkInColour(canvas, state, x, y, magnitude,
+                                state.colouredStars ? StarColour(colourClass) : colours::white);
+}
+
+double DrawStarMarkInColour(ChartCanvas& canvas, const ChartState& state, int x, int y, double magnitude, Rgb c)
+{
     canvas.setPenColour(c);
     canvas.setFillColour(c);
     if (state.fineDrawing) {

@@ -49,6 +49,8 @@ double StarDiscRadius(double magnitude, double magLimit, double sizeDivisor);
 // in the colour of its class (white without coloured stars); leaves that colour as pen and fill.
 // Gives the disc's radius in the fine drawing, else 0.
 double DrawStarMark(ChartCanvas& canvas, const ChartState& state, int x, int y, double magnitude, int colourClass);
+// The same mark in the colour `c`.
+double DrawStarMarkInColour(ChartCanvas& canvas, const ChartState& state, int x, int y, double magnitude, Rgb c);
 
 // The cosine of the angular distance from the chart centre below which a star cannot land on
 // the surface (radius * sin(distance) beyond its farthest pixel, with room for rounding; on the

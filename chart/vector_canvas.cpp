@@ -23,6 +23,56 @@ VectorChartCanvas::VectorChartCanvas(QPainter& painter, int width, int height, C
     painter_.setClipRect(QRectF(0, 0, width_, height_));
 }
 
+VectorChartCanvas::~VectorChartCanvas()
+{
+    flushPixels();
+}
+
+void VectorChartCanvas::flushPixels()
+{
+    if (pendingAt_.empty())
+        return;
+    // In row order, each colour's runs of neighbours in a row, a run as one stroke through the
+    // middle of the row.
+    std::sort(pendingAt_.begin(), pendingAt_.end());
+    const auto width = static_cast<std::uint32_t>(width_);
+    struct Run {
+        std::uint32_t start = 0, length = 0;
+    };
+    std::vector<QPainterPath> paths(pendingColours_.size());
+    std::vector<Run> runs(pendingColours_.size());
+    const auto close = [&](std::size_t colour) {
+        Run& run = runs[colour];
+        if (run.length == 0)
+            return;
+        const double x = run.start % width, y = run.start / width + 0.5;
+        paths[colour].moveTo(x, y);
+        paths[colour].lineTo(x + run.length, y);
+        run.length = 0;
+    };
+    for (const std::uint32_t at : pendingAt_) {
+        const std::size_t colour = pendingColourAt_[at] - 1u;
+        pendingColourAt_[at] = 0;
+        Run& run = runs[colour];
+        if (run.length != 0 && run.start + run.length == at && at % width != 0) {
+            ++run.length;
+            continue;
+        }
+        close(colour);
+        run.start = at;
+        run.length = 1;
+    }
+    for (std::size_t colour = 0; colour < pendingColours_.size(); ++colour) {
+        close(colour);
+        painter_.setPen(QPen(ToQColor(pendingColours_[colour]), 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        painter_.setBrush(Qt::NoBrush);
+        painter_.drawPath(paths[colour]);
+    }
+    pendingAt_.clear();
+    pendingColours_.clear();
+    pendingColour_ = 0;
+}
+
 void VectorChartCanvas::usePen(Rgb colour, PenStyle style)
 {
     // One chart pixel wide, square ends; a dotted pen draws 3 pixels and leaves 3 out.
@@ -47,6 +97,7 @@ QFont VectorChartCanvas::currentFont() const
 
 void VectorChartCanvas::drawLine(int x1, int y1, int x2, int y2)
 {
+    flushPixels();
     if (x1 == x2 && y1 == y2)
         return;
     usePen(state_.penColour, state_.penStyle);
@@ -57,6 +108,7 @@ void VectorChartCanvas::drawLine(int x1, int y1, int x2, int y2)
 
 void VectorChartCanvas::rectangle(int x1, int y1, int x2, int y2)
 {
+    flushPixels();
     if (!NormaliseBox(x1, y1, x2, y2))
         return;
     usePen(state_.penColour, PenStyle::Solid);
@@ -66,6 +118,7 @@ void VectorChartCanvas::rectangle(int x1, int y1, int x2, int y2)
 
 void VectorChartCanvas::ellipse(int x1, int y1, int x2, int y2)
 {
+    flushPixels();
     if (!NormaliseBox(x1, y1, x2, y2))
         return;
     usePen(state_.penColour, state_.penStyle);
@@ -75,6 +128,7 @@ void VectorChartCanvas::ellipse(int x1, int y1, int x2, int y2)
 
 void VectorChartCanvas::fillDisc(double x, double y, double radius, Rgb fill, Rgb rim)
 {
+    flushPixels();
     if (!DiscCanBeDrawn(x, y, radius))
         return;
     painter_.save();
@@ -87,10 +141,12 @@ void VectorChartCanvas::fillDisc(double x, double y, double radius, Rgb fill, Rg
 
 void VectorChartCanvas::fillPolygons(const std::vector<CanvasRing>& rings, Rgb colour)
 {
+    flushPixels();
     const QPainterPath path = RingsPath(rings);
     if (path.isEmpty())
         return;
     painter_.save();
+    painter_.setRenderHint(QPainter::Antialiasing, true);
     painter_.setPen(Qt::NoPen);
     painter_.setBrush(ToQColor(mapped(colour)));
     painter_.drawPath(path);
@@ -99,11 +155,40 @@ void VectorChartCanvas::fillPolygons(const std::vector<CanvasRing>& rings, Rgb c
 
 void VectorChartCanvas::setPixel(int x, int y, Rgb colour)
 {
-    painter_.fillRect(QRectF(x, y, 1, 1), ToQColor(mapped(colour)));
+    if (x < 0 || y < 0 || x >= width_ || y >= height_)
+        return; // clipped away
+    // A surface too large to keep a colour for each of its pixels takes each pixel at once.
+    constexpr std::size_t kMostGatheredPixels = std::size_t{1} << 24;
+    const std::size_t pixels = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
+    if (pixels > kMostGatheredPixels) {
+        painter_.fillRect(QRectF(x, y, 1, 1), ToQColor(mapped(colour)));
+        return;
+    }
+    const Rgb drawn = mapped(colour);
+    if (pendingColour_ >= pendingColours_.size() || pendingColours_[pendingColour_] != drawn) {
+        pendingColour_ = 0;
+        while (pendingColour_ < pendingColours_.size() && pendingColours_[pendingColour_] != drawn)
+            ++pendingColour_;
+        if (pendingColour_ == pendingColours_.size()) {
+            if (pendingColours_.size() == kMostPendingColours) {
+                flushPixels();
+                pendingColour_ = 0;
+            }
+            pendingColours_.push_back(drawn);
+        }
+    }
+    if (pendingColourAt_.size() != pixels)
+        pendingColourAt_.assign(pixels, 0);
+    const auto at = static_cast<std::uint32_t>(y) * static_cast<std::uint32_t>(width_) + static_cast<std::uint32_t>(x);
+    if (pendingColourAt_[at] == 0)
+        pendingAt_.push_back(at);
+    // A pixel set again before anything else is drawn takes its last colour.
+    pendingColourAt_[at] = static_cast<std::uint16_t>(pendingColour_ + 1);
 }
 
 void VectorChartCanvas::textOut(int x, int y, const std::string& text)
 {
+    flushPixels();
     if (text.empty())
         return;
     const QFont font = currentFont();
@@ -135,6 +220,7 @@ int VectorChartCanvas::textHeight()
 
 void VectorChartCanvas::drawPattern(int x, int y, const PixelPattern& pattern)
 {
+    flushPixels();
     painter_.setPen(Qt::NoPen);
     for (int row = 0; row < pattern.height; ++row) {
         for (int column = 0; column < pattern.width; ++column) {

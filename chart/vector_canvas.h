@@ -1,7 +1,9 @@
 #pragma once
 // The chart surface over a QPainter on any paint device: SVG, PDF, the printer, or an image.
 // Lines, outlines, dots and text stay vectors and real text; a pixel symbol becomes one small
-// square per pixel, so it stays crisp at any size; dotted lines stay dotted. One chart pixel is
+// square per pixel, so it stays crisp at any size; dotted lines stay dotted. Single pixels (the
+// faint stars' dots) are gathered and written as one path per colour, a stroke along each run
+// of neighbouring pixels of a row, before anything else is drawn over them. One chart pixel is
 // one unit of the painter's coordinates, so a scaled painter scales the whole chart.
 // Everything is clipped to the surface; a text whose box lies wholly outside it is left out.
 //
@@ -13,8 +15,12 @@
 
 #include <QFont>
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QPainter;
 
@@ -24,6 +30,13 @@ public:
 
     // The painter must be active on its device; width and height in chart pixels.
     VectorChartCanvas(QPainter& painter, int width, int height, ColourMap colourMap = {}, ColourMap textColourMap = {});
+    // Writes the pixels gathered; the painter must still be active.
+    ~VectorChartCanvas() override;
+    VectorChartCanvas(const VectorChartCanvas&) = delete;
+    VectorChartCanvas& operator=(const VectorChartCanvas&) = delete;
+
+    // Writes the single pixels gathered so far (every other drawing call does this first).
+    void flushPixels();
 
     int width() const override { return width_; }
     int height() const override { return height_; }
@@ -52,6 +65,14 @@ private:
     int height_;
     ColourMap colourMap_;
     ColourMap textColourMap_;
+    // The pixels set since the last drawing of anything else: the colours (as drawn), the colour
+    // of each surface pixel (its index + 1; 0 for none; made on the first pixel) and the pixels
+    // taken. A pixel set again takes its last colour, as it would drawn at once.
+    static constexpr std::size_t kMostPendingColours = 65535;
+    std::vector<Rgb> pendingColours_;
+    std::vector<std::uint16_t> pendingColourAt_;
+    std::vector<std::uint32_t> pendingAt_;
+    std::size_t pendingColour_ = 0;
 };
 
 // The chart on paper: a white sky with black stars and lines; the colours that mean something

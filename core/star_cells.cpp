@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -131,14 +132,25 @@ void FaintStarSky::build(std::vector<FaintStar> given)
     }
     for (int c = 0; c < kCells; ++c)
         cellStart[c + 1] += cellStart[c];
-    if (filedAlready) { // the order the compiler writes: nothing to move
+    if (filedAlready) { // the order the compiler writes: nothing to move between cells
         stars = std::move(given);
-        return;
+    } else {
+        std::vector<std::uint32_t> next(cellStart.begin(), cellStart.end() - 1);
+        stars.assign(n, FaintStar{});
+        for (std::size_t k = 0; k < n; ++k)
+            stars[next[cellOfStar[k]]++] = given[k];
+        std::vector<FaintStar>().swap(given);
     }
-    std::vector<std::uint32_t> next(cellStart.begin(), cellStart.end() - 1);
-    stars.resize(n);
-    for (std::size_t k = 0; k < n; ++k)
-        stars[next[cellOfStar[k]]++] = given[k];
+    // Brightest first within each cell, so that a paint stops at the first star too faint.
+    for (int c = 0; c < kCells; ++c)
+        std::stable_sort(stars.begin() + cellStart[c], stars.begin() + cellStart[c + 1],
+                         [](const FaintStar& a, const FaintStar& b) { return a.mag < b.mag; });
+    // Each cell's brightest magnitude beside the others, so that a paint passes over a cell with
+    // nothing bright enough without reading its stars.
+    cellBrightest.assign(kCells, std::numeric_limits<float>::infinity());
+    for (int c = 0; c < kCells; ++c)
+        if (cellStart[c] < cellStart[c + 1])
+            cellBrightest[c] = stars[cellStart[c]].mag;
 }
 
 void FaintStarSky::rangesNear(double ra, double dec, double radius,

@@ -61,8 +61,9 @@ bool CellRangesNear(int bands, int cellsPerBand, const std::vector<std::uint32_t
 // The faint stars filed by where they stand, so that a paint visits only the stars near the
 // chart centre: the sky cut into declination bands of 1 degree from the south pole up, each
 // band into 360 cells of 1 degree of right ascension from 0h (at 2004.0). The stars themselves
-// are kept cell after cell; within a cell in the order they were given (the compiler writes
-// them in this order already, so filing leaves them where they are).
+// are kept cell after cell (the compiler writes them in this order already); within a cell
+// brightest first (stars of one magnitude in the order they were given), so that a paint
+// looks at a cell's stars only down to its magnitude limit.
 struct FaintStarSky {
     static constexpr int kBands = 180;
     static constexpr int kCellsPerBand = 360;
@@ -70,6 +71,7 @@ struct FaintStarSky {
 
     std::vector<FaintStar> stars;         // cell after cell
     std::vector<std::uint32_t> cellStart; // kCells + 1 entries: cell c holds [cellStart[c], cellStart[c + 1])
+    std::vector<float> cellBrightest;     // kCells entries: the magnitude of the cell's first star (infinity: none)
 
     // Files the stars.
     void build(std::vector<FaintStar> given);

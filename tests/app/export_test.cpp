@@ -24,9 +24,33 @@
 
 namespace {
 struct SvgContent {
-    int marks = 0;          // circles and pixel squares: the stars
+    int marks = 0;          // circles, pixel squares and pixels in runs: the stars
     QStringList texts;
 };
+
+// The pixels of a path of pixel runs (the strokes "Mx,y Lx2,y" through the middle of a row,
+// x whole numbers, that the vector surface writes for single pixels): their number, or 0 for a
+// path of anything else.
+int PixelRunLength(const QString& d)
+{
+    const QStringList parts = d.split(' ', Qt::SkipEmptyParts);
+    if (parts.isEmpty() || parts.size() % 2 != 0)
+        return 0;
+    int pixels = 0;
+    for (int i = 0; i < parts.size(); i += 2) {
+        if (!parts[i].startsWith('M') || !parts[i + 1].startsWith('L'))
+            return 0;
+        const QStringList from = parts[i].mid(1).split(','), to = parts[i + 1].mid(1).split(',');
+        if (from.size() != 2 || to.size() != 2 || from[1] != to[1] || !from[1].endsWith(".5"))
+            return 0;
+        bool wholeFrom = false, wholeTo = false;
+        const int x1 = from[0].toInt(&wholeFrom), x2 = to[0].toInt(&wholeTo);
+        if (!wholeFrom || !wholeTo || x2 <= x1)
+            return 0;
+        pixels += x2 - x1;
+    }
+    return pixels;
+}
 
 SvgContent readSvg(const QString& path)
 {
@@ -45,6 +69,8 @@ SvgContent readSvg(const QString& path)
                 background = false; // the sky itself
             else
                 ++content.marks;
+        } else if (xml.name() == QLatin1String("path")) {
+            content.marks += PixelRunLength(xml.attributes().value("d").toString());
         } else if (xml.name() == QLatin1String("text"))
             content.texts << xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
     }
@@ -473,6 +499,81 @@ TEST(VectorSurface, WritesOnlyTheTextsWhoseBoxReachesTheSurface)
                 ++texts;
         EXPECT_EQ(texts, c.written ? 1 : 0) << "text at " << c.x << "," << c.y;
     }
+}
+
+// Single pixels are gathered into one path per colour: the picture is the one of each pixel set
+// in turn (a pixel set again takes its last colour, also across colours; a line drawn after
+// them lies over them), and the SVG holds a path per colour instead of a square per pixel.
+TEST(VectorSurface, WritesItsPixelsAsOnePathPerColourWithThePictureOfEachPixelInTurn)
+{
+    struct Pixel {
+        int x, y;
+        Rgb colour;
+    };
+    std::vector<Pixel> pixels;
+    for (int k = 0; k < 400; ++k)
+        pixels.push_back({(k * 37) % 97, (k * 11) % 47, k % 3 == 0 ? Rgb{255, 0, 0} : Rgb{0, 0, 255}});
+    pixels.push_back({10, 10, {0, 255, 0}}); // a run of three, then one of them again in red
+    pixels.push_back({11, 10, {0, 255, 0}});
+    pixels.push_back({12, 10, {0, 255, 0}});
+    pixels.push_back({11, 10, {255, 0, 0}});
+    pixels.push_back({-1, 3, {0, 255, 0}});  // off the surface
+    pixels.push_back({100, 3, {0, 255, 0}});
+
+    QImage gathered(100, 50, QImage::Format_ARGB32_Premultiplied), oneByOne = gathered;
+    gathered.fill(Qt::black);
+    oneByOne.fill(Qt::black);
+    {
+        QPainter painter(&gathered);
+        VectorChartCanvas canvas(painter, 100, 50);
+        for (const Pixel& p : pixels)
+            canvas.setPixel(p.x, p.y, p.colour);
+        canvas.setPenColour(colours::white);
+        canvas.moveTo(0, 10);
+        canvas.lineTo(99, 10);
+    }
+    {
+        QPainter painter(&oneByOne);
+        for (const Pixel& p : pixels)
+            if (p.x >= 0 && p.x < 100)
+                painter.fillRect(QRect(p.x, p.y, 1, 1), QColor(p.colour.r, p.colour.g, p.colour.b));
+    }
+    int differing = 0;
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 100; ++x)
+            differing += y != 10 && gathered.pixel(x, y) != oneByOne.pixel(x, y);
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(oneByOne.pixel(11, 10), qRgb(255, 0, 0));
+    EXPECT_EQ(gathered.pixel(11, 10), qRgb(255, 255, 255)) << "the line lies over the pixels set before it";
+
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(QSize(100, 50));
+    svg.setViewBox(QRect(0, 0, 100, 50));
+    {
+        QPainter painter(&svg);
+        VectorChartCanvas canvas(painter, 100, 50);
+        for (int k = 0; k < 400; ++k)
+            canvas.setPixel(pixels[static_cast<std::size_t>(k)].x, pixels[static_cast<std::size_t>(k)].y,
+                            pixels[static_cast<std::size_t>(k)].colour);
+    }
+    QXmlStreamReader xml(bytes);
+    int paths = 0, rects = 0, inRuns = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("path")) {
+            ++paths;
+            inRuns += PixelRunLength(xml.attributes().value("d").toString());
+        }
+        rects += xml.name() == QLatin1String("rect");
+    }
+    EXPECT_EQ(paths, 2);
+    EXPECT_EQ(rects, 0);
+    EXPECT_EQ(inRuns, 400);
 }
 
 // The whole chart at zoom 1.25: every name in the SVG starts left of its right edge and below

@@ -10,6 +10,7 @@
 #include "core/drawn_label_list.h"
 #include "chart/figure_line_layer.h"
 #include "chart/frame_layer.h"
+#include "chart/milky_way_layer.h"
 #include "chart/qt_chart_canvas.h"
 #include "core/sky_positions.h"
 #include "chart/star_layer.h"
@@ -112,6 +113,40 @@ TEST(CulledPaint, EveryViewIsPixelForPixelThePictureOfEveryPoint)
         EXPECT_EQ(differing, 0) << where;
         EXPECT_EQ(culled.drawn, whole.drawn) << where;
         EXPECT_FALSE(whole.drawn.empty()) << where;
+    }
+}
+
+// The Milky Way passes over its rings that lie off the surface and keeps its outline while the
+// view rests: the picture is the one filled from every ring, smooth edges and all, for each view
+// of the table (each painted twice, the second time from the kept outline and the surface's
+// kept picture of it).
+TEST(CulledPaint, TheMilkyWayIsPixelForPixelThePictureOfEveryRing)
+{
+    for (const View& v : kViews) {
+        ChartState state;
+        state.centreRa = v.ra;
+        state.centreDec = v.dec;
+        state.zoom = v.zoom;
+        state.precessionOn = v.year != 0;
+        state.chartYear = v.year;
+        state.showMilkyWay = true;
+        QtChartCanvas whole(v.width, v.height, v.ratio);
+        ChartView view;
+        view.build(state, whole.width(), whole.height());
+        DrawFrame(whole, view, state);
+        const auto levels = MilkyWayOutlineOnChart(view, state, BuiltInMilkyWay());
+        std::vector<Rgb> colours;
+        for (std::size_t k = 0; k < levels.size(); ++k)
+            colours.push_back(MilkyWayColour(static_cast<int>(k) + 1));
+        whole.fillPolygonLevels(levels, colours, 0);
+        QtChartCanvas culled(0, 0);
+        for (int time = 0; time < 2; ++time) {
+            culled.restart(v.width, v.height, v.ratio);
+            DrawFrame(culled, view, state);
+            DrawMilkyWayLayer(culled, view, state, BuiltInMilkyWay());
+            EXPECT_TRUE(culled.image() == whole.image())
+                << "centre " << v.ra << " / " << v.dec << ", zoom " << v.zoom << ", year " << v.year << ", paint " << time;
+        }
     }
 }
 

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -232,26 +233,88 @@ TEST(DeepSkyShapes, ThePainterDrawsTheNgcIcObjectsToTheirOwnLimitAndTodaysListWi
         f.state.deepSkyMagLimit = limit;
         f.state.magLimit = 20.0 - limit; // the stars' limit does not count
         std::set<std::string> may, must;
+        std::map<std::string, ProjectedPoint> at;
         for (const DeepSkyObject& o : all) {
             const ProjectedPoint p = view.project(o.point);
             if (DeepSkyLimitMag(o) < limit && ChartView::isStrictlyVisible(p)) {
                 may.insert(o.name);
+                at[o.name] = p;
                 if (view.isInsideSurface(p))
                     must.insert(o.name);
             }
         }
+        const RecordingCanvas painted = paint();
         std::multiset<std::string> drawn;
-        for (const std::string& text : paint().texts())
+        for (const std::string& text : painted.texts())
             drawn.insert(text);
         EXPECT_EQ(std::set<std::string>(drawn.begin(), drawn.end()).size(), drawn.size()) << "each name once";
         EXPECT_TRUE(std::includes(may.begin(), may.end(), drawn.begin(), drawn.end()));
-        EXPECT_TRUE(std::includes(drawn.begin(), drawn.end(), must.begin(), must.end()));
+        // Every name on the surface is written, or left out where a name written already lies
+        // within a few pixels of its place (6 pixels a character on this canvas, 13 a line).
+        const std::vector<CanvasCall> written = painted.callsOf(CanvasOp::TextOut);
+        for (const std::string& name : must) {
+            if (drawn.count(name) != 0)
+                continue;
+            const int x = at[name].x + 4, y = at[name].y + 4, width = 6 * static_cast<int>(name.size());
+            bool crowded = false;
+            for (const CanvasCall& w : written)
+                crowded = crowded || (w.x1 < x + width + 12 && x < w.x1 + 6 * static_cast<int>(w.text.size()) + 12 &&
+                                      w.y1 < y + 13 + 12 && y < w.y1 + 13 + 12);
+            EXPECT_TRUE(crowded) << name << " left out with room for it";
+        }
         if (limit > 11.0) {
             EXPECT_GT(must.size(), 50u) << "the cluster's galaxies";
         }
         // The Virgo cluster's NGC galaxies come in from 10th magnitude: NGC 4438 (V 10.17 in the
         // catalogue) needs 12, M 87 (8.6) shows from 10.
         EXPECT_EQ(drawn.count("M 87"), limit > 8.6 ? 1u : 0u);
-        EXPECT_EQ(drawn.count("4438"), limit > 10.17 ? 1u : 0u);
+        EXPECT_EQ(may.count("4438"), limit > 10.17 ? 1u : 0u);
+    }
+}
+
+// With the NGC and IC objects on, the plain drawing writes a name only where it is clear of the
+// names written before it (a few pixels between), and not where it lies wholly off the surface;
+// the symbols are all drawn. Without
+// them (the specified layer) every name is written.
+TEST(DeepSkyShapes, NamesOfTheNgcAndIcObjectsAreWrittenOnlyWhereTheyCanBeRead)
+{
+    const ChartView view = ViewAt(187.0, 12.0, 1.0);
+    const double arcminPerPixel = 10800.0 / kPi / view.radius;
+    // Offsets in pixels from the first object, which keeps its name.
+    struct Case {
+        const char* what;
+        double dx, dy;
+        bool named;
+    };
+    const Case cases[] = {
+        {"on the same spot", 0, 0, false},
+        {"two pixels right", 2, 0, false},
+        {"just below the name, within its room", 0, 12, false},
+        {"well below the name", 0, 30, true},
+        {"right of the name", 60, 0, true},
+        {"left of the surface, its name too", -700, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DeepSkyObject first = Object(1, 187.0, 12.0, 0.0, 0.0, 0.0);
+        first.name = "NGC 4486";
+        DeepSkyObject second = first;
+        second.name = "NGC 4478";
+        // Right ascension grows to the left on the chart.
+        second.point = MakeSkyPoint((187.0 - c.dx * arcminPerPixel / 60.0 / std::cos(12.0 * kDeg)) * kDeg,
+                                    (12.0 - c.dy * arcminPerPixel / 60.0) * kDeg);
+        for (const bool ngcIc : {true, false}) {
+            RecordingCanvas canvas(kW, kH);
+            DrawDeepSkyLayer(canvas, view, 10.0, true, {first, second}, false, nullptr, ngcIc);
+            const std::vector<CanvasCall> names = canvas.callsOf(CanvasOp::TextOut);
+            if (!ngcIc) {
+                EXPECT_EQ(names.size(), 2u) << "every name without the NGC and IC objects";
+                continue;
+            }
+            ASSERT_GE(names.size(), 1u);
+            EXPECT_EQ(names[0].text, "NGC 4486");
+            EXPECT_EQ(names.size(), c.named ? 2u : 1u);
+            EXPECT_EQ(canvas.callsOf(CanvasOp::DrawSymbol).size(), 2u) << "every symbol";
+        }
     }
 }

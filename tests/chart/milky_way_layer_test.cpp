@@ -53,6 +53,16 @@ private:
     std::string pixels_;
 };
 
+bool SameRing(const CanvasRing& a, const CanvasRing& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].x != b[i].x || a[i].y != b[i].y)
+            return false;
+    return true;
+}
+
 SceneFixture SceneWithStars()
 {
     SceneFixture f;
@@ -86,15 +96,23 @@ TEST(MilkyWayLayer, IsDrawnRightAfterTheFrameOnlyWhenOnAndChangesNothingElse)
     // each with the canvas state it had before.
     const std::vector<CanvasCall>& a = off.calls();
     const std::vector<CanvasCall>& b = on.calls();
-    ASSERT_EQ(b.size(), a.size() + kMilkyWayLevels);
-    for (int level = 1; level <= kMilkyWayLevels; ++level) {
-        const CanvasCall& fill = b[frameCalls + static_cast<std::size_t>(level - 1)];
+    // The levels with a ring on the surface (here every level but the brightest, which lies
+    // wholly off it).
+    std::vector<int> levels;
+    const auto inView = MilkyWayOutlineInView(view, f.state, BuiltInMilkyWay());
+    for (int level = 1; level <= kMilkyWayLevels; ++level)
+        if (!inView[static_cast<std::size_t>(level - 1)].empty())
+            levels.push_back(level);
+    EXPECT_GE(levels.size(), static_cast<std::size_t>(kMilkyWayLevels - 1));
+    ASSERT_EQ(b.size(), a.size() + levels.size());
+    for (std::size_t k = 0; k < levels.size(); ++k) {
+        const CanvasCall& fill = b[frameCalls + k];
         ASSERT_EQ(fill.op, CanvasOp::FillPolygons);
-        EXPECT_EQ(fill.colour, MilkyWayColour(level));
+        EXPECT_EQ(fill.colour, MilkyWayColour(levels[k]));
         EXPECT_FALSE(fill.rings.empty());
     }
     for (std::size_t i = 0; i < a.size(); ++i) {
-        const CanvasCall& c = b[i < frameCalls ? i : i + kMilkyWayLevels];
+        const CanvasCall& c = b[i < frameCalls ? i : i + levels.size()];
         SCOPED_TRACE(i);
         ASSERT_EQ(c.op, a[i].op);
         EXPECT_EQ(c.x1, a[i].x1);
@@ -174,4 +192,68 @@ TEST(CanvasPolygonFill, FillsThePixelsWhoseCentresLieInsideByTheEvenOddRule)
     const char* const expected[] = {".######.", ".##..##.", ".##..##.", ".##..##.", ".######.", "........"};
     for (int y = 0; y < 6; ++y)
         EXPECT_EQ(canvas.row(y), expected[y]) << "row " << y;
+}
+
+// The outline in view is the whole outline less the rings that lie wholly off the surface, the
+// same whether it is made afresh or kept from the paint before: views visited in turn, some
+// twice, with a change of size, of chart year and of the rings themselves in between.
+TEST(MilkyWayLayer, TheOutlineInViewIsTheWholeOutlineLessTheRingsOffTheSurfaceKeptOrNot)
+{
+    struct View {
+        double ra, dec, zoom;
+        int year; // 0: precession off
+        int width, height;
+    };
+    const View views[] = {
+        {266.4, -28.9, 0.5, 0, kW, kH},   {266.4, -28.9, 4.0, 0, kW, kH},    {266.4, -28.9, 4.0, 0, kW, kH},
+        {300.0, 40.0, 11.6, 0, kW, kH},   {300.0, 40.0, 11.6, 0, 300, 200},  {300.0, 40.0, 11.6, 1600, 300, 200},
+        {56.75, 24.1, 2.0, 0, kW, kH},    {192.9, 27.1, 1.25, 0, kW, kH},    {266.4, -28.9, 0.5, 0, kW, kH},
+    };
+    std::vector<MilkyWayRing> fewer = BuiltInMilkyWay();
+    fewer.pop_back();
+    const std::vector<MilkyWayRing>* const other = &fewer;
+    for (const View& v : views) {
+        for (const std::vector<MilkyWayRing>* rings : {&BuiltInMilkyWay(), other, &BuiltInMilkyWay()}) {
+            SCOPED_TRACE(testing::Message() << v.ra << " / " << v.dec << " zoom " << v.zoom << " year " << v.year
+                                            << " " << v.width << " x " << v.height << " rings " << rings->size());
+            ChartState s;
+            s.centreRa = v.ra;
+            s.centreDec = v.dec;
+            s.zoom = v.zoom;
+            s.precessionOn = v.year != 0;
+            s.chartYear = v.year;
+            ChartView view;
+            view.build(s, v.width, v.height);
+            const auto whole = MilkyWayOutlineOnChart(view, s, *rings);
+            const auto inView = MilkyWayOutlineInView(view, s, *rings);
+            ASSERT_EQ(inView.size(), whole.size());
+            std::size_t left = 0, kept = 0;
+            for (std::size_t level = 0; level < whole.size(); ++level) {
+                std::size_t next = 0;
+                for (const CanvasRing& ring : whole[level]) {
+                    if (next < inView[level].size() && SameRing(inView[level][next], ring)) {
+                        ++next;
+                        ++kept;
+                        continue;
+                    }
+                    ++left;
+                    // A ring left out lies wholly beyond one side of the surface.
+                    bool beyond[4] = {true, true, true, true};
+                    for (const CanvasPoint& p : ring) {
+                        beyond[0] = beyond[0] && p.x < 0.0;
+                        beyond[1] = beyond[1] && p.y < 0.0;
+                        beyond[2] = beyond[2] && p.x > v.width;
+                        beyond[3] = beyond[3] && p.y > v.height;
+                    }
+                    EXPECT_TRUE(ring.size() < 3 || beyond[0] || beyond[1] || beyond[2] || beyond[3])
+                        << "level " << level + 1;
+                }
+                EXPECT_EQ(next, inView[level].size()) << "level " << level + 1 << ": rings not of the whole outline";
+            }
+            EXPECT_GT(kept, 0u);
+            if (v.zoom >= 4.0) {
+                EXPECT_GT(left, 0u) << "a close view leaves rings out";
+            }
+        }
+    }
 }

@@ -198,6 +198,34 @@ TEST(QtChartCanvas, PolygonFillTakesThePixelsWhoseCentresLieInsideByTheEvenOddRu
     EXPECT_EQ(canvas.image().pixel(1, 1), Pixel(kRed));
 }
 
+// Edges through a pixel give it the part of the colour the area covers, so a slanted or curved
+// outline (the Milky Way's) shows no steps; pixels wholly inside take the colour itself.
+TEST(QtChartCanvas, PolygonFillSmoothsTheEdgesThatCutThroughPixels)
+{
+    struct Case {
+        const char* what;
+        CanvasRing ring;
+        int x, y;
+        int lowest, highest; // red channel
+    };
+    const Case cases[] = {
+        {"wholly inside", {{0.5, 0}, {6, 0}, {6, 4}, {0.5, 4}}, 3, 2, 255, 255},
+        {"half covered by an upright edge", {{0.5, 0}, {6, 0}, {6, 4}, {0.5, 4}}, 0, 2, 118, 138},
+        {"a quarter by two edges", {{0.5, 0.5}, {6, 0.5}, {6, 4}, {0.5, 4}}, 0, 0, 54, 74},
+        {"half by a diagonal through its corners", {{0, 0}, {6, 0}, {0, 6}}, 5, 0, 118, 138},
+        {"outside", {{0.5, 0}, {6, 0}, {6, 4}, {0.5, 4}}, 7, 2, 0, 0},
+    };
+    for (const Case& c : cases) {
+        QtChartCanvas canvas(8, 6);
+        canvas.fillPolygons({c.ring}, kRed);
+        const QRgb p = canvas.image().pixel(c.x, c.y);
+        EXPECT_GE(qRed(p), c.lowest) << c.what;
+        EXPECT_LE(qRed(p), c.highest) << c.what;
+        EXPECT_EQ(qGreen(p), 0) << c.what;
+        EXPECT_EQ(qAlpha(p), 255) << c.what;
+    }
+}
+
 TEST(QtChartCanvas, EllipseWithClearFillIsAnOutlineWithoutAntialiasing)
 {
     QtChartCanvas canvas(40, 40);
