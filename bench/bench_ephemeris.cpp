@@ -4,11 +4,13 @@
 //
 //   bench_ephemeris --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
+#include <QByteArray>
+#include <QCoreApplication>
+
 #include "bench/qt_bench_main.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 
