@@ -174,7 +174,7 @@ std::string StarInfoTextWithNumbers(const std::string& nameLine, const std::vect
 std::string StarInfoText(const std::string& nameLine, const std::vector<std::string>& details,
                          const std::vector<std::string>& constellations, std::optional<double> placeOfDateAt)
 {
-    return StarInfoTextWithNumbers(nameLine, details, constellations, placeOfDateAt, {});
+    return StarInfoTextWithNumbers(nameLine, details, constellations, placeOfDateAt, BuiltInStarNumbers(nameLine));
 }
 
 std::string StarInfoText(const std::string& nameLine, const std::vector<std::string>& constellations,

@@ -209,7 +209,7 @@ TEST_F(EnglishWindowTest, EveryWindowDialogAndMessageIsEnglish)
              return QStringList{QString::fromStdString(LocationLabel(site))};
          }, "13°24'0\" E"},
         {"star information", [&] { form->setObserver(Berlin()); return QStringList{infoAt(279.2347, 38.7837)}; }, "Vega"},
-        {"star with a Greek letter in German spelling", [&] { return QStringList{infoAt(74.0925, 13.5145)}; }, "Ori Omicron2"},
+        {"star with a Greek letter in German spelling", [&] { return QStringList{infoAt(74.0925, 13.5145)}; }, "ο² Ori"},
         {"planet information", [&] { form->setObserver(Berlin()); return QStringList{infoOnBody(Body::Mars)}; }, "Mars"},
         {"Moon information", [&] { return QStringList{infoOnBody(Body::Moon)}; }, "Moon"},
         {"deep-sky information", [&] { form->setObserver(Berlin()); return QStringList{infoAt(250.42, 36.46)}; }, "Great Hercules Cluster"},

@@ -3,6 +3,7 @@
 // instant and place.
 #include "app/ephemeris_command.h"
 #include "app/language.h"
+#include "core/number_text.h"
 #include "core/angle_text.h"
 #include "core/body_place.h"
 #include "core/chart_document.h"
@@ -190,7 +191,7 @@ TEST_F(WindowTest, TheEphemerisPrintsWhatTheWindowShows)
     form->pressOnChart(Qt::LeftButton, g.centreX, g.centreY);
     ASSERT_TRUE(boxText.startsWith("Saturn")) << boxText.toStdString();
     const std::string box = boxText.toStdString();
-    for (const std::string& shown : {"alpha = " + FormatHours(std::stod(saturn[1])),
+    for (const std::string& shown : {"alpha = " + RightAscensionText(std::stod(saturn[1])),
                                      "delta = " + FormatDegrees(std::stod(saturn[2])),
                                      "Höhe = " + FormatDegrees(std::stod(saturn[5])),
                                      "Azimut = " + FormatDegrees(std::stod(saturn[6]))})

@@ -2,6 +2,7 @@
 // which pen, fill and font, and the settings each leaves for the next; the break rule of the
 // point lists, the horizon, the zodiac names, the deep-sky names' colour, precession.
 
+#include "chart/label_colour.h"
 #include "chart/chart_view.h"
 #include "chart/boundary_layer.h"
 #include "chart/constellation_name_layer.h"
@@ -549,8 +550,8 @@ TEST(SkyLayers, FineDrawingGivesTheZodiacAndTheDeepSkyNamesReadableColours)
             EXPECT_EQ(call.state.fontColour, DeepSkyLabelColour(1));
         else if (call.text == "M 42")
             EXPECT_EQ(call.state.fontColour, DeepSkyLabelColour(3));
-        else if (call.state.fontColour == kZodiacFineColour)
-            ++zodiacTexts;
+        else if (call.state.fontColour == kZodiacFineColour || call.state.fontColour == LabelOnDarkSky(kZodiacFineColour))
+            ++zodiacTexts; // its colour, or that colour made readable on the black sky
     }
     EXPECT_GT(zodiacTexts, 0u);
     // Every line of the fine drawing is smoothed; the plain drawing smooths none.

@@ -6,6 +6,7 @@
 #include "chart/painter.h"
 #include "chart/planet_layer.h"
 #include "chart/qt_chart_canvas.h"
+#include "core/number_text.h"
 #include "core/angle_text.h"
 #include "core/apparent_place.h"
 #include "core/body_place.h"
@@ -290,7 +291,7 @@ TEST(OnePlace, EveryBodyInEveryUseAtOnePlace)
                     when.nightStartJdUt = 2461391.5 + 11.0 / 24;
                     when.utcOffsetMinutes = 60;
                     const std::string box = BodyInfoText(f.state, body, when);
-                    EXPECT_NE(box.find("alpha = " + FormatHours(raHours)), std::string::npos) << where;
+                    EXPECT_NE(box.find("alpha = " + RightAscensionText(raHours)), std::string::npos) << where;
                     EXPECT_NE(box.find("delta = " + FormatDegrees(dec)), std::string::npos) << where;
 
                     // Followed: the centre goes there.

@@ -6,6 +6,7 @@
 #include "core/body_place.h"
 #include "core/calendar.h"
 #include "core/ephemeris.h"
+#include "core/number_text.h"
 #include "core/observer.h"
 #include "core/places.h"
 
@@ -253,7 +254,7 @@ TEST(Ephemeris, ANightAtMunichAsTheBoxesShowIt)
             EXPECT_EQ(row.raHours, raHours) << c.name;
             EXPECT_EQ(row.decDegrees, decDegrees) << c.name;
             const std::string box = BodyInfoText(state, *c.body, when);
-            EXPECT_NE(box.find("alpha = " + FormatHours(row.raHours)), std::string::npos) << c.name << box;
+            EXPECT_NE(box.find("alpha = " + RightAscensionText(row.raHours)), std::string::npos) << c.name << box;
             EXPECT_NE(box.find("delta = " + FormatDegrees(row.decDegrees)), std::string::npos) << c.name << box;
         } else {
             // Precession off: a fixed object is drawn at its catalogue place.
@@ -300,8 +301,8 @@ TEST(Ephemeris, TheChartYearMovesTheChartPlaceNotThePlaceOfDate)
     // Astronomy Morsels, 1997: in March 2100); in 2004 it stood 43' from it.
     EXPECT_NEAR(at2100.decDegrees, 90.0 - Degrees(0, 27, 9), 0.02);
     EXPECT_NEAR(atCatalogue.decDegrees, 90.0 - Degrees(0, 43, 0), 0.02);
-    EXPECT_EQ(at2100.raOfDateHours, atCatalogue.raOfDateHours);
-    EXPECT_EQ(at2100.decOfDateDegrees, atCatalogue.decOfDateDegrees);
+    EXPECT_NEAR(at2100.raOfDateHours, atCatalogue.raOfDateHours, 1e-9); // to the rounding of a turn there and back
+    EXPECT_NEAR(at2100.decOfDateDegrees, atCatalogue.decOfDateDegrees, 1e-8);
 }
 
 TEST(Ephemeris, NamesThatAreNoObject)
