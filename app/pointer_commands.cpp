@@ -183,7 +183,7 @@ std::string MainWindow::infoTextOf(const PickedObject& object)
     std::uint32_t faintIndex = 0;
     const bool faint = ReadFaintStarEntryName(nameLine, faintIndex);
     std::string text = faint ? FaintStarInfoText(BuiltInFaintStarSky().stars[faintIndex], placeOfDateAt)
-                             : StarInfoText(nameLine, document_.starDetails(),
+                             : BuiltInStarInfoText(nameLine, document_.starDetails(),
                                             document_.catalogues().constellationList, placeOfDateAt);
     // The star's place for the observer's lines: the sky point at the pixel it is drawn at.
     ChartView view;

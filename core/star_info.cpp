@@ -174,6 +174,12 @@ std::string StarInfoTextWithNumbers(const std::string& nameLine, const std::vect
 std::string StarInfoText(const std::string& nameLine, const std::vector<std::string>& details,
                          const std::vector<std::string>& constellations, std::optional<double> placeOfDateAt)
 {
+    return StarInfoTextWithNumbers(nameLine, details, constellations, placeOfDateAt, {});
+}
+
+std::string BuiltInStarInfoText(const std::string& nameLine, const std::vector<std::string>& details,
+                                const std::vector<std::string>& constellations, std::optional<double> placeOfDateAt)
+{
     return StarInfoTextWithNumbers(nameLine, details, constellations, placeOfDateAt, BuiltInStarNumbers(nameLine));
 }
 

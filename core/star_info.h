@@ -18,6 +18,12 @@ std::string StarInfoText(const std::string& nameLine, const std::vector<std::str
                          const std::vector<std::string>& constellations,
                          std::optional<double> placeOfDateAt = std::nullopt);
 
+// The same for a star of the built-in catalogue, with the line of every designation below the
+// title (the details kept by the document: no catalogue read).
+std::string BuiltInStarInfoText(const std::string& nameLine, const std::vector<std::string>& details,
+                                const std::vector<std::string>& constellations,
+                                std::optional<double> placeOfDateAt = std::nullopt);
+
 // The same, reading the details catalogue "star6" afresh from `streams` for this one request,
 // with the line of every designation of the built-in star below the title.
 // Throws CatalogueError when it cannot be read.

@@ -86,7 +86,7 @@ TEST(ChartDocument, StarDetailsAreReadOnceAndGiveTheBoxesOfTheCatalogue)
     ASSERT_EQ(details.size() % 9, 0u);
     ASSERT_GE(details.size(), 9u * 3000);
     const std::vector<std::string>& constellations = document.catalogues().constellationList;
-    const std::string sirius = StarInfoText("CMa Alpha,Sirius", details, constellations);
+    const std::string sirius = BuiltInStarInfoText("CMa Alpha,Sirius", details, constellations);
     EXPECT_EQ(sirius.rfind("Sirius (\xce\xb1 CMa)\n\r\xce\xb1 CMa, 9 CMa, HIP 32349, HD 48915\n\rSternbild: Gro\xc3\x9f" "er Hund\n\rM = ", 0), 0u) << sirius;
     EXPECT_EQ(sirius, StarInfoText("CMa Alpha,Sirius", constellations, document.streams())); // the kept details say the same
 }
