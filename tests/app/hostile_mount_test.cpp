@@ -178,7 +178,12 @@ TEST_F(HostileMountTest, AFloodOfReportsLeavesTheReticleAtTheLastOne)
     EXPECT_DOUBLE_EQ(state().mount.decDateDegrees, 42.5);
     // Reports are painted once a frame at most (16 ms), never once each; the zoom paints once.
     EXPECT_LE(form->repaintCount() - repaints, flood.elapsed() / 16 + 3);
+#if !defined(__SANITIZE_ADDRESS__)
+    // (AddressSanitizer keeps freed memory in quarantine, so the resident size says nothing there.)
     EXPECT_LT(grown, 10L << 20) << grown / 1024 << " KB";
+#else
+    (void)grown;
+#endif
     EXPECT_TRUE(messages.isEmpty()) << messages.join("\n").toStdString();
 }
 
