@@ -96,6 +96,10 @@ public:
     Monkey()
     {
         form.setInfoBoxShower([this](const QString& text, const QPoint&) { infoText = text; });
+        // Several objects under a click: any one of them, or none (the menu closed).
+        form.setObjectChooser([this](const QStringList& objects, const QPoint&) {
+            return chance(0.2) ? -1 : pick(0, static_cast<int>(objects.size()) - 1);
+        });
         form.setFailureHandler([](const QString& text) { fail("catalogue failure: " + text.toStdString()); });
         form.setSaveAsker([this](QString& path, double& scale) {
             path = chance(0.5) ? QString("/nonexistent/karte.png") : QString("/tmp/monkey-karte.svg");
