@@ -124,16 +124,21 @@ TEST_F(TelescopeTest, ConnectsFollowsAGotoReportByReportAndSyncs)
 
 TEST_F(TelescopeTest, SendsTheObjectOfTheInformationBoxAndTheSearchResult)
 {
-    // Under load (the sanitizer build, or beside other tests) the simulator is at times still
-    // found slewing down from the pole after 20 s, as if the sync before the goto had not been
-    // taken: not yet understood, to be looked into; skipped until then.
-    GTEST_SKIP() << "the simulator at times forgets the sync before the goto under load";
     IndiServer server;
     ASSERT_TRUE(server.started());
     ASSERT_TRUE(connectTo(server.port()));
     // The simulator starts at the pole: a sync brings it near Orion, to keep the slew short.
-    form->syncOn({"Orion", 5.6, 12.0, true});
-    ASSERT_TRUE(waitFor([this] { return distanceTo(5.6, 12.0) < 0.02; }));
+    // Under load the simulator was once seen back at its start place after taking a first sync
+    // (as if it finished connecting only then): the sync is given again until it holds for a
+    // second, so that the goto below starts near Orion.
+    bool held = false;
+    for (int attempt = 0; attempt < 3 && !held; ++attempt) {
+        form->syncOn({"Orion", 5.6, 12.0, true});
+        ASSERT_TRUE(waitFor([this] { return distanceTo(5.6, 12.0) < 0.02; }));
+        QTest::qWait(1000);
+        held = distanceTo(5.6, 12.0) < 0.02;
+    }
+    ASSERT_TRUE(held) << state().mount.raDateHours << " " << state().mount.decDateDegrees;
     // The chart centred on Betelgeuse; a click there shows its information box.
     const std::vector<std::string>& names = form->catalogueLists().starNames;
     const auto line = std::find_if(names.begin(), names.end(),
