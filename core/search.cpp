@@ -245,7 +245,14 @@ void SkySearch::addStars(const CatalogueLists& lists)
         std::string letter = blank == std::string::npos ? std::string() : designationPart.substr(blank + 1);
         while (!letter.empty() && letter.back() == ' ')
             letter.pop_back();
-        const std::string designation = letter.empty() ? std::string() : letter + " " + abbreviation;
+        // A component letter goes after the constellation: "Cyg 61 A" is "61 Cyg A".
+        std::string component;
+        if (const std::size_t space = letter.find(' ');
+            space != std::string::npos && space + 2 == letter.size() && letter.back() >= 'A' && letter.back() <= 'Z') {
+            component = letter.substr(space);
+            letter.erase(space);
+        }
+        const std::string designation = letter.empty() ? std::string() : letter + " " + abbreviation + component;
         const bool named = !afterComma.empty() && afterComma[0] >= 'A' && afterComma[0] <= 'Z';
         const std::string name = named ? afterComma.substr(0, 250) : std::string();
         std::string hdNumber;

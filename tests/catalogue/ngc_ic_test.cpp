@@ -130,9 +130,11 @@ TEST(NgcIcCatalogue, WellKnownObjectsCarryTheirPublishedOpenNgcValues)
     };
     const Case cases[] = {
         {"M 31", 10.6848, 41.2691, 177.8, 69.7, 35, "3.4", "OpenNGC NGC 224; SEDS V 3.4"},
-        // The chart's own Messier list places M 42 6' south-east of OpenNGC's centre (at the
-        // Trapezium's side of the nebula); it is kept as it is.
-        {"M 42", 83.8187, -5.3897, 90.0, 60.0, 0, "4", "OpenNGC NGC 1976 (no angle); SEDS V 4.0", 0.11},
+        // The Messier objects stand at OpenNGC's places too (the list they came from had M 44
+        // 19' and M 41 14' away).
+        {"M 42", 83.8187, -5.3897, 90.0, 60.0, 0, "4", "OpenNGC NGC 1976 (no angle); SEDS V 4.0"},
+        {"M 44", 130.0925, 19.6721, 108.6, 108.6, 0, "3.1", "OpenNGC NGC 2632; SEDS V 3.1"},
+        {"M 41", 101.4997, -20.7542, 12.0, 12.0, 0, "4.5", "OpenNGC NGC 2287; SEDS V 4.5"},
         {"M 51", 202.4696, 47.1952, 13.7, 11.7, 163, "8.1", "OpenNGC NGC 5194"},
         {"M 104", 189.9976, -11.6231, 8.4, 4.9, 90, "8.3", "OpenNGC NGC 4594"},
         {"2079", 84.9067, -69.7572, 1.1, 0.9, 160, "11.69 B", "OpenNGC NGC 2079: 05h39m37.6s -69 45' 26\", B 11.69"},

@@ -272,7 +272,8 @@ TEST(SkySearch, FindsTheNgcAndIcObjectsByEveryNameAndNumber)
         {"Theta Car Cluster", "IC 2602 (Theta Car Cluster)", 10.72, -64.42},
         {"Mel 102", "IC 2602 (Mel 102)", 10.72, -64.42},
         {"Cat's Eye Nebula", "NGC 6543 (Cat's Eye Nebula)", 17.98, 66.63},
-        {"NGC 1976", "M 42 (NGC 1976)", 5.59, -5.45}, // today's entry, not a second one
+        // today's entry, not a second one, at OpenNGC's place (05h35m17s -05°23'25" J2000)
+        {"NGC 1976", "M 42 (NGC 1976)", 5.59, -5.39},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -305,8 +306,9 @@ TEST(SkySearch, FindsEveryStarByItsNumbers)
         {"50 Cyg", "Deneb (50 Cyg)", 20.69, 45.28},
         {"50 Cygni", "Deneb (50 Cyg)", 20.69, 45.28},
         {"HIP 102098", "Deneb (HIP 102098)", 20.69, 45.28},
-        {"HD 201091", "61 A Cyg (HD 201091)", 21.12, 38.75},
-        {"61 Cygni", "61 A Cyg (61 Cyg)", 21.12, 38.75},
+        {"HD 201091", "61 Cyg A (HD 201091)", 21.12, 38.75},
+        {"61 Cygni", "61 Cyg A (61 Cyg)", 21.12, 38.75},
+        {"61 Cyg B", "61 Cyg B", 21.12, 38.74},
         {"58 Ori", "Beteigeuze (58 Ori)", 5.92, 7.41},
         {"HIP 27989", "Beteigeuze (HIP 27989)", 5.92, 7.41},
         {"alpha Cyg", "Deneb (Alpha Cyg)", 20.69, 45.28},

@@ -1262,7 +1262,8 @@ def main():
     check_deep_sky_catalogue(read_back(out["ngcic"]), read_back(out["star4"]), check)
     counts_text = ", ".join(f"type {k}: {v}" for k, v in sorted(ngcic_summary["counts"].items()))
     print(f"NGC and IC ({ngcic_summary['version']}): {ngcic_summary['today']} "
-          f"objects of star4 ({ngcic_summary['shaped']} with axes), {ngcic_summary['new']} more ({counts_text})")
+          f"objects of star4 ({ngcic_summary['shaped']} with axes, {ngcic_summary['moved']} moved to OpenNGC's place, "
+          f"at most {ngcic_summary['largest_move']:.1f}'), {ngcic_summary['new']} more ({counts_text})")
     tally = ngcic_summary["tally"]
     print(f"  left out by kind {tally['left_out_kind']}, too faint or unmeasured {tally['too_faint']}; "
           f"untyped kept by Stellarium's type {tally['untyped_kept']}, finer nebula kind {tally['finer_kind']}; "

@@ -262,7 +262,8 @@ def limiting_magnitude(mag, band):
 
 def deep_sky_catalogue_lines(openngc_path, nebulae_dir, star4_lines, j2000_to_2004, fmt_short, fmt_fixed, greek,
                              check, fail):
-    """The lines of ngcic.txt and a summary dict. `greek` spells a Greek letter of a name out
+    """The lines of ngcic.txt and a summary dict; the places of star4's objects that OpenNGC holds
+    are set to OpenNGC's in `star4_lines` itself, so that both files agree. `greek` spells a Greek letter of a name out
     ("θ Car Cluster" becomes "Theta Car Cluster"), as the star names do."""
     openngc_version, rows = read_openngc(openngc_path, fail)
     version, edition, records = read_catalog(os.path.join(nebulae_dir, "catalog.dat"), fail)
@@ -305,7 +306,16 @@ def deep_sky_catalogue_lines(openngc_path, nebulae_dir, star4_lines, j2000_to_20
     lines = []
     # Today's objects first, their lines as star4 has them, the axes from OpenNGC (Stellarium's
     # catalogue for the Hyades and the Large Magellanic Cloud, which OpenNGC does not hold).
+    def place_2004(row):
+        """The row's J2000 place carried to 2004.0, as the lines "RA" and "Dec" in degrees."""
+        ra, dec = j2000_to_2004(math.radians(row["ra"]), math.radians(row["dec"]))
+        ra_text = fmt_fixed(math.degrees(ra) % 360.0, 4)
+        if float(ra_text) >= 360.0:
+            ra_text = fmt_fixed(0.0, 4)
+        return ra_text, fmt_fixed(math.degrees(dec), 4)
+
     matched = 0
+    moved, largest_move = 0, 0.0
     today = set()
     today_numbers = set()
     for j in range(0, len(star4_lines), 5):
@@ -323,6 +333,15 @@ def deep_sky_catalogue_lines(openngc_path, nebulae_dir, star4_lines, j2000_to_20
             shape = openngc_shape(row)
             if number_of(row["ident"]):
                 today_numbers.add(number_of(row["ident"]))
+            # The place too is OpenNGC's: d3-celestial's Messier list is up to 18' off (M 44, M 41).
+            # The Rosette keeps the place it is drawn at on purpose (the ring's centre, not the
+            # western part that OpenNGC places under NGC 2237).
+            ra_text, dec_text = place_2004(row) if label != "2237" else tuple(star4_lines[j + 3:j + 5])
+            if (ra_text, dec_text) != tuple(star4_lines[j + 3:j + 5]):
+                moved += 1
+                largest_move = max(largest_move, separation_arcmin(
+                    float(star4_lines[j + 3]), float(star4_lines[j + 4]), float(ra_text), float(dec_text)))
+            star4_lines[j + 3:j + 5] = [ra_text, dec_text]
         elif label in STAR4_MATCH:
             key, number = STAR4_MATCH[label]
             r = by[key].get(number)
@@ -398,10 +417,7 @@ def deep_sky_catalogue_lines(openngc_path, nebulae_dir, star4_lines, j2000_to_20
             label = number[1]
         else:
             label = str(number[1]) if number[0] == "NGC" else f"IC {number[1]}"
-        ra, dec = j2000_to_2004(math.radians(row["ra"]), math.radians(row["dec"]))
-        ra_text = fmt_fixed(math.degrees(ra) % 360.0, 4)
-        if float(ra_text) >= 360.0:
-            ra_text = fmt_fixed(0.0, 4)
+        ra_text, dec_text = place_2004(row)
         # The object's own number, the catalogue numbers Stellarium's record adds (Caldwell,
         # Collinder, Melotte ...), OpenNGC's other designations, then the common names.
         other = [f"NGC {label}" if label[0].isdigit() else label]
@@ -424,11 +440,12 @@ def deep_sky_catalogue_lines(openngc_path, nebulae_dir, star4_lines, j2000_to_20
         text = ";".join(n for n in other + common if ";" not in n)
         check(_encodes(text), f"{label}: a name outside Windows-1252")
         mag_text = "" if mag is None else fmt_short(mag, 2) + (" B" if band == "B" else "")
-        lines.extend((label, str(code), mag_text, ra_text, fmt_fixed(math.degrees(dec), 4)))
+        lines.extend((label, str(code), mag_text, ra_text, dec_text))
         lines.extend(openngc_shape(row))
         lines.extend((kind, text))
     summary = {"version": f"{openngc_version}; Stellarium {version} {edition}", "today": len(star4_lines) // 5,
-               "shaped": matched, "new": len(chosen), "counts": counts, "tally": tally}
+               "shaped": matched, "moved": moved, "largest_move": largest_move, "new": len(chosen), "counts": counts,
+               "tally": tally}
     return lines, summary
 
 
