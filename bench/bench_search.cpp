@@ -1,5 +1,5 @@
 // Typing into the search: every key runs one query over the whole catalogue (bodies, about
-// 5,000 stars, 89 constellations, 122 deep-sky objects and their other names, and as the window
+// 5,000 stars with their Hipparcos, HD and Flamsteed numbers, 89 constellations, 122 deep-sky objects and their other names, and as the window
 // builds it about 4,900 NGC and IC objects with theirs). Each benchmark types its word one key at
 // a time, one prefix per iteration, and reports the time per key:
 //   BM_SearchIndex/<n>    building the search once, without (0) and with (1) the NGC and IC
@@ -46,7 +46,9 @@ namespace {
 constexpr double kWarmUp = 0.2;
 constexpr const char* kFirstKeyOption = "--first-key-after-ms=";
 
-const char* const kWords[] = {"a", "Beteigeuze", "alpha orionis", "m42", "Andromedanebel", "Grosser Baer"};
+// The last three are star numbers: the keys of every Hipparcos, HD and Flamsteed number.
+const char* const kWords[] = {"a",          "Beteigeuze", "alpha orionis", "m42",      "Andromedanebel",
+                              "Grosser Baer", "HIP 32349", "61 Cygni",     "HD 201091"};
 
 MainWindow& Window()
 {
@@ -95,7 +97,7 @@ void BM_SearchKey(benchmark::State& bench)
     bench.SetLabel(word);
 }
 BENCHMARK(BM_SearchKey)
-    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0, 1}})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7, 8}, {0, 1}})
     ->Unit(benchmark::kMicrosecond)
     ->MinWarmUpTime(kWarmUp);
 
@@ -113,7 +115,7 @@ void BM_SearchFieldKey(benchmark::State& bench)
     field->clear();
     bench.SetLabel(word);
 }
-BENCHMARK(BM_SearchFieldKey)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
+BENCHMARK(BM_SearchFieldKey)->DenseRange(0, 8)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
 
 // Runs the events for `ms` milliseconds.
 void RunEventsFor(int ms)
