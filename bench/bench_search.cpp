@@ -1,6 +1,7 @@
 // Typing into the search: every key runs one query over the whole catalogue (bodies, about
-// 5,000 stars with their Hipparcos, HD and Flamsteed numbers, 89 constellations, 122 deep-sky objects and their other names, and as the window
-// builds it about 4,900 NGC and IC objects with theirs). Each benchmark types its word one key at
+// 5,000 stars with their Hipparcos, HD and Flamsteed numbers, 89 constellations, 122 deep-sky
+// objects and their other names, and as the window builds it about 7,100 NGC and IC objects
+// with theirs). Each benchmark types its word one key at
 // a time, one prefix per iteration, and reports the time per key:
 //   BM_SearchIndex/<n>    building the search once, without (0) and with (1) the NGC and IC
 //                         objects (the window builds it on a thread of its own after its first
