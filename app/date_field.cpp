@@ -107,31 +107,15 @@ void DateField::matchPopupCalendar()
 
 void DateField::keyPressEvent(QKeyEvent* event)
 {
-    const QString typed = event->text();
-    const bool digit = !typed.isEmpty() && typed.front().isDigit();
-    const bool separator = !typed.isEmpty() && !digit && typed.front().isPrint() && !typed.front().isSpace();
-
-    // The edit moves to the next section by itself once a section is full, and a separator
-    // typed right after would skip that section too: the separator the user types there only
-    // confirms the move.
-    if (separator && movedOnByDigit_) {
-        movedOnByDigit_ = false;
+    // Enter takes today for a text that is no date (neither a digit nor a separator).
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        takeTodayIfUnreadable();
+    if (typing_.takeBefore(*this, *lineEdit(), *event)) {
         event->accept();
         return;
     }
-    // A digit typed over the whole text would replace it with that one digit, which is no date,
-    // so the edit would refuse it and the day typed first would be lost. Typing over everything
-    // starts a new date instead, in the first section.
-    const QLineEdit* line = lineEdit();
-    if (digit && line->hasSelectedText() && line->selectedText() == line->text())
-        setSelectedSection(sectionAt(0));
-
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        takeTodayIfUnreadable();
-
-    const int sectionBefore = currentSectionIndex();
     QDateEdit::keyPressEvent(event);
-    movedOnByDigit_ = digit && currentSectionIndex() != sectionBefore;
+    typing_.noteAfter(*this);
 }
 
 void DateField::takeTodayIfUnreadable()

@@ -5,6 +5,7 @@
 // calendar (Julian up to 4 October 1582, Gregorian from the 15th), its drop-down too: 29.02.1500
 // is a day, 10.10.1582 none. Its value, date(), is the day as a QDate.
 
+#include "app/typed_sections.h"
 #include "core/typed_date.h"
 
 #include <QDateEdit>
@@ -37,5 +38,5 @@ private:
     // The drop-down's calendar follows the shown date: Julian before the reform.
     void matchPopupCalendar();
 
-    bool movedOnByDigit_ = false; // the last key filled a section and the edit moved on
+    TypedSections typing_; // a whole date typed in
 };

@@ -28,11 +28,8 @@ InfoInstant PrepareEphemerisDocument(const StartOptions& options, ChartDocument&
 
     const int offset = located ? UtcOffsetMinutesAt(zone, day, time) : 0;
     document.setClock([time, offset] { return ClockReading{time.hour(), time.minute(), offset}; });
-    InfoInstant when;
-    when.jdUt = document.chartInstantNow();
-    if (located)
-        when = InfoInstantAt(when.jdUt, ZoneOffsetsOf(zone)); // the night of the boxes and the page
-    return when;
+    // The night of the boxes and the page.
+    return ChartInfoInstant(located, document.chartInstantNow(), ZoneOffsetsOf(zone));
 }
 
 int PrintEphemeris(const StartOptions& options, std::ostream& out, std::ostream& err,

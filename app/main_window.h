@@ -14,6 +14,7 @@
 #include "core/chart_state.h"
 #include "core/object_info.h"
 #include "core/search.h"
+#include "core/telescope_target.h"
 
 #include <QDate>
 #include <QFont>
@@ -270,7 +271,8 @@ public:
         double decDateDegrees = 0.0;
         bool star = false;
     };
-    // The object drawn at pixel (x, y) (a body, a star, a deep-sky mark), as infoTextAt finds it.
+    // The object drawn at pixel (x, y) (a body, a star, a deep-sky mark): the nearest the mount can
+    // be sent to of those the pointer's hit test finds there.
     std::optional<MountTarget> mountTargetAt(int x, int y);
     // Sends the mount there; a target below a located observer's horizon is asked about first.
     // False when nothing was sent.
@@ -311,11 +313,18 @@ private:
         enum class Kind { Body, Star, DeepSky };
         Kind kind = Kind::Body;
         Body body = Body::Sun;
-        std::string starEntry;        // the drawn-star entry ("x<TAB>y<TAB>name line")
+        std::string starNameLine;     // the drawn star's name line (catalogue text)
+        int starX = 0, starY = 0;     // the pixel the star is drawn at
         std::size_t deepSkyIndex = 0; // into document_.deepSky()
         std::string caption;
     };
     std::vector<PickedObject> objectsAt(int x, int y);
+    // The object chosen on the chart as the mount is sent to it now; none for the Earth and the
+    // faint stars.
+    std::optional<MountTarget> mountTargetOf(const PickedObject& object);
+    // The reticle off (the mount's place no longer known), the actions and the status line anew.
+    void forgetMount();
+    std::optional<MountTarget> mountTargetNow(const QString& name, const TelescopeTarget& target, bool star) const;
     std::string infoTextOf(const PickedObject& object);
     InfoInstant infoInstant() const;
     void loadToolbarImages();

@@ -44,7 +44,8 @@ void MainWindow::pressOnChart(Qt::MouseButton button, int x, int y)
                     chosen = static_cast<std::size_t>(choice);
                 }
                 const std::string text = infoTextOf(objects[chosen]);
-                shownTarget_ = telescopeReady() ? mountTargetAt(x, y) : std::nullopt;
+                // "Zum gezeigten Objekt schwenken" goes to the object the box shows.
+                shownTarget_ = telescopeReady() ? mountTargetOf(objects[chosen]) : std::nullopt;
                 showInfoBox_(QString::fromStdString(text), InfoBoxPosition(mapToGlobal(QPoint(x, y)), screenSize()));
                 return;
             }
@@ -67,11 +68,7 @@ InfoInstant MainWindow::infoInstant() const
 {
     // Tonight is the night the chart instant falls in, as on the page "Heute Nacht"; its times
     // in the place's zone.
-    InfoInstant when;
-    when.jdUt = chartInstantNow();
-    if (state_.observer.located)
-        when = InfoInstantAt(when.jdUt, ZoneOffsetsOf(observerZone_));
-    return when;
+    return ChartInfoInstant(state_.observer.located, chartInstantNow(), ZoneOffsetsOf(observerZone_));
 }
 
 std::vector<MainWindow::PickedObject> MainWindow::objectsAt(int x, int y)
@@ -114,7 +111,9 @@ std::vector<MainWindow::PickedObject> MainWindow::objectsAt(int x, int y)
         star.y = starY;
         PickedObject object;
         object.kind = PickedObject::Kind::Star;
-        object.starEntry = entry;
+        object.starNameLine = nameLine;
+        object.starX = starX;
+        object.starY = starY;
         if (!faint)
             object.caption = ShownStarLabel(Cp1252ToUtf8(nameLine));
         else if (const std::uint32_t hip = BuiltInFaintStarSky().stars[faintIndex].hip; hip != 0)
@@ -170,14 +169,7 @@ std::string MainWindow::infoTextOf(const PickedObject& object)
         const std::vector<DeepSkyObject>& deepSky = document_.deepSky();
         return object.deepSkyIndex < deepSky.size() ? DeepSkyInfoText(state_, deepSky[object.deepSkyIndex], when) : std::string();
     }
-    const std::string& entry = object.starEntry;
-    int starX = 0, starY = 0;
-    const char* end = entry.data() + entry.size();
-    const auto first = std::from_chars(entry.data(), end, starX);
-    if (first.ptr != end)
-        std::from_chars(first.ptr + 1, end, starY);
-    std::string nameLine;
-    MatchDrawnLabel(entry, starX, starY, nameLine);
+    const std::string& nameLine = object.starNameLine;
     // In the exact mode the box adds the star's place of date at the chart's instant.
     const std::optional<double> placeOfDateAt = state_.precisePositions ? std::optional<double>(when.jdUt) : std::nullopt;
     std::uint32_t faintIndex = 0;
@@ -189,7 +181,7 @@ std::string MainWindow::infoTextOf(const PickedObject& object)
     ChartView view;
     view.build(state_, paintBox_->width(), paintBox_->height());
     double raRad = 0.0, decRad = 0.0;
-    if (UnprojectPixel(view, starX, starY, raRad, decRad))
+    if (UnprojectPixel(view, object.starX, object.starY, raRad, decRad))
         text += ObserverLines(state_, when, raRad * kDegreesPerRadian, decRad * kDegreesPerRadian);
     return text;
 }

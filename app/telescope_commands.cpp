@@ -17,6 +17,7 @@
 #include "core/object_info.h"
 #include "core/shown_names.h"
 #include "core/star_info.h"
+#include "core/telescope_target.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -76,12 +77,7 @@ void MainWindow::setUpTelescope()
     });
     connect(telescope_, &TelescopeLink::mountGone, this, [this](const QString& device) {
         mountReply_ = tr("„%1“ ist fort: der Server hat das Teleskop abgemeldet").arg(device);
-        const bool shown = state_.mount.on;
-        state_.mount.on = false;
-        syncTelescopeActions();
-        updateStatusLine();
-        if (shown)
-            repaintChart();
+        forgetMount();
     });
     connect(telescope_, &TelescopeLink::positionReported, this,
             [this](double raHours, double decDegrees) { takeMountPlace(raHours, decDegrees); });
@@ -101,12 +97,7 @@ void MainWindow::setUpTelescope()
         telescopeWait_->stop();
         mountFrame_->stop();
         mountReply_.clear();
-        const bool shown = state_.mount.on;
-        state_.mount.on = false;
-        syncTelescopeActions();
-        updateStatusLine();
-        if (shown)
-            repaintChart();
+        forgetMount();
     });
 
     askTelescopeServer_ = [this](QString& host, int& port) { return AskTelescopeServer(this, host, port); };
@@ -146,6 +137,16 @@ void MainWindow::connectTelescope()
     state_.mount.on = false;
     mountReply_ = tr("verbindet mit %1:%2 …").arg(host).arg(port);
     telescope_->connectToServer(host, port);
+    syncTelescopeActions();
+    updateStatusLine();
+    if (shown)
+        repaintChart();
+}
+
+void MainWindow::forgetMount()
+{
+    const bool shown = state_.mount.on;
+    state_.mount.on = false;
     syncTelescopeActions();
     updateStatusLine();
     if (shown)
@@ -239,6 +240,15 @@ void MainWindow::syncOn(const MountTarget& target)
     updateStatusLine();
 }
 
+std::optional<MainWindow::MountTarget> MainWindow::mountTargetNow(const QString& name, const TelescopeTarget& target,
+                                                                   bool star) const
+{
+    const std::optional<PlaceOfDate> place = TelescopePlaceOfDate(state_, target, JulianDateNow());
+    if (!place)
+        return std::nullopt;
+    return MountTarget{name, place->raHours, place->decDegrees, star};
+}
+
 void MainWindow::slewToFoundObject()
 {
     const QListWidgetItem* item = objectList_->currentItem();
@@ -246,18 +256,12 @@ void MainWindow::slewToFoundObject()
         showMessage_(tr("Es gibt kein Suchergebnis: erst ein Objekt suchen und in der Liste wählen."));
         return;
     }
-    MountTarget target;
-    target.name = item->text();
-    const double jd = JulianDateNow();
-    if (const int body = item->data(kBodyRole).toInt(); body >= 0) {
-        if (!BodyPlaceOfDate(state_, static_cast<Body>(body), jd, target.raDateHours, target.decDateDegrees))
-            return;
-    } else {
-        // The catalogue's frame is the chart's without the chart year.
-        ChartToDate(ChartState(), jd, item->data(kRaRole).toDouble(), item->data(kDecRole).toDouble(),
-                    target.raDateHours, target.decDateDegrees);
-    }
-    slewTo(target);
+    const int body = item->data(kBodyRole).toInt();
+    const TelescopeTarget target =
+        body >= 0 ? TelescopeTarget::OfBody(static_cast<Body>(body))
+                  : TelescopeTarget::OfCataloguePlace(item->data(kRaRole).toDouble(), item->data(kDecRole).toDouble());
+    if (const std::optional<MountTarget> mount = mountTargetNow(item->text(), target, false))
+        slewTo(*mount);
 }
 
 void MainWindow::slewToShownObject()
@@ -269,52 +273,49 @@ void MainWindow::slewToShownObject()
     slewTo(*shownTarget_);
 }
 
-std::optional<MainWindow::MountTarget> MainWindow::mountTargetAt(int x, int y)
+std::optional<MainWindow::MountTarget> MainWindow::mountTargetOf(const PickedObject& object)
 {
-    ChartView view;
-    view.build(state_, paintBox_->width(), paintBox_->height());
-    const double jdNow = JulianDateNow();
-    const std::vector<DeepSkyObject>& deepSky = document_.deepSky();
-    const SkyToPixel toPixel = [&view](double raRad, double decRad, int& px, int& py) {
-        const ProjectedPoint p = view.project(raRad, decRad);
-        px = p.x;
-        py = p.y;
-        return ChartView::isStrictlyVisible(p);
-    };
-    const ChartHit hit = FindDrawnObject(state_, chartInstantNow(), deepSky, toPixel, x, y);
-    MountTarget target;
-    if (hit.kind == ChartHit::Kind::Body) {
-        target.name = QString::fromStdString(BodyShownName(hit.body));
-        if (!BodyPlaceOfDate(state_, hit.body, jdNow, target.raDateHours, target.decDateDegrees))
+    switch (object.kind) {
+    case PickedObject::Kind::Body:
+        return mountTargetNow(QString::fromStdString(BodyShownName(object.body)), TelescopeTarget::OfBody(object.body),
+                              false);
+    case PickedObject::Kind::DeepSky: {
+        const std::vector<DeepSkyObject>& deepSky = document_.deepSky();
+        if (object.deepSkyIndex >= deepSky.size())
             return std::nullopt;
-        return target;
+        const DeepSkyObject& sky = deepSky[object.deepSkyIndex];
+        // The kept deep-sky places are in the chart's frame.
+        return mountTargetNow(QString::fromStdString(ShownDeepSkyName(Cp1252ToUtf8(sky.name))),
+                              TelescopeTarget::OfChartPlace(sky.point.ra * kHoursPerRadian,
+                                                            sky.point.dec * kDegreesPerRadian),
+                              false);
     }
-    document_.drawnLabels().rewind();
-    while (!document_.drawnLabels().atEnd()) {
-        std::string nameLine;
-        if (!MatchDrawnLabel(document_.drawnLabels().next(), x, y, nameLine))
-            continue;
+    case PickedObject::Kind::Star: {
+        const std::string& nameLine = object.starNameLine;
+        // A star of the built-in catalogue (the faint stars have no place of their own here).
         const std::vector<std::string>& names = document_.catalogues().starNames;
         const auto found = std::find(names.begin(), names.end(), nameLine);
         const StarTable& stars = document_.stars();
         const auto index = static_cast<std::size_t>(found - names.begin());
         if (found == names.end() || index >= stars.size())
-            break;
+            return std::nullopt;
         // The table holds the stars as drawn: in the chart's frame.
         // "Ori Alpha,Beteigeuze": the proper name where the star has one, else its designation.
-        target.name = QString::fromStdString(ShownStarLabel(Cp1252ToUtf8(nameLine)));
-        target.star = true;
-        ChartToDate(state_, jdNow, stars[index].ra * kHoursPerRadian, stars[index].dec * kDegreesPerRadian,
-                    target.raDateHours, target.decDateDegrees);
-        return target;
+        return mountTargetNow(QString::fromStdString(ShownStarLabel(Cp1252ToUtf8(nameLine))),
+                              TelescopeTarget::OfChartPlace(stars[index].ra * kHoursPerRadian,
+                                                            stars[index].dec * kDegreesPerRadian),
+                              true); // a star's place is known to the arc second
     }
-    if (hit.kind == ChartHit::Kind::DeepSky) {
-        const DeepSkyObject& object = deepSky[hit.deepSkyIndex];
-        target.name = QString::fromStdString(ShownDeepSkyName(Cp1252ToUtf8(object.name)));
-        ChartToDate(state_, jdNow, object.point.ra * kHoursPerRadian, object.point.dec * kDegreesPerRadian,
-                    target.raDateHours, target.decDateDegrees);
-        return target;
     }
+    return std::nullopt;
+}
+
+std::optional<MainWindow::MountTarget> MainWindow::mountTargetAt(int x, int y)
+{
+    // The pointer's hit test, nearest first: the first object the mount can be sent to.
+    for (const PickedObject& object : objectsAt(x, y))
+        if (std::optional<MountTarget> target = mountTargetOf(object))
+            return target;
     return std::nullopt;
 }
 

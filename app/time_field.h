@@ -4,6 +4,8 @@
 // the whole text starts at the hour, and the separator typed after a full hour only confirms the
 // move to the minutes.
 
+#include "app/typed_sections.h"
+
 #include <QTimeEdit>
 
 class TimeField : public QTimeEdit {
@@ -16,5 +18,5 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
-    bool movedOnByDigit_ = false; // the last key filled the hour and the edit moved on
+    TypedSections typing_;
 };

@@ -7,8 +7,6 @@
 namespace {
 
 constexpr double kZoomStep = 1.25;
-constexpr double kZoomMax = 11.6375;
-constexpr double kZoomMin = 0.5;
 constexpr double kPanStepDegrees = 10.0;
 
 Change ChartIf(bool changed)

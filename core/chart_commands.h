@@ -12,7 +12,11 @@ enum class Change {
     Controls, // the chart, and the controls that show the state (check marks, the class list)
 };
 
-// Zoom by a factor of 1.25 up to 11.6375, or down to 0.5 (Nothing at the limit).
+// The bounds of the zoom, for the commands and the start option --zoom.
+constexpr double kZoomMin = 0.5;
+constexpr double kZoomMax = 11.6375;
+
+// Zoom by a factor of 1.25 up to kZoomMax, or down to kZoomMin (Nothing at the limit).
 Change ZoomIn(ChartState& state);
 Change ZoomOut(ChartState& state);
 // The centre 10 degrees to a side: right ascension down (left) or up (right), declination down or up.

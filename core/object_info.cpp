@@ -82,6 +82,16 @@ InfoInstant InfoInstantAt(double jdUt, const ZoneOffsetAt& zoneOffsetAt)
                        zoneOffsetAt);
 }
 
+InfoInstant ChartInfoInstant(bool located, double jdUt, const ZoneOffsetAt& zoneOffsetAt)
+{
+    if (!located) {
+        InfoInstant when;
+        when.jdUt = jdUt;
+        return when;
+    }
+    return InfoInstantAt(jdUt, zoneOffsetAt);
+}
+
 BodyEvents EventsTonight(const ChartState& state, const InfoInstant& when, double raDegrees, double decDegrees,
                          std::optional<Body> body)
 {

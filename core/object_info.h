@@ -35,6 +35,10 @@ struct InfoInstant {
 // the times in the zone `zoneOffsetAt` describes.
 InfoInstant InfoInstantAt(double jdUt, const ZoneOffsetAt& zoneOffsetAt);
 
+// The instant of the boxes on a chart (and of the ephemeris): for a located observer InfoInstantAt,
+// the same night as the page "Heute Nacht" shows; without a location only the instant, in UT.
+InfoInstant ChartInfoInstant(bool located, double jdUt, const ZoneOffsetAt& zoneOffsetAt);
+
 // The box of a body (any but the Earth): its name; the distance from the Earth (AU, the Moon's
 // in km); the apparent diameter; the visual magnitude (BodyGeometryAt); for all but the Sun the
 // phase angle, the lit fraction and the elongation from the Sun; its right ascension and

@@ -1558,7 +1558,6 @@ Optionen:
                       dann als Zeit der Zeitzone des Ortes
   --zone ZONE         Zeitzone des Ortes, z. B. Europe/Berlin (Vorgabe: die des Ortes der
                       Liste, sonst die des Rechners)
-  --vereinfacht       Sonne, Mond und Planeten nach den einfachen Bahnmodellen
   --ephemeride NAMEN  ohne Fenster je Objekt eine Zeile mit Tabulatoren ausgeben: Stern,
                       Körper, Nebel, Sternbild oder Koordinate RA,DEC (z. B. 5.5,-5), je
                       Argument ein Objekt, Namen mit Leerzeichen in Anführungszeichen
@@ -1605,7 +1604,6 @@ Options:
                       is then the time of the site&apos;s time zone
   --zone ZONE         time zone of the site, e.g. Europe/Berlin (default: that of the place
                       of the list, else that of the computer)
-  --vereinfacht       the Sun, the Moon and the planets from the simple orbit models
   --ephemeride NAMES  print one tab-separated line per object, without a window: a star,
                       body, nebula, constellation or coordinate RA,DEC (e.g. 5.5,-5), one
                       object per argument, names with blanks in quotes

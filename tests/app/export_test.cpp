@@ -2,6 +2,7 @@
 // window.
 #include "app/chart_export.h"
 #include "app/start_options.h"
+#include "core/chart_commands.h"
 #include "chart/qt_chart_canvas.h"
 #include "chart/vector_canvas.h"
 #include "tests/support/window_fixture.h"
@@ -345,6 +346,50 @@ TEST(StartOptions, ReadTheCommandLineOrSayWhatIsWrong)
     EXPECT_EQ(ParseStartOptions({"s", "--version"}, o, message), StartCommand::Version);
     EXPECT_TRUE(StartOptionsHelp().contains("--render DATEI"));
     EXPECT_TRUE(StartOptionsHelp().contains("grenzen"));
+}
+
+// The number options take their bounds and nothing beyond, each with its one message; the zoom's
+// bounds are the zoom commands' own.
+TEST(StartOptions, NumberOptionsTakeTheirBoundsAndRefuseWhatLiesBeyond)
+{
+    struct Case {
+        const char* option;
+        QString value;
+        bool taken;
+        const char* message; // for a refusal
+    };
+    const Case cases[] = {
+        {"--zoom", QString::number(kZoomMin), true, ""},
+        {"--zoom", QString::number(kZoomMax, 'g', 10), true, ""},
+        {"--zoom", "0.49", false, "--zoom 0.49: eine Zahl von 0.5 bis 11.6375"},
+        {"--zoom", "11.64", false, "--zoom 11.64: eine Zahl von 0.5 bis 11.6375"},
+        {"--scale", "0.25", true, ""},
+        {"--scale", "8.01", false, "--scale 8.01: eine Zahl von 0.25 bis 8"},
+        {"--mag", "30", true, ""},
+        {"--mag", "-0.1", false, "--mag -0.1: eine Größenklasse von 0 bis 30"},
+        {"--mag", "inf", false, "--mag inf: eine Größenklasse von 0 bis 30"},
+        {"--year", "-20000", true, ""},
+        {"--jahr", "20001", false, "--year 20001: ein ganzes Jahr von -20000 bis 20000"},
+        {"--year", "2000.5", false, "--year 2000.5: ein ganzes Jahr von -20000 bis 20000"},
+    };
+    for (const Case& c : cases) {
+        StartOptions o;
+        QString message;
+        const StartCommand command = ParseStartOptions({"s", c.option, c.value}, o, message);
+        EXPECT_EQ(command, c.taken ? StartCommand::Run : StartCommand::Error) << c.option << " " << c.value.toStdString();
+        if (!c.taken) {
+            EXPECT_EQ(message, QString::fromUtf8(c.message));
+        }
+    }
+    StartOptions o;
+    QString message;
+    ASSERT_EQ(ParseStartOptions({"s", "--zoom", QString::number(kZoomMax, 'g', 10)}, o, message), StartCommand::Run);
+    EXPECT_EQ(*o.zoom, kZoomMax);
+    // The help names every option once.
+    const QString help = StartOptionsHelp();
+    for (const char* option : {"--vereinfacht ", "--zoom ", "--ort ", "--tief ", "--genau"})
+        EXPECT_LE(help.count(QString("  ") + option), 1) << option;
+    EXPECT_EQ(help.count("  --vereinfacht "), 1);
 }
 
 TEST(RenderCommand, WritesTheFileOrExitsWithStatusTwoAndOneMessage)

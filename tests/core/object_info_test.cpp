@@ -300,6 +300,35 @@ TEST(ObjectInfo, ObserverLinesAgainstPublishedTimes)
     EXPECT_EQ(ObserverLines(state, when, 101.29, -16.72), "");
 }
 
+// The boxes take the night the page "Heute Nacht" shows: in the morning still the night that
+// began the noon before, from noon on the next one; the zone's offset for the times. Without a
+// location there is neither.
+TEST(ObjectInfo, ChartInstantTakesThePagesNightAndTheZonesOffset)
+{
+    const ZoneOffsetAt cet = FixedZoneOffset(60);
+    const double midnightUt = JulianDayFromDate(2024, 12, 21); // 01:00 CET
+    struct Case {
+        const char* what;
+        bool located;
+        double jdUt;
+        double nightStartJdUt;
+        int offsetMinutes;
+    };
+    const Case cases[] = {
+        {"07:00 CET: the night before", true, midnightUt + 0.25, midnightUt - 1.0 + 11.0 / 24.0, 60},
+        {"11:59 CET: still the night before", true, midnightUt + 10.98 / 24.0, midnightUt - 1.0 + 11.0 / 24.0, 60},
+        {"12:00 CET: the new night", true, midnightUt + 11.0 / 24.0, midnightUt + 11.0 / 24.0, 60},
+        {"no location", false, midnightUt + 0.25, 0.0, 0},
+    };
+    for (const Case& c : cases) {
+        const InfoInstant when = ChartInfoInstant(c.located, c.jdUt, cet);
+        EXPECT_DOUBLE_EQ(when.jdUt, c.jdUt) << c.what;
+        EXPECT_NEAR(when.nightStartJdUt, c.nightStartJdUt, 1e-6) << c.what;
+        EXPECT_EQ(when.utcOffsetMinutes, c.offsetMinutes) << c.what;
+        EXPECT_EQ(static_cast<bool>(when.zoneOffsetAt), c.located) << c.what;
+    }
+}
+
 // The fixture's projection: one pixel per tenth of a degree, right ascension to the right, north
 // up; nothing south of -60 deg is drawn.
 bool FlatPixel(double raRad, double decRad, int& x, int& y)
