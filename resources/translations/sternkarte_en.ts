@@ -1349,6 +1349,33 @@ The program ends.</translation>
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>Die Datei ist zu groß.</source>
+        <translation>The file is too large.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein lesbarer Text.</source>
+        <translation>The file is not readable text.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat nicht die Form der Einstellungen.</source>
+        <translation>The file does not have the form of the settings.</translation>
+    </message>
+    <message>
+        <source>Die Versionsnummer der Datei ist unlesbar.</source>
+        <translation>The file&apos;s version number cannot be read.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat die unbekannte Version %1.</source>
+        <translation>The file has the unknown version %1.</translation>
+    </message>
+    <message>
+        <source>Der Datei fehlt die Versionsnummer.</source>
+        <translation>The file has no version number.</translation>
+    </message>
+</context>
+<context>
     <name>StarInfo</name>
     <message>
         <source>Sternbild: </source>
