@@ -39,6 +39,9 @@ struct Options {
     QCommandLineOption zone{"zone", "", "ZONE"};
     QCommandLineOption language{"sprache", "", "de|en"};
     QCommandLineOption ephemeris{"ephemeride", ""};
+    // Settings kept between runs (app/settings_store).
+    QCommandLineOption withoutSettings{"ohne-einstellungen", ""};
+    QCommandLineOption withSettings{"einstellungen", ""};
 };
 
 // A finite decimal number with a point, whatever the locale; false for anything else.
@@ -187,6 +190,10 @@ QString StartOptionsHelp()
                                  "--time 21:00 --centre 5.5,0\n");
     text += Said("StartOptions", "          sternkarte --ephemeride Saturn Mond \"M 31\" --ort München --date 2026-12-17 "
                                  "--time 21:00\n");
+    text += Said("StartOptions", "\nGemerkte Einstellungen (Datei → Einstellungen merken):\n"
+                                 "  --ohne-einstellungen  mit den Anfangswerten beginnen, nichts lesen oder schreiben\n"
+                                 "  --einstellungen     mit --render oder --ephemeride: von den gemerkten Einstellungen\n"
+                                 "                      ausgehen (nur lesen)\n");
     return text;
 }
 
@@ -198,6 +205,7 @@ StartCommand ParseStartOptions(const QStringList& arguments, StartOptions& optio
     parser.addOptions({o.help, o.version, o.render, o.size, o.scale, o.date, o.time, o.centre, o.zoom, o.mag, o.year,
                        o.show, o.paper, o.caption, o.fine, o.precise, o.simpleOrbits, o.deep, o.place, o.zone, o.language,
                        o.ephemeris});
+    parser.addOptions({o.withoutSettings, o.withSettings});
     if (!parser.parse(arguments)) {
         message = GermanParserError(parser.errorText());
         // The parser names an unknown option without its dashes: name it as it was typed.
@@ -400,12 +408,16 @@ StartCommand ParseStartOptions(const QStringList& arguments, StartOptions& optio
     read.ephemeris = parser.isSet(o.ephemeris);
     if (read.ephemeris)
         read.ephemerisNames = parser.positionalArguments();
+    read.withoutSettings = parser.isSet(o.withoutSettings);
+    read.withSettings = parser.isSet(o.withSettings);
     options = read;
     return StartCommand::Run;
 }
 
 void ApplyStartOptions(const StartOptions& options, ChartState& state)
 {
+    if (options.kept) // the kept settings first: the options given override them
+        ApplyKeptSettings(*options.kept, state);
     if (options.centreRaHours)
         state.centreRa = *options.centreRaHours * kDegreesPerHour;
     if (options.centreDecDegrees)
