@@ -7,6 +7,8 @@
 
 void ApplyStartOptions(const StartOptions& options, ChartState& state)
 {
+    if (options.kept) // the kept settings first: the options given override them
+        ApplyKeptSettings(*options.kept, state);
     if (options.centreRaHours)
         state.centreRa = *options.centreRaHours * kDegreesPerHour;
     if (options.centreDecDegrees)

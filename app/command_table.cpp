@@ -45,6 +45,11 @@ const std::vector<Command>& CommandTable()
         {"reverseTime", &F::reverseTime, "Datei", QT_TRANSLATE_NOOP("Commands", "Zeitlauf umkehren"), "reverseTimeButton", QT_TRANSLATE_NOOP("Commands", "Zeitlauf umkehren"), {}, CheckMark::None},
         {"increaseSpeed", &F::increaseSpeed, "Datei", QT_TRANSLATE_NOOP("Commands", "Geschwindigkeit erhöhen"), "fasterButton", QT_TRANSLATE_NOOP("Commands", "Geschwindigkeit ändern"), {}, CheckMark::None},
         {"decreaseSpeed", &F::decreaseSpeed, "Datei", QT_TRANSLATE_NOOP("Commands", "Geschwindigkeit verringern"), "slowerButton", QT_TRANSLATE_NOOP("Commands", "Geschwindigkeit ändern"), {}, CheckMark::None},
+        // Settings kept between runs (settings_commands.cpp); in this menu, since every letter of
+        // "Einstellungen" is an access key already.
+        separator("Datei"),
+        {"toggleKeepSettings", &F::toggleKeepSettings, "Datei", QT_TRANSLATE_NOOP("Commands", "Einstellungen merken"), nullptr, nullptr, {}, CheckMark::Off, nullptr, [](const F& w) { return w.keepsSettings(); }},
+        {"resetToStartValues", &F::resetToStartValues, "Datei", QT_TRANSLATE_NOOP("Commands", "Auf Anfangswerte zurücksetzen"), nullptr, nullptr, {}, CheckMark::None},
         separator("Datei"),
         {"quit", &F::quit, "Datei", QT_TRANSLATE_NOOP("Commands", "Beenden"), nullptr, nullptr, keys({Qt::Key_Escape}), CheckMark::None},
 

@@ -12,6 +12,7 @@
 #include "core/chart_commands.h"
 #include "core/chart_document.h"
 #include "core/chart_state.h"
+#include "core/kept_settings.h"
 #include "core/object_info.h"
 #include "core/search.h"
 #include "core/telescope_target.h"
@@ -50,6 +51,7 @@ class PaintBox;
 class QtChartCanvas;
 class SpinButton;
 class TelescopeLink;
+class SettingsKeeper;
 struct Command;
 struct StartOptions;
 
@@ -287,6 +289,15 @@ public:
     using QuestionAsker = std::function<bool(const QString& question)>;
     void setQuestionAsker(QuestionAsker asker) { askQuestion_ = std::move(asker); }
 
+    // Settings kept between runs (settings_commands.cpp; the file is kept by a SettingsKeeper,
+    // app/settings_keeper.h). Without a keeper "Einstellungen merken" is off and cannot be turned on.
+    void toggleKeepSettings();  // "Einstellungen merken"
+    void resetToStartValues();  // "Auf Anfangswerte zurücksetzen": the kept values as at the specified start
+    bool keepsSettings() const;
+    void keepSettingsWith(SettingsKeeper* keeper);
+    KeptSettings keptSettingsNow() const;
+    void takeKeptSettings(const KeptSettings& kept); // the window as the kept values say
+
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -458,6 +469,8 @@ private:
     TelescopeServerAsker askTelescopeServer_;
     TelescopeChooser chooseTelescope_;
     QuestionAsker askQuestion_;
+
+    SettingsKeeper* settingsKeeper_ = nullptr; // the window's child, or none
 };
 
 // Where the star information box opens for a press at `press` (screen coordinates): 20 pixels

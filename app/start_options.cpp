@@ -40,6 +40,9 @@ struct Options {
     QCommandLineOption zone{"zone", "", "ZONE"};
     QCommandLineOption language{"sprache", "", "de|en"};
     QCommandLineOption ephemeris{"ephemeride", ""};
+    // Settings kept between runs (app/settings_store).
+    QCommandLineOption withoutSettings{"ohne-einstellungen", ""};
+    QCommandLineOption withSettings{"einstellungen", ""};
 };
 
 // A finite decimal number with a point, whatever the locale; false for anything else.
@@ -331,6 +334,7 @@ StartCommand ParseStartOptions(const QStringList& arguments, StartOptions& optio
     parser.addOptions({o.help, o.version, o.render, o.size, o.scale, o.date, o.time, o.centre, o.zoom, o.mag, o.year,
                        o.show, o.paper, o.caption, o.fine, o.precise, o.simpleOrbits, o.deep, o.place, o.zone, o.language,
                        o.ephemeris});
+    parser.addOptions({o.withoutSettings, o.withSettings});
     if (!parser.parse(arguments)) {
         message = ParserRefusal(parser, arguments);
         return StartCommand::Error;
@@ -364,6 +368,8 @@ StartCommand ParseStartOptions(const QStringList& arguments, StartOptions& optio
     read.ephemeris = parser.isSet(o.ephemeris);
     if (read.ephemeris)
         read.ephemerisNames = parser.positionalArguments();
+    read.withoutSettings = parser.isSet(o.withoutSettings);
+    read.withSettings = parser.isSet(o.withSettings);
     options = read;
     return StartCommand::Run;
 }

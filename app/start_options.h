@@ -6,6 +6,7 @@
 //   sternkarte --ephemeride NAME... [--date ...] [--time ...] [--ort ...] [--zone ...] [--jahr J] [--vereinfacht]
 
 #include "core/chart_state.h"
+#include "core/kept_settings.h"
 
 #include <QDate>
 #include <QString>
@@ -37,6 +38,12 @@ struct StartOptions {
     bool centreOnZenith = false;       // --centre zenit
     bool ephemeris = false;            // --ephemeride: the table of the objects named, no window
     QStringList ephemerisNames;        // the remaining arguments, one object each
+    // Settings kept between runs: --ohne-einstellungen (the window neither reads nor writes them),
+    // --einstellungen (--render and --ephemeride start from them, reading only), and the settings
+    // so read, put into the state first by ApplyStartOptions.
+    bool withoutSettings = false;
+    bool withSettings = false;
+    std::optional<KeptSettings> kept;
 };
 
 enum class StartCommand { Run, Help, Version, Error };

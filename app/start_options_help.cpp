@@ -87,5 +87,9 @@ QString StartOptionsHelp()
                                  "--time 21:00 --centre 5.5,0\n");
     text += Said("StartOptions", "          sternkarte --ephemeride Saturn Mond \"M 31\" --ort München --date 2026-12-17 "
                                  "--time 21:00\n");
+    text += Said("StartOptions", "\nGemerkte Einstellungen (Datei → Einstellungen merken):\n"
+                                 "  --ohne-einstellungen  mit den Anfangswerten beginnen, nichts lesen oder schreiben\n"
+                                 "  --einstellungen     mit --render oder --ephemeride: von den gemerkten Einstellungen\n"
+                                 "                      ausgehen (nur lesen)\n");
     return text;
 }

@@ -7,6 +7,7 @@
 #include "app/headless_render.h"
 #include "app/language.h"
 #include "app/main_window.h"
+#include "app/settings_keeper.h"
 
 #include "chart/chart_fonts.h"
 
@@ -37,6 +38,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 namespace {
 // The status the program ends with once standard output and standard error have been flushed: a
@@ -190,7 +192,7 @@ void ConfigureApplication(QTranslator& qtTexts)
 }
 
 int RunSternkarte(const std::vector<EmbeddedStream>& streams, const std::function<void(const QString&)>& showFailure,
-                  const std::function<int()>& exec, const StartOptions& options)
+                  const std::function<int()>& exec, const StartOptions& options, const SettingsAtStart* settings)
 {
     std::unique_ptr<MainWindow> form;
     try {
@@ -200,6 +202,8 @@ int RunSternkarte(const std::vector<EmbeddedStream>& streams, const std::functio
         showFailure(StartupFailureText(error));
         return 1;
     }
+    // The kept settings, before the start options, which override them.
+    form->keepSettingsWith(settings != nullptr ? new SettingsKeeper(*form, *settings) : nullptr);
     form->applyStartOptions(options);
     // Timing the start as a whole process: the program ends once the first chart is painted.
     if (qEnvironmentVariableIsSet("STERNKARTE_END_AFTER_FIRST_PAINT"))
@@ -252,6 +256,29 @@ int SternkarteMain(int argc, char** argv)
     case StartCommand::Run:
         break;
     }
+    // Settings kept between runs: --render and --ephemeride only read them, and only with
+    // --einstellungen; the window reads them below, once it is sure to open.
+    const bool withoutWindow = options.ephemeris || !options.renderFile.isEmpty();
+    std::optional<SettingsAtStart> settings;
+    const auto takeKeptLanguage = [&] {
+        if (settings && settings->found == SettingsAtStart::Found::Read && !LanguageNamedAtStart(arguments)
+            && settings->settings.language != language) {
+            language = settings->settings.language;
+            UseLanguage(language);
+        }
+    };
+    if (withoutWindow && options.withSettings) {
+        settings = ReadSettingsAtStart(SettingsFilePath(), QDate::currentDate(), false);
+        takeKeptLanguage();
+        if (settings->found == SettingsAtStart::Found::Read)
+            options.kept = settings->settings;
+        if (!settings->problem.isEmpty())
+            std::cerr << Said("Settings", "sternkarte: Die gemerkten Einstellungen sind nicht lesbar (%1); es gelten die Anfangswerte.")
+                             .arg(settings->problem).toStdString() << '\n';
+        else if (!settings->fellBack.isEmpty())
+            std::cerr << Said("Settings", "sternkarte: unbrauchbare gemerkte Einstellungen, auf Anfangswert gesetzt: %1")
+                             .arg(settings->fellBack.join(", ")).toStdString() << '\n';
+    }
     if (options.ephemeris) {
         // A table on standard output: no window and no display.
         QCoreApplication app(argc, argv);
@@ -279,6 +306,12 @@ int SternkarteMain(int argc, char** argv)
         std::cerr << NoScreenText().toStdString();
         return FinishOutput(1);
     }
+    // The window keeps its settings unless told not to (an unreadable file is put aside here and
+    // the window says so once it is up).
+    if (!options.withoutSettings) {
+        settings = ReadSettingsAtStart(SettingsFilePath(), QDate::currentDate());
+        takeKeptLanguage();
+    }
     const QtMessageHandler previousHandler = qInstallMessageHandler(NoScreenMessageHandler);
     QApplication app(argc, argv);
     qInstallMessageHandler(previousHandler);
@@ -287,5 +320,5 @@ int SternkarteMain(int argc, char** argv)
     ConfigureApplication(qtTexts);
     return FinishOutput(RunSternkarte(
         EmbeddedStreams(), [](const QString& text) { QMessageBox::critical(nullptr, "Sternkarte", text); },
-        [] { return QApplication::exec(); }, options));
+        [] { return QApplication::exec(); }, options, settings ? &*settings : nullptr));
 }

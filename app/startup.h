@@ -15,6 +15,7 @@
 
 class QTranslator;
 struct StartOptions;
+struct SettingsAtStart;
 
 // Names the application "Sternkarte" and makes it speak German, Qt's own texts (calendar,
 // message boxes) included, with `qtTexts` holding those texts. No display name is set: Qt would
@@ -50,8 +51,11 @@ QRect FittedWindowGeometry(const QSize& wanted, const QSize& minimum, const QRec
 // Creates the main window on the catalogues of `streams`, shows it and runs `exec` (the event
 // loop); gives its result. When a catalogue cannot be read, nothing is shown but the German
 // message, through `showFailure`, and the result is 1. The window is fitted into its screen.
+// With `settings` (what was found at the settings file's place) the window keeps its settings
+// there (SettingsKeeper); without, it keeps none.
 int RunSternkarte(const std::vector<EmbeddedStream>& streams, const std::function<void(const QString&)>& showFailure,
-                  const std::function<int()>& exec, const StartOptions& options);
+                  const std::function<int()>& exec, const StartOptions& options,
+                  const SettingsAtStart* settings = nullptr);
 
 // The whole program: reads the command line, and either renders a chart into a file without a
 // window (on the offscreen platform), or answers --help, or opens the window. Gives the exit

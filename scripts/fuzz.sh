@@ -11,7 +11,8 @@ seconds=${1:-60}
 shift || true
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(fuzz_angle_text fuzz_year_field fuzz_catalogue_text fuzz_inflate fuzz_star_info fuzz_typed_date
-  fuzz_place_lookup fuzz_search fuzz_sky_positions fuzz_start_options fuzz_faint_stars fuzz_milky_way fuzz_indi_stream)
+  fuzz_place_lookup fuzz_search fuzz_sky_positions fuzz_start_options fuzz_faint_stars fuzz_milky_way fuzz_indi_stream
+  fuzz_settings_text)
 for t in clang clang++; do command -v $t >/dev/null || { echo "fuzz.sh: $t is missing (apt-get install clang libclang-rt-14-dev)"; exit 2; }; done
 
 cmake -S . -B build-fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -413,6 +413,14 @@
         <source>Seite Heute Nacht</source>
         <translation>Tonight page</translation>
     </message>
+    <message>
+        <source>Einstellungen merken</source>
+        <translation>Remember settings</translation>
+    </message>
+    <message>
+        <source>Auf Anfangswerte zurücksetzen</source>
+        <translation>Reset to start values</translation>
+    </message>
 </context>
 <context>
     <name>DeepSky</name>
@@ -1349,6 +1357,81 @@ The program ends.</translation>
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>Die Datei ist zu groß.</source>
+        <translation>The file is too large.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein lesbarer Text.</source>
+        <translation>The file is not readable text.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat nicht die Form der Einstellungen.</source>
+        <translation>The file does not have the form of the settings.</translation>
+    </message>
+    <message>
+        <source>Die Versionsnummer der Datei ist unlesbar.</source>
+        <translation>The file&apos;s version number cannot be read.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat die unbekannte Version %1.</source>
+        <translation>The file has the unknown version %1.</translation>
+    </message>
+    <message>
+        <source>Der Datei fehlt die Versionsnummer.</source>
+        <translation>The file has no version number.</translation>
+    </message>
+    <message>
+        <source>Die gemerkten Einstellungen in %1 lassen sich nicht entfernen; sie gelten beim nächsten Start wieder.</source>
+        <translation>The remembered settings in %1 cannot be removed; they apply again at the next start.</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen werden nicht gemerkt: in %1 liegt eine unlesbare Datei, die Sternkarte nicht überschreibt.</source>
+        <translation>The settings are not remembered: %1 holds an unreadable file that Sternkarte does not overwrite.</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen lassen sich nicht merken: %1</source>
+        <translation>The settings cannot be remembered: %1</translation>
+    </message>
+    <message>
+        <source>Einige gemerkte Einstellungen waren unbrauchbar und stehen wieder auf ihrem Anfangswert: %1</source>
+        <translation>Some remembered settings were unusable and are back at their start values: %1</translation>
+    </message>
+    <message>
+        <source>Die gemerkten Einstellungen in %1 sind nicht lesbar (%2). Sternkarte beginnt mit den Anfangswerten; die Datei ist als %3 aufbewahrt.</source>
+        <translation>The remembered settings in %1 cannot be read (%2). Sternkarte starts with the start values; the file is kept as %3.</translation>
+    </message>
+    <message>
+        <source>Die gemerkten Einstellungen in %1 sind nicht lesbar (%2) und lassen sich nicht beiseitelegen. Sternkarte beginnt mit den Anfangswerten und schreibt nichts darüber.</source>
+        <translation>The remembered settings in %1 cannot be read (%2) and cannot be put aside. Sternkarte starts with the start values and writes nothing over them.</translation>
+    </message>
+    <message>
+        <source>keine gewöhnliche Datei</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 lässt sich nicht anlegen.</source>
+        <translation>The folder %1 cannot be created.</translation>
+    </message>
+    <message>
+        <source>sternkarte: Die gemerkten Einstellungen sind nicht lesbar (%1); es gelten die Anfangswerte.</source>
+        <translation>sternkarte: The remembered settings cannot be read (%1); the start values apply.</translation>
+    </message>
+    <message>
+        <source>sternkarte: unbrauchbare gemerkte Einstellungen, auf Anfangswert gesetzt: %1</source>
+        <translation>sternkarte: unusable remembered settings, set to their start values: %1</translation>
+    </message>
+    <message>
+        <source>lässt sich nicht öffnen</source>
+        <translation>cannot be opened</translation>
+    </message>
+    <message>
+        <source>keine Leseberechtigung</source>
+        <translation>no permission to read</translation>
+    </message>
+</context>
+<context>
     <name>StarInfo</name>
     <message>
         <source>Sternbild: </source>
@@ -1640,6 +1723,20 @@ Layers for --show:
     <message>
         <source>--ephemeride: es fehlt der Name eines Objekts, z. B. sternkarte --ephemeride Saturn &quot;M 31&quot;.</source>
         <translation>--ephemeride: the name of an object is missing, e.g. sternkarte --ephemeride Saturn &quot;M 31&quot;.</translation>
+    </message>
+    <message>
+        <source>
+Gemerkte Einstellungen (Datei → Einstellungen merken):
+  --ohne-einstellungen  mit den Anfangswerten beginnen, nichts lesen oder schreiben
+  --einstellungen     mit --render oder --ephemeride: von den gemerkten Einstellungen
+                      ausgehen (nur lesen)
+</source>
+        <translation>
+Remembered settings (File → Remember settings):
+  --ohne-einstellungen  start with the start values, read or write nothing
+  --einstellungen     with --render or --ephemeride: start from the remembered settings
+                      (reading only)
+</translation>
     </message>
 </context>
 <context>

@@ -66,7 +66,8 @@ TEST_F(WindowTest, HasItsMenusInOrderWithCaptionsShortcutsAndCheckMarks)
     EXPECT_EQ(menus[4]->text(), "&Hilfe");
     EXPECT_EQ(menuTexts(menus[0]->menu()),
               QStringList({"Simulation", "Zeitlauf umkehren", "Geschwindigkeit erhöhen",
-                           "Geschwindigkeit verringern", "-", "Beenden"}));
+                           "Geschwindigkeit verringern", "-", "Einstellungen merken", "Auf Anfangswerte zurücksetzen", "-",
+                           "Beenden"}));
     EXPECT_EQ(menuTexts(menus[1]->menu()),
               QStringList({"Speichern", "Kopieren", "Drucken", "-", "Ausschnitt verkleinern", "Ausschnitt vergrößern", "nach links", "nach rechts",
                            "nach unten", "nach oben", "-", "Startansicht", "Zenit in die Mitte", "Zenit folgen", "-",
