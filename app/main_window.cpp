@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 
 #include "app/language.h"
+#include "core/apparent_place.h"
 #include "core/shown_names.h"
 
 #include "app/date_field.h"

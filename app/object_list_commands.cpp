@@ -131,7 +131,7 @@ void MainWindow::filterObjectList()
             objectList_->item(row)->setHidden(searching);
     if (searching) {
         // Below the hidden entries, so the list's own rows keep their places.
-        for (const SearchHit& hit : document_.search().find(query, kListedHits)) {
+        for (const SearchHit& hit : document_.search().hitsFor(query, kListedHits)) {
             auto* item = new QListWidgetItem(QString::fromStdString(hit.label));
             // The panel is narrow: the whole name and the kind of object show as the tooltip.
             item->setToolTip(QString::fromStdString(hit.label + "\n" + SearchKindText(hit.kind)));

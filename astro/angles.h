@@ -2,6 +2,8 @@
 // The small numerical kit of the astronomical routines: trigonometry on angles in degrees,
 // a quadrant-resolving arctangent, Cartesian/spherical conversion, the angle-sum step and
 // the sign-keeping fractional part. Pure functions, no state.
+// Accuracy: Atan2Deg within 1e-9 deg of the library's arctangent all round, the polar round trip
+// within 1e-9 deg, the angle sums within 1e-14 (tests/astro/angles_test.cpp).
 
 // Radians per degree, as used by CosDeg, SinDeg and Atan2Deg (and the Moon): pi/180 to sixteen
 // digits, which is not the double nearest to pi/180. The rounding is these routines' own and is

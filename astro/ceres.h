@@ -6,6 +6,11 @@
 // are those of the osculating orbit at JD 2446400.5; the Sun comes from a short solar theory
 // with its own polynomials in centuries from JD 2415020.0; the instant is corrected by a
 // small quadratic Delta-T (about two minutes) first.
+// Accuracy: checked at the elements' epoch only (JD 2446400.5): within 0.001 h (0.015 deg) in
+// right ascension and 0.01 deg in declination of the same elements solved by bisection with the
+// geometric Sun of an independent ephemeris (tests/astro/ceres_test.cpp); to 1e-9 of a separate
+// Python implementation of the same formulas (tools/astro_reference/). No check against an
+// ephemeris of Ceres away from the epoch, where the fixed elements drift.
 // Sources: one set of osculating elements of Ceres for the epoch 1985 December 1.0
 // (JD 2446400.5), equinox 1950.0; the Sun's mean longitude and anomaly, the eccentricity of
 // the Earth's orbit and the obliquity follow Newcomb's classical polynomials in centuries from

@@ -11,8 +11,8 @@ namespace {
 constexpr double kJ2000 = 2451545.0;
 constexpr double kDaysPerJulianYear = 365.25;
 constexpr double kSecondsPerDay = 86400.0;
-constexpr double kMetresPerAu = 149597870.7e3;
-constexpr double kLightDaysPerAu = 149597870.7e3 / 299792458.0 / 86400.0;
+constexpr double kMetresPerAu = kKilometresPerAu * 1e3;
+constexpr double kLightDaysPerAu = kMetresPerAu / 299792458.0 / 86400.0;
 constexpr double kSpeedOfLightAuPerDay = 1.0 / kLightDaysPerAu;
 
 // The Earth's heliocentric and barycentric position and velocity at jdTt (AU, AU/day, BCRS),

@@ -17,6 +17,9 @@ MoonArguments MoonFundamentalArguments(double t);
 // Julian Date jd: the main 12 terms in longitude and 24 in latitude of the standard lunar
 // theory with its additive terms, no eccentricity factor, on the equinox of date, with a fixed
 // obliquity of about 23.4406 deg.
+// Accuracy: within 0.05 deg of Moshier's lunar theory (as shipped with the Swiss Ephemeris) on
+// 1900 January 1, 2000 January 1.5 and 2004 October 29 (tests/astro/moon_test.cpp); to 1e-9 deg of
+// a separate Python implementation of the same terms (tools/astro_reference/).
 // Source: the leading terms of the lunar theory ELP-2000/82 (Chapront-Touze and Chapront) in
 // the truncated form of J. Meeus, Astronomical Algorithms (first edition, Willmann-Bell,
 // Richmond 1991), chapter 45 "Position of the Moon", tables 45.A and 45.B, whose mean

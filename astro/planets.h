@@ -24,6 +24,10 @@ inline double DecDegreesOf(const PlanetEphemeris& record) { return record.decDeg
 // outer planets, then geocentric equatorial coordinates, carried to the equinox of J2000.0 by
 // 0.01396 deg per year. For "Erde" only helioLongitude is written (the Sun's geocentric
 // longitude is that plus 180 deg); the other fields keep what the caller had in them.
+// Accuracy: within 0.05 deg of Moshier's analytical theory (as shipped with the Swiss Ephemeris)
+// for Mercury to Neptune on 2000 January 1.5 and 2004 October 29; the Earth's longitude gives
+// the Sun's within 0.01 deg on the same dates (tests/astro/planet_test.cpp); to 1e-9 of a separate
+// Python implementation (tools/astro_reference/).
 // Sources: the mean elements of Mercury, Venus, the Earth and Mars are those of J. Meeus,
 // Astronomical Algorithms (first edition, Willmann-Bell, Richmond 1991), chapter 30, table
 // 30.A (the elements for the mean equinox of date), the mean anomaly being his mean
@@ -40,6 +44,8 @@ double PlanetModelPrecession(double jd);
 // the calendar date day.month.year, on the mean equator and equinox of J2000.0: the Sun and
 // Pluto series, Pluto's light time, the ecliptic precession from the date to J2000.0 and the
 // obliquity of J2000.0. No nutation, no aberration.
+// Accuracy: within 0.005 deg (0.006 deg in declination in 2000) of published places on 1930
+// January 1, 2000 January 1 and 2004 October 29 (tests/astro/series_test.cpp).
 // Sources: see SunSeries, PlutoSeries, GeocentricPosition, EclipticPrecessionMatrix and
 // EclipticToEquatorial.
 void PlutoRaDec(int day, int month, int year, double& raDegrees, double& decDegrees);

@@ -7,6 +7,9 @@
 // from the Sun in AU. The published series in multiples of Pluto's mean anomaly, perturbed by
 // Jupiter and Saturn, gives the position on the ecliptic and equinox of 1950.0; a closed-form
 // ecliptic precession carries it to the equinox of date.
+// Accuracy: within 0.01 deg in longitude, 0.005 deg in latitude and 0.002 AU of Moshier's
+// analytical theory (as shipped with the Swiss Ephemeris) in 1950, 2030 and 2050
+// (tests/astro/series_test.cpp); to 1e-9 of a separate Python implementation of the same table.
 // Source: the analytical series of Pluto in O. Montenbruck and T. Pfleger, Astronomy on the Personal
 // Computer, 4th edition (Springer, Berlin 2000), chapter 6 "Planetary Orbits",
 // sections 6.2 and 6.3: the mean anomalies of Jupiter, Saturn and Pluto, the perturbation table

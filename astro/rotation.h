@@ -11,6 +11,8 @@ struct RotationMatrix {
 // of epoch t2 (both in Julian centuries from J2000.0). The angles are the node of the ecliptic
 // of t2 on that of t1, the angle between the two ecliptics and the general precession in
 // longitude, from the standard polynomials in arc seconds (about 5029.1" per century).
+// Accuracy: one century from J2000.0 moves the equinox by 1.397 deg within 0.0005 deg, the
+// ecliptics 47" apart (tests/astro/angles_test.cpp).
 // Source: the IAU 1976 precession (J. H. Lieske, T. Lederle, W. Fricke and B. Morando,
 // Astronomy and Astrophysics 58, 1-16, 1977), its angles for the ecliptic written
 // for two arbitrary epochs.

@@ -9,6 +9,9 @@
 // in the Moon's mean arguments and four long-period terms add the perturbations. The
 // coefficients are those of the published series of the Sun (longitude and latitude in arc
 // seconds, distance in 1e-6 AU).
+// Accuracy: within 0.002 deg (7") in longitude and 5e-6 AU of Moshier's analytical theory (as
+// shipped with the Swiss Ephemeris) from 1600 to 2050 (tests/astro/series_test.cpp); to 1e-9 of a
+// separate Python implementation of the same table (tools/astro_reference/).
 // Source: the analytical series of the Sun in O. Montenbruck and T. Pfleger, Astronomy on the Personal
 // Computer, 4th edition (Springer, Berlin 2000), chapter 6 "Planetary Orbits": the
 // mean arguments, the perturbation terms of section 6.2 (the tables of Venus, 23 rows with the

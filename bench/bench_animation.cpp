@@ -32,6 +32,7 @@
 #include "core/time_model.h"
 
 #include "bench/bench_window.h"
+#include "bench/median_reporter.h"
 #include "bench/paint_fixture.h"
 #include "bench/qt_bench_main.h"
 
@@ -149,8 +150,9 @@ void SolarSystemStep(benchmark::State& bench, bool precessionOn, bool exact = fa
     const std::function<double()> instant = [&jd] { return jd += 10.0 / 1440.0; };
     NullCanvas canvas;
     for (auto _ : bench) {
-        const double jd = DrawPlanetLayer(canvas, view, state, instant);
-        DrawMoonPlutoCeresLayer(canvas, view, state, jd);
+        const SolarSystemPlaces places = SolarSystemPlacesAt(state, instant());
+        DrawPlanetLayer(canvas, view, places);
+        DrawMoonPlutoCeresLayer(canvas, view, places);
     }
 }
 void BM_SolarSystemStep(benchmark::State& bench) { SolarSystemStep(bench, false); }
@@ -207,41 +209,24 @@ void BM_ObjectListLastCatalogueStar(benchmark::State& bench)
 BENCHMARK(BM_ObjectListLastCatalogueStar)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
 
 // Prints the table as usual, then the tick against the paint without bodies (medians).
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            const std::string name = run.run_name.function_name;
-            if ((run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") ||
-                (run.run_type != Run::RT_Aggregate && run.repetitions <= 1))
-                medians_[name] = run.GetAdjustedRealTime();
-        }
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        const auto tick = medians_.find("BM_AnimationTick");
-        const auto paint = medians_.find("BM_PaintWithoutBodies");
-        const auto repaint = medians_.find("BM_RepaintWithoutBodies");
-        if (tick == medians_.end() || paint == medians_.end() || repaint == medians_.end())
-            return;
-        std::printf("\nTick %.3f ms (%.0f frames/s): %.2f x the paint without bodies (%.3f ms), "
-                    "%.2f x the repaint of the paint box without bodies (%.3f ms).\n",
-                    tick->second, 1000.0 / tick->second, tick->second / paint->second, paint->second,
-                    tick->second / repaint->second, repaint->second);
-    }
-
-private:
-    std::map<std::string, double> medians_;
-};
+void PrintRatios(const Medians& medians)
+{
+    const auto tick = medians.find("BM_AnimationTick");
+    const auto paint = medians.find("BM_PaintWithoutBodies");
+    const auto repaint = medians.find("BM_RepaintWithoutBodies");
+    if (tick == medians.end() || paint == medians.end() || repaint == medians.end())
+        return;
+    const double t = tick->second.real, p = paint->second.real, r = repaint->second.real;
+    std::printf("\nTick %.3f ms (%.0f frames/s): %.2f x the paint without bodies (%.3f ms), "
+                "%.2f x the repaint of the paint box without bodies (%.3f ms).\n",
+                t, 1000.0 / t, t / p, p, t / r, r);
+}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    RatioReporter reporter;
+    MedianReporter reporter(PrintRatios);
     return RunQtBenchmarks<QApplication>(
         argc, argv, &reporter, [] { Window(); }, [] { CloseBenchWindow(); });
 }

@@ -19,6 +19,7 @@
 #include "app/main_window.h"
 
 #include "bench/bench_window.h"
+#include "bench/median_reporter.h"
 #include "bench/qt_bench_main.h"
 
 #include <benchmark/benchmark.h>
@@ -110,36 +111,22 @@ void BM_BigFill(benchmark::State& bench)
 }
 BENCHMARK(BM_BigFill)->Unit(benchmark::kMillisecond)->MinWarmUpTime(kWarmUp);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if ((run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") ||
-                (run.run_type != Run::RT_Aggregate && run.repetitions <= 1))
-                medians_[run.run_name.function_name] = run.GetAdjustedRealTime();
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        const auto show = [this](const char* what, const char* against) {
-            const auto a = medians_.find(what), b = medians_.find(against);
-            if (a != medians_.end() && b != medians_.end())
-                std::printf("  %-16s %8.2f ms = %5.2f x %-16s (%8.2f ms)\n", what, a->second, a->second / b->second,
-                            against, b->second);
-        };
-        std::printf("\nMedians, wall clock:\n");
-        show("BM_BigTick", "BM_BigPaint");
-        show("BM_BigTickNight", "BM_BigPaintNight");
-        show("BM_BigPaintNight", "BM_BigPaint");
-        show("BM_BigPaint", "BM_BigFill");
-        show("BM_BigRepaint", "BM_BigPaint");
-    }
-
-private:
-    std::map<std::string, double> medians_;
-};
+// The tick and the paints against each other, wall clock.
+void PrintRatios(const Medians& medians)
+{
+    const auto show = [&medians](const char* what, const char* against) {
+        const auto a = medians.find(what), b = medians.find(against);
+        if (a != medians.end() && b != medians.end())
+            std::printf("  %-16s %8.2f ms = %5.2f x %-16s (%8.2f ms)\n", what, a->second.real,
+                        a->second.real / b->second.real, against, b->second.real);
+    };
+    std::printf("\nMedians, wall clock:\n");
+    show("BM_BigTick", "BM_BigPaint");
+    show("BM_BigTickNight", "BM_BigPaintNight");
+    show("BM_BigPaintNight", "BM_BigPaint");
+    show("BM_BigPaint", "BM_BigFill");
+    show("BM_BigRepaint", "BM_BigPaint");
+}
 
 } // namespace
 
@@ -148,7 +135,7 @@ int main(int argc, char** argv)
     // A screen of twice the density, for every window of this run.
     if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"))
         qputenv("QT_SCALE_FACTOR", "2");
-    RatioReporter reporter;
+    MedianReporter reporter(PrintRatios);
     return RunQtBenchmarks<QApplication>(
         argc, argv, &reporter, [] { Window().chartState().dateYear = 2024; }, [] { CloseBenchWindow(); });
 }

@@ -45,6 +45,7 @@
 #include "chart/star_layer.h"
 #include "core/chart_year.h"
 
+#include "bench/median_reporter.h"
 #include "bench/paint_fixture.h"
 #include "bench/qt_bench_main.h"
 
@@ -65,23 +66,6 @@
 
 namespace {
 
-constexpr int kBigWidth = 2560;
-constexpr int kBigHeight = 1440;
-constexpr qreal kBigRatio = 2.0;
-
-void EveryLayerOn(ChartState& state, bool names)
-{
-    state.showBoundaries = state.showConstellationLines = true;
-    state.showEcliptic = state.showZodiac = state.showGrid = state.showEquinox = true;
-    state.objectClassShown[IndexOf(ObjectClass::DeepSky)] = true;
-    state.precessionOn = true;
-    state.chartYear = 2000;
-    if (names) {
-        state.starLabelMode = 1;
-        state.constellationNameMode = 1;
-        state.objectClassShown[IndexOf(ObjectClass::DeepSkyNames)] = true;
-    }
-}
 
 void BM_Floor(benchmark::State& bench)
 {
@@ -169,13 +153,6 @@ void BM_EveryLayerAllNamesFineKept(benchmark::State& bench)
 }
 BENCHMARK(BM_EveryLayerAllNamesFineKept)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
 
-// Every layer, every name and every body.
-void EveryName(ChartState& state, bool fine)
-{
-    EveryLayerOn(state, true);
-    state.objectClassShown.fill(true);
-    state.fineDrawing = fine;
-}
 
 void BM_EveryNameKept(benchmark::State& bench)
 {
@@ -437,126 +414,41 @@ void BM_NightColours(benchmark::State& bench)
 }
 BENCHMARK(BM_NightColours)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
 
-void BM_BigFloor(benchmark::State& bench)
+// The medians against the floor of their size (a fresh frame filled) and, for paints into kept
+// memory, against the fill of kept memory (like with like); then each layer's share.
+void PrintRatios(const Medians& medians)
 {
-    const int w = static_cast<int>(kBigWidth * kBigRatio), h = static_cast<int>(kBigHeight * kBigRatio);
-    for (auto _ : bench) {
-        QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-        image.fill(0xFF000000u);
-        benchmark::DoNotOptimize(image.constBits());
+    const auto floor = medians.find("BM_Floor");
+    const auto bigFloor = medians.find("BM_BigFloor");
+    const auto fill = medians.find("BM_Fill");
+    const auto bigFill = medians.find("BM_BigFill");
+    std::printf("\nMedians, wall clock (CPU), their ratio to the floor of their size (a fresh frame filled) "
+                "and, for paints into kept memory, to the fill of kept memory (like with like):\n");
+    for (const auto& [name, t] : medians) {
+        const bool big = name.rfind("BM_Big", 0) == 0;
+        const auto f = big ? bigFloor : floor;
+        std::printf("  %-34s %-15s %9.1f us (%9.1f)", name.c_str(), t.label.c_str(), t.real, t.cpu);
+        if (f != medians.end())
+            std::printf("   %6.2f x (%5.2f) floor", t.real / f->second.real, t.cpu / f->second.cpu);
+        const auto k = big ? bigFill : fill;
+        if (name.find("Kept") != std::string::npos && k != medians.end())
+            std::printf("   %6.2f x (%5.2f) fill", t.real / k->second.real, t.cpu / k->second.cpu);
+        std::printf("\n");
     }
+    const auto none = medians.find("BM_Layer/0");
+    if (none == medians.end())
+        return;
+    std::printf("\nEach layer's share, wall clock (CPU): Layer/n minus Layer/0, the start view with precession on:\n");
+    for (const auto& [name, t] : medians)
+        if (name.rfind("BM_Layer/", 0) == 0 && name != "BM_Layer/0")
+            std::printf("  %-16s %8.1f us (%8.1f)\n", t.label.c_str(), t.real - none->second.real,
+                        t.cpu - none->second.cpu);
 }
-BENCHMARK(BM_BigFloor)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
-
-// The floor's fill alone, into memory kept from time to time.
-void BM_BigFill(benchmark::State& bench)
-{
-    QImage image(static_cast<int>(kBigWidth * kBigRatio), static_cast<int>(kBigHeight * kBigRatio),
-                 QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : bench) {
-        image.fill(0xFF000000u);
-        benchmark::DoNotOptimize(image.constBits());
-    }
-}
-BENCHMARK(BM_BigFill)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
-
-void BM_BigStartViewFresh(benchmark::State& bench)
-{
-    TimeFreshPaints(bench, ChartState{}, kBigWidth, kBigHeight, kBigRatio);
-}
-BENCHMARK(BM_BigStartViewFresh)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
-
-void BM_BigStartViewKept(benchmark::State& bench)
-{
-    TimeKeptPaints(bench, ChartState{}, kBigWidth, kBigHeight, kBigRatio);
-}
-BENCHMARK(BM_BigStartViewKept)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
-
-void BM_BigEveryLayerAllNamesKept(benchmark::State& bench)
-{
-    ChartState state;
-    EveryLayerOn(state, true);
-    TimeKeptPaints(bench, state, kBigWidth, kBigHeight, kBigRatio);
-}
-BENCHMARK(BM_BigEveryLayerAllNamesKept)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
-
-void BM_BigEveryNameKept(benchmark::State& bench)
-{
-    ChartState state;
-    EveryName(state, false);
-    TimeKeptPaints(bench, state, kBigWidth, kBigHeight, kBigRatio);
-}
-BENCHMARK(BM_BigEveryNameKept)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
-
-void BM_BigEveryNameFineKept(benchmark::State& bench)
-{
-    ChartState state;
-    EveryName(state, true);
-    TimeKeptPaints(bench, state, kBigWidth, kBigHeight, kBigRatio);
-}
-BENCHMARK(BM_BigEveryNameFineKept)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
-
-// Prints the table as usual and remembers the medians (or the single results when there are
-// no repetitions), wall-clock and CPU, to compare them with the floor at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            const std::string name = run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
-            const Times t{run.GetAdjustedRealTime(), run.GetAdjustedCPUTime(), run.report_label};
-            if (run.run_type == Run::RT_Aggregate) {
-                if (run.aggregate_name == "median")
-                    medians_[name] = t;
-            } else if (run.repetitions <= 1) {
-                medians_[name] = t;
-            }
-        }
-    }
-
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        const auto floor = medians_.find("BM_Floor");
-        const auto bigFloor = medians_.find("BM_BigFloor");
-        const auto fill = medians_.find("BM_Fill");
-        const auto bigFill = medians_.find("BM_BigFill");
-        std::printf("\nMedians, wall clock (CPU), their ratio to the floor of their size (a fresh frame filled) "
-                    "and, for paints into kept memory, to the fill of kept memory (like with like):\n");
-        for (const auto& [name, t] : medians_) {
-            const bool big = name.rfind("BM_Big", 0) == 0;
-            const auto f = big ? bigFloor : floor;
-            std::printf("  %-34s %-15s %9.1f us (%9.1f)", name.c_str(), t.label.c_str(), t.real, t.cpu);
-            if (f != medians_.end())
-                std::printf("   %6.2f x (%5.2f) floor", t.real / f->second.real, t.cpu / f->second.cpu);
-            const auto k = big ? bigFill : fill;
-            if (name.find("Kept") != std::string::npos && k != medians_.end())
-                std::printf("   %6.2f x (%5.2f) fill", t.real / k->second.real, t.cpu / k->second.cpu);
-            std::printf("\n");
-        }
-        const auto none = medians_.find("BM_Layer/0");
-        if (none == medians_.end())
-            return;
-        std::printf("\nEach layer's share, wall clock (CPU): Layer/n minus Layer/0, the start view with precession on:\n");
-        for (const auto& [name, t] : medians_)
-            if (name.rfind("BM_Layer/", 0) == 0 && name != "BM_Layer/0")
-                std::printf("  %-16s %8.1f us (%8.1f)\n", t.label.c_str(), t.real - none->second.real,
-                            t.cpu - none->second.cpu);
-    }
-
-private:
-    struct Times {
-        double real, cpu;
-        std::string label;
-    };
-    std::map<std::string, Times> medians_;
-};
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    RatioReporter reporter;
+    MedianReporter reporter(PrintRatios);
     return RunQtBenchmarks<QApplication>(argc, argv, &reporter, [] { LoadedCatalogues(); });
 }

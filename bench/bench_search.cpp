@@ -92,7 +92,7 @@ void BM_SearchKey(benchmark::State& bench)
     const std::vector<std::string> prefixes = Prefixes(word);
     std::size_t i = 1;
     for (auto _ : bench) {
-        benchmark::DoNotOptimize(search.find(prefixes[i], 200).size());
+        benchmark::DoNotOptimize(search.hitsFor(prefixes[i], 200).size());
         i = i + 1 < prefixes.size() ? i + 1 : 1;
     }
     bench.SetLabel(word);

@@ -31,6 +31,35 @@ constexpr double kWarmUp = 0.2;
 constexpr int kWidth = 986;
 constexpr int kHeight = 694;
 
+// The paint of the "Big" benchmarks: 2560 x 1440 chart pixels at a device pixel ratio of 2.
+constexpr int kBigWidth = 2560;
+constexpr int kBigHeight = 1440;
+constexpr double kBigRatio = 2.0;
+
+// Boundaries, figures, ecliptic, zodiac, deep sky, grid and equinox on, precession on (year
+// 2000); with `names` star names, Latin constellation names and deep-sky names too.
+inline void EveryLayerOn(ChartState& state, bool names)
+{
+    state.showBoundaries = state.showConstellationLines = true;
+    state.showEcliptic = state.showZodiac = state.showGrid = state.showEquinox = true;
+    state.objectClassShown[IndexOf(ObjectClass::DeepSky)] = true;
+    state.precessionOn = true;
+    state.chartYear = 2000;
+    if (names) {
+        state.starLabelMode = 1;
+        state.constellationNameMode = 1;
+        state.objectClassShown[IndexOf(ObjectClass::DeepSkyNames)] = true;
+    }
+}
+
+// Every layer, every name and every body; `fine` in the fine drawing.
+inline void EveryName(ChartState& state, bool fine)
+{
+    EveryLayerOn(state, true);
+    state.objectClassShown.fill(true);
+    state.fineDrawing = fine;
+}
+
 struct BenchCatalogues {
     CatalogueLists lists;
     StarTable stars; // at the catalogue's equinox
@@ -77,7 +106,7 @@ public:
     void setPixel(int, int, Rgb) override {}
     void textOut(int, int, const std::string&) override {}
     int textWidth(const std::string& text) override { return static_cast<int>(text.size()) * 6; }
-    void drawSymbol(int, int, int) override {}
+    void drawSymbol(int, int, Symbol) override {}
 
 protected:
     void drawLine(int, int, int, int) override {}

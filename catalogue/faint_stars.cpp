@@ -38,14 +38,14 @@ std::vector<FaintStar> ReadFaintStars(std::string_view data)
     constexpr double kRaStep = 2.0 * 3.14159265358979323846 / 4294967296.0;
     constexpr double kDecStep = 3.14159265358979323846 / 4294967296.0;
 
-    std::vector<FaintStar> stars(count);
+    std::vector<FaintStar> starsRead(count);
     std::uint32_t raSteps = 0;
     for (std::size_t k = 0; k < count; ++k) {
         raSteps += ReadU32(raColumn + 4 * k); // modulo 2^32, as written
         const double ra = raSteps * kRaStep;
         const double dec = static_cast<std::int32_t>(ReadU32(decColumn + 4 * k)) * kDecStep;
         const double cosDec = std::cos(dec);
-        FaintStar& s = stars[k];
+        FaintStar& s = starsRead[k];
         s.x = static_cast<float>(cosDec * std::cos(ra));
         s.y = static_cast<float>(cosDec * std::sin(ra));
         s.z = static_cast<float>(std::sin(dec));
@@ -56,7 +56,7 @@ std::vector<FaintStar> ReadFaintStars(std::string_view data)
         s.colourClass = classColumn[k];
         s.hip = ReadU32(hipColumn + 4 * k);
     }
-    return stars;
+    return starsRead;
 }
 
 std::vector<FaintStar> LoadFaintStars()

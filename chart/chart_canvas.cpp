@@ -7,9 +7,9 @@
 
 #include "chart/symbols.h"
 
-void ChartCanvas::drawSymbol(int x, int y, int resourceNumber)
+void ChartCanvas::drawSymbol(int x, int y, Symbol symbol)
 {
-    if (const PixelPattern* pattern = SymbolPattern(resourceNumber))
+    if (const PixelPattern* pattern = SymbolPattern(symbol))
         drawPattern(x, y, *pattern);
 }
 

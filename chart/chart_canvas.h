@@ -6,6 +6,7 @@
 // operations are virtual and draw with the state in force when they are called.
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -37,6 +38,16 @@ inline bool NormaliseBox(int& x1, int& y1, int& x2, int& y2)
         std::swap(y1, y2);
     return x2 - x1 >= 1 && y2 - y1 >= 1;
 }
+
+// The chart's built-in pictures (their pixels are in symbols.cpp): the four deep-sky kinds, the
+// Sun, the planets (Mercury's small grey disc also for Pluto and Ceres) and the Moon's eight
+// phases from new round to the waning crescent.
+enum class Symbol {
+    OpenCluster, Nebula, GlobularCluster, Galaxy,
+    Sun, SmallPlanet, Venus, Mars, Jupiter, Saturn, Uranus, Neptune,
+    NewMoon, WaxingCrescent, FirstQuarter, WaxingGibbous, FullMoon, WaningGibbous, LastQuarter, WaningCrescent,
+};
+constexpr std::size_t kSymbolCount = 20;
 
 // A small picture (the chart's symbols): width x height pixels as 0xAARRGGBB, top row first,
 // every pixel either opaque or 0 (fully transparent).
@@ -128,9 +139,9 @@ public:
     // line of the built-in font (DejaVu Sans: ascent and descent together 1.164 of its pixel
     // size) at 96 pixels per inch, rounded up.
     virtual int textHeight();
-    // A built-in picture by resource number (symbols.h), top-left at (x, y): its pattern drawn
-    // with drawPattern; nothing when the program has no picture of that number.
-    virtual void drawSymbol(int x, int y, int resourceNumber);
+    // A built-in picture (symbols.h), top-left at (x, y): its pattern drawn with drawPattern;
+    // nothing for a value outside the enumeration.
+    virtual void drawSymbol(int x, int y, Symbol symbol);
     // The opaque pixels of the pattern with its top-left corner at (x, y); the transparent ones
     // leave the surface as it was. By default one setPixel per opaque pixel.
     virtual void drawPattern(int x, int y, const PixelPattern& pattern);

@@ -56,14 +56,14 @@ private:
 };
 } // namespace
 
-int DeepSkySymbol(int typeCode)
+std::optional<Symbol> DeepSkySymbol(int typeCode)
 {
     switch (typeCode) {
-    case 1: return 1153;
-    case 2: return 1152;
-    case 3: return 1151;
-    case 4: return 1150;
-    default: return 0;
+    case 1: return Symbol::Galaxy;
+    case 2: return Symbol::GlobularCluster;
+    case 3: return Symbol::Nebula;
+    case 4: return Symbol::OpenCluster;
+    default: return std::nullopt;
     }
 }
 
@@ -102,11 +102,13 @@ void DrawDeepSkyLayer(ChartCanvas& canvas, const ChartView& view, double magLimi
                          p.y + 0.5 * majorPixels < -kNameReach || p.y - 0.5 * majorPixels > canvas.height() + 8))
             continue;
         const bool shape = majorPixels >= kShapeMinPixels;
-        const int symbol = shape ? 0 : DeepSkySymbol(object.type);
-        if (shape)
+        const PixelPattern* picture = nullptr;
+        if (shape) {
             DrawDeepSkyShape(canvas, view, object);
-        else if (symbol != 0)
-            canvas.drawSymbol(p.x - 4, p.y - 4, symbol);
+        } else if (const std::optional<Symbol> symbol = DeepSkySymbol(object.type)) {
+            canvas.drawSymbol(p.x - 4, p.y - 4, *symbol);
+            picture = SymbolPattern(*symbol);
+        }
         int owner = -1;
         if (showNames) {
             if (fineDrawing)
@@ -120,7 +122,7 @@ void DrawDeepSkyLayer(ChartCanvas& canvas, const ChartView& view, double magLimi
                 canvas.textOut(p.x + 4, p.y + 4, name);
         }
         if (labels != nullptr) {
-            if (const PixelPattern* picture = SymbolPattern(symbol))
+            if (picture != nullptr)
                 labels->addMarker(p.x - 4, p.y - 4, p.x - 4 + picture->width, p.y - 4 + picture->height, false, owner);
         }
     }

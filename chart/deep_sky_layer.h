@@ -10,15 +10,16 @@
 #include "chart/chart_canvas.h"
 #include "core/sky_positions.h"
 
+#include <optional>
 #include <vector>
 
 class ChartCanvas;
 class ChartLabels;
 class ChartView;
 
-// The symbol picture of a type code: 1 galaxy 1153, 2 globular cluster 1152, 3 nebula 1151,
-// 4 open cluster 1150; 0 (no symbol) for any other code.
-int DeepSkySymbol(int typeCode);
+// The symbol picture of a type code: 1 galaxy, 2 globular cluster, 3 nebula, 4 open cluster;
+// none for any other code.
+std::optional<Symbol> DeepSkySymbol(int typeCode);
 
 // The colour of a deep-sky name in the fine drawing, by type code: galaxies a warm yellow (like
 // their symbol), globular clusters orange, nebulae green, open clusters light blue, anything

@@ -1,19 +1,16 @@
 #include "chart/night_colour.h"
 
-namespace {
-// Luma in thousandths of each channel, summed, then taken to the nearest whole level.
-unsigned luma(unsigned r, unsigned g, unsigned b)
+unsigned Luma(unsigned r, unsigned g, unsigned b)
 {
     return (299 * r + 587 * g + 114 * b + 500) / 1000;
 }
-} // namespace
 
 Rgb NightColour(Rgb colour)
 {
-    return {static_cast<std::uint8_t>(luma(colour.r, colour.g, colour.b)), 0, 0};
+    return {static_cast<std::uint8_t>(Luma(colour.r, colour.g, colour.b)), 0, 0};
 }
 
 std::uint32_t NightArgb(std::uint32_t argb)
 {
-    return (argb & 0xFF000000u) | (luma((argb >> 16) & 0xFFu, (argb >> 8) & 0xFFu, argb & 0xFFu) << 16);
+    return (argb & 0xFF000000u) | (Luma((argb >> 16) & 0xFFu, (argb >> 8) & 0xFFu, argb & 0xFFu) << 16);
 }

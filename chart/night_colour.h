@@ -7,7 +7,11 @@
 
 #include <cstdint>
 
-// The red of the same brightness (luma 0.299 R + 0.587 G + 0.114 B, to nearest): white stays
+// The brightness of a colour, 0 .. 255: luma 0.299 R + 0.587 G + 0.114 B (ITU-R BT.601), in
+// thousandths of each channel, summed, then taken to the nearest whole level.
+unsigned Luma(unsigned r, unsigned g, unsigned b);
+
+// The red of the same brightness (Luma): white stays
 // full red, black stays black.
 Rgb NightColour(Rgb colour);
 

@@ -5,22 +5,20 @@
 #include "chart/chart_labels.h"
 #include "chart/chart_view.h"
 #include "chart/symbols.h"
-#include "core/body_place.h"
-#include "core/chart_instant.h"
 
 #include <algorithm>
 
 BodyMarks PlanetMarks(Body body)
 {
     switch (body) {
-    case Body::Venus: return {1172, -4, -4, 4, 4};
-    case Body::Mars: return {1174, -4, -4, 4, 4};
-    case Body::Jupiter: return {1175, -4, -4, 4, 4};
-    case Body::Saturn: return {1176, -9, -4, 4, 4};  // 18 pixels wide with its ring
-    case Body::Uranus: return {1177, -4, -4, 4, 4};
-    case Body::Neptune: return {1178, -4, -4, 4, 4};
-    case Body::Sun: return {1160, -8, -9, 8, 8};     // 17 x 17
-    default: return {1171, -4, -4, 4, 4};            // Mercury, Pluto, Ceres
+    case Body::Venus: return {Symbol::Venus, -4, -4, 4, 4};
+    case Body::Mars: return {Symbol::Mars, -4, -4, 4, 4};
+    case Body::Jupiter: return {Symbol::Jupiter, -4, -4, 4, 4};
+    case Body::Saturn: return {Symbol::Saturn, -9, -4, 4, 4};  // 18 pixels wide with its ring
+    case Body::Uranus: return {Symbol::Uranus, -4, -4, 4, 4};
+    case Body::Neptune: return {Symbol::Neptune, -4, -4, 4, 4};
+    case Body::Sun: return {Symbol::Sun, -8, -9, 8, 8};          // 17 x 17
+    default: return {Symbol::SmallPlanet, -4, -4, 4, 4};         // Mercury, Pluto, Ceres
     }
 }
 
@@ -45,21 +43,19 @@ void DrawBody(ChartCanvas& canvas, const ChartView& view, double raRad, double d
     labels->addMarker(left, top, left + w, top + h, false, owner);
 }
 
-double DrawPlanetLayer(ChartCanvas& canvas, const ChartView& view, const ChartState& state,
-                       const std::function<double()>& chartInstant, ChartLabels* labels)
+void DrawBodyAtItsPlace(ChartCanvas& canvas, const ChartView& view, const SolarSystemPlaces& places, Body body,
+                        const BodyMarks& marks, ChartLabels* labels)
 {
-    // A scene without a clock (a test, a benchmark) is drawn at 0 h of the chart date.
-    const double jd = chartInstant ? chartInstant() : ChartInstantAt(state, 0, 0);
-    const auto draw = [&](Body body) {
-        if (!state.objectClassShown[IndexOf(*ObjectClassOf(body))])
-            return;
-        double raHours = 0.0, decDegrees = 0.0;
-        BodyOnChart(state, body, jd, raHours, decDegrees);
-        DrawBody(canvas, view, raHours * kRadiansPerHour, decDegrees * kRadiansPerDegree, PlanetMarks(body),
-                 BodyShownName(body).c_str(), labels);
-    };
+    const SolarSystemPlaces::Place& place = places.of(body);
+    if (!place.shown)
+        return;
+    DrawBody(canvas, view, place.raHours * kRadiansPerHour, place.decDegrees * kRadiansPerDegree, marks,
+             BodyShownName(body).c_str(), labels);
+}
+
+void DrawPlanetLayer(ChartCanvas& canvas, const ChartView& view, const SolarSystemPlaces& places, ChartLabels* labels)
+{
     for (Body body : kPlanets)
-        draw(body);
-    draw(Body::Sun);
-    return jd;
+        DrawBodyAtItsPlace(canvas, view, places, body, PlanetMarks(body), labels);
+    DrawBodyAtItsPlace(canvas, view, places, Body::Sun, PlanetMarks(Body::Sun), labels);
 }

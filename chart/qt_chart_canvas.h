@@ -110,9 +110,6 @@ private:
     bool surfaceInsideEllipse(int x1, int y1, int x2, int y2) const;
     // Fills the device pixels of the logical rectangle [x1, x2) x [y1, y2), clipped to the image.
     void fillLogical(int x1, int y1, int x2, int y2, unsigned argb);
-    // A line one pixel wide with smooth edges between the pixel centres, at ratio 1; a dotted one
-    // lights the steps of the dotted pen.
-    void smoothLine(int x1, int y1, int x2, int y2, Rgb colour, bool dotted);
     void plot(int x, int y, unsigned argb)
     {
         if (x < 0 || y < 0 || x >= width_ || y >= height_)

@@ -8,6 +8,12 @@
 
 #include <vector>
 
+// An opaque pixel 0xffRRGGBB of the colour.
+inline unsigned OpaqueArgb(Rgb c)
+{
+    return 0xFF000000u | (unsigned(c.r) << 16) | (unsigned(c.g) << 8) | unsigned(c.b);
+}
+
 inline QColor ToQColor(Rgb c)
 {
     return QColor(c.r, c.g, c.b);

@@ -29,7 +29,9 @@ inline std::uint32_t BlendOpaque(std::uint32_t pixel, Rgb colour, double cover)
 // picture of `ratio` device pixels per chart pixel (a whole number, 1 or more) whose rows of
 // `deviceWidth` pixels lie `stride` pixels apart. Along the longer axis one step per device
 // pixel; across it each device pixel is lit by the share of it the line's band (ratio device
-// pixels wide, centred on the line through the chart pixels' centres) covers. A dotted line
-// lights the chart pixels of the dotted pen's steps, counted from its first point.
+// pixels wide, centred on the line through the chart pixels' centres) covers. At ratio 1 that is
+// the line's exact course sharing each step between the two pixels it passes. A dotted line
+// lights the chart pixels of the dotted pen's steps, counted from its first point. The one smooth
+// line of the image surface, at every whole ratio.
 void SmoothLineOnPixels(std::uint32_t* pixels, std::ptrdiff_t stride, int deviceWidth, int deviceHeight, int ratio,
                         int x1, int y1, int x2, int y2, Rgb colour, bool dotted);

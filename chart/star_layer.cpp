@@ -143,6 +143,113 @@ double ReachableCosine(const ChartView& view)
     return std::sqrt(1.0 - q * q) - kSlack;
 }
 
+namespace {
+// The centre's unit vector, as the projection turns a star's vector towards it.
+struct CentreVector {
+    double x, y, z;
+};
+
+CentreVector CentreOf(const ChartView& view)
+{
+    return {view.cosCentreDec * view.cosCentreRa, view.cosCentreDec * view.sinCentreRa, view.sinCentreDec};
+}
+
+// The quick first pass over the stars' sky cells: a star is set aside only when it lies in no
+// sky cell that the cap of reachable directions meets, or when its packed copy is too faint or
+// out of reach by a margin far beyond the rounding to single precision; the rest, in catalogue
+// order, go on to the exact tests.
+std::vector<std::uint32_t> QuickCandidates(const StarSketches& sketches, std::size_t starCount, double magLimit,
+                                           double reachableCosine, const CentreVector& c)
+{
+    constexpr double kCosineMargin = 1e-5;
+    const double magMargin = 1e-3 * (1.0 + std::abs(magLimit));
+    // No limit in single precision beyond its range (or for no number): nothing set aside.
+    const double faintLimit = magLimit + magMargin;
+    const float faint = std::abs(faintLimit) < 1e30 ? static_cast<float>(faintLimit)
+                                                    : std::numeric_limits<float>::quiet_NaN();
+    const float reach = static_cast<float>(std::max(reachableCosine - kCosineMargin, -2.0));
+    const float fx = static_cast<float>(c.x), fy = static_cast<float>(c.y), fz = static_cast<float>(c.z);
+    // The cells to look at: those near the centre while the reachable directions form a cap
+    // smaller than a hemisphere, else all of them.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> ranges;
+    const double radius = reachableCosine > 0.0 && reachableCosine <= 1.0 ? std::acos(reachableCosine)
+                                                                          : std::numeric_limits<double>::infinity();
+    sketches.rangesNear(std::atan2(c.y, c.x), std::atan2(c.z, std::hypot(c.x, c.y)), radius, ranges);
+    // The stars kept, as bits in catalogue order, so that reading them back gives that order.
+    std::vector<std::uint64_t> kept((starCount + 63) / 64, 0);
+    const StarSketch* sk = sketches.sketches.data();
+    const std::uint32_t* star = sketches.stars.data();
+    std::size_t keptCount = 0;
+    for (const auto& [begin, end] : ranges) {
+        for (std::uint32_t i = begin; i < end; ++i) {
+            // Both tests always made (no short cut), so the loop has no branch to mispredict.
+            const unsigned tooFaint = sk[i].mag >= faint;
+            const unsigned tooFar = sk[i].x * fx + sk[i].y * fy + sk[i].z * fz < reach;
+            const std::uint64_t keep = 1u - (tooFaint | tooFar);
+            kept[star[i] >> 6] |= keep << (star[i] & 63);
+            keptCount += keep;
+        }
+    }
+    std::vector<std::uint32_t> candidates;
+    candidates.reserve(keptCount);
+    for (std::size_t w = 0; w < kept.size(); ++w) {
+        for (std::uint64_t bits = kept[w]; bits != 0; bits &= bits - 1)
+            candidates.push_back(static_cast<std::uint32_t>(w * 64 + static_cast<unsigned>(__builtin_ctzll(bits))));
+    }
+    return candidates;
+}
+
+// The drawn-star list's entry of a star: "x<TAB>y<TAB>name line".
+void RecordDrawnStar(DrawnLabelList& drawn, const ProjectedPoint& p, const std::string& nameLine)
+{
+    std::string entry = std::to_string(p.x);
+    entry += '\t';
+    entry += std::to_string(p.y);
+    entry += '\t';
+    entry += nameLine;
+    drawn.add(std::move(entry));
+}
+
+// A star's label in the label mode (1 proper names, 2 Greek letters in the Symbol font; empty
+// where it has none) and its gap from the star in pixels.
+std::string StarLabel(int labelMode, const std::string& nameLine, int& gap)
+{
+    gap = 2;
+    if (labelMode == 1) {
+        const std::string name = ProperNameLabel(nameLine);
+        if (!name.empty())
+            return ShownStarName(Cp1252ToUtf8(name));
+    } else if (labelMode == 2) {
+        gap = 1;
+        const char letter = GreekLetterLabel(nameLine);
+        if (letter != '\0')
+            return std::string(1, letter);
+    }
+    return {};
+}
+
+// A star's label in the star's colour: drawn at once beside its disc, or with `labels` (the fine
+// drawing) handed over to be placed, the disc becoming a marker of the label's owner.
+void DrawStarLabel(ChartCanvas& canvas, const std::string& label, int gap, const ProjectedPoint& p, double disc,
+                   double magnitude, Rgb colour, ChartLabels* labels)
+{
+    int owner = -1;
+    if (!label.empty()) {
+        canvas.setFontColour(colour);
+        canvas.setFillStyle(FillStyle::Clear);
+        if (labels != nullptr) {
+            owner = labels->add(canvas, LabelKind::Star, magnitude, p.x + 0.5, p.y + 0.5, disc + kDiscRimWidth, gap,
+                                label);
+        } else {
+            const int labelShift = static_cast<int>(std::ceil(disc)); // the label starts beside the disc
+            canvas.textOut(p.x + gap + labelShift, p.y + gap, label);
+        }
+    }
+    if (labels != nullptr)
+        labels->addDisc(p.x + 0.5, p.y + 0.5, disc, owner);
+}
+} // namespace
+
 void DrawStarLayer(ChartCanvas& canvas, const ChartView& view, const ChartState& state, const StarTable& stars,
                    const std::vector<std::string>& starNames, DrawnLabelList& drawn,
                    const std::vector<SkyPoint>* starPoints, const StarSketches* sketches, ChartLabels* labels)
@@ -161,51 +268,10 @@ void DrawStarLayer(ChartCanvas& canvas, const ChartView& view, const ChartState&
     static const std::string noName;
     const double reachableGap = ReachableDeclinationGap(view);
     const double reachableCosine = ReachableCosine(view);
-    // The centre's unit vector, as the projection turns a star's vector towards it.
-    const double cx = view.cosCentreDec * view.cosCentreRa, cy = view.cosCentreDec * view.sinCentreRa,
-                 cz = view.sinCentreDec;
-    // The quick first pass: a star is set aside only when it lies in no sky cell that the cap of
-    // reachable directions meets, or when its packed copy is too faint or out of reach by a
-    // margin far beyond the rounding to single precision; the rest, in catalogue order, go on to
-    // the exact tests.
-    std::vector<std::uint32_t> candidates;
-    if (sketches != nullptr) {
-        constexpr double kCosineMargin = 1e-5;
-        const double magMargin = 1e-3 * (1.0 + std::abs(state.magLimit));
-        // No limit in single precision beyond its range (or for no number): nothing set aside.
-        const double faintLimit = state.magLimit + magMargin;
-        const float faint = std::abs(faintLimit) < 1e30 ? static_cast<float>(faintLimit)
-                                                        : std::numeric_limits<float>::quiet_NaN();
-        const float reach = static_cast<float>(std::max(reachableCosine - kCosineMargin, -2.0));
-        const float fx = static_cast<float>(cx), fy = static_cast<float>(cy), fz = static_cast<float>(cz);
-        // The cells to look at: those near the centre while the reachable directions form a cap
-        // smaller than a hemisphere, else all of them.
-        std::vector<std::pair<std::uint32_t, std::uint32_t>> ranges;
-        const double radius = reachableCosine > 0.0 && reachableCosine <= 1.0
-                                  ? std::acos(reachableCosine)
-                                  : std::numeric_limits<double>::infinity();
-        sketches->rangesNear(std::atan2(cy, cx), std::atan2(cz, std::hypot(cx, cy)), radius, ranges);
-        // The stars kept, as bits in catalogue order, so that reading them back gives that order.
-        std::vector<std::uint64_t> kept((stars.size() + 63) / 64, 0);
-        const StarSketch* sk = sketches->sketches.data();
-        const std::uint32_t* star = sketches->stars.data();
-        std::size_t keptCount = 0;
-        for (const auto& [begin, end] : ranges) {
-            for (std::uint32_t i = begin; i < end; ++i) {
-                // Both tests always made (no short cut), so the loop has no branch to mispredict.
-                const unsigned tooFaint = sk[i].mag >= faint;
-                const unsigned tooFar = sk[i].x * fx + sk[i].y * fy + sk[i].z * fz < reach;
-                const std::uint64_t keep = 1u - (tooFaint | tooFar);
-                kept[star[i] >> 6] |= keep << (star[i] & 63);
-                keptCount += keep;
-            }
-        }
-        candidates.reserve(keptCount);
-        for (std::size_t w = 0; w < kept.size(); ++w) {
-            for (std::uint64_t bits = kept[w]; bits != 0; bits &= bits - 1)
-                candidates.push_back(static_cast<std::uint32_t>(w * 64 + static_cast<unsigned>(__builtin_ctzll(bits))));
-        }
-    }
+    const CentreVector c = CentreOf(view);
+    const std::vector<std::uint32_t> candidates =
+        sketches != nullptr ? QuickCandidates(*sketches, stars.size(), state.magLimit, reachableCosine, c)
+                            : std::vector<std::uint32_t>{};
     const std::size_t count = sketches != nullptr ? candidates.size() : stars.size();
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t k = sketches != nullptr ? candidates[i] : i;
@@ -214,7 +280,7 @@ void DrawStarLayer(ChartCanvas& canvas, const ChartView& view, const ChartState&
             continue;
         if (starPoints) {
             const SkyPoint& v = (*starPoints)[k];
-            if (v.x * cx + v.y * cy + v.z * cz < reachableCosine)
+            if (v.x * c.x + v.y * c.y + v.z * c.z < reachableCosine)
                 continue;
         } else if (std::abs(star.dec - view.centreDecRad) > reachableGap && std::abs(star.dec) <= kHalfPi) {
             continue;
@@ -223,45 +289,14 @@ void DrawStarLayer(ChartCanvas& canvas, const ChartView& view, const ChartState&
         if (!ChartView::isVisible(p) || !view.isInsideSurface(p))
             continue;
 
-        const Rgb c = state.colouredStars ? StarColour(star.colourClass) : colours::white;
         const double disc = DrawStarMark(canvas, state, p.x, p.y, star.mag, star.colourClass);
-        const int labelShift = static_cast<int>(std::ceil(disc)); // the fine drawing's labels start beside the disc
-
         const std::string& nameLine = k < starNames.size() ? starNames[k] : noName;
-        if (recording) {
-            std::string entry = std::to_string(p.x);
-            entry += '\t';
-            entry += std::to_string(p.y);
-            entry += '\t';
-            entry += nameLine;
-            drawn.add(std::move(entry));
-        }
-
-        // The label: drawn at once, or with `labels` handed over to be placed beside the disc.
-        std::string label;
+        if (recording)
+            RecordDrawnStar(drawn, p, nameLine);
         int gap = 2;
-        if (labelMode == 1) {
-            const std::string name = ProperNameLabel(nameLine);
-            if (!name.empty())
-                label = ShownStarName(Cp1252ToUtf8(name));
-        } else if (labelMode == 2) {
-            const char letter = GreekLetterLabel(nameLine);
-            if (letter != '\0')
-                label.assign(1, letter);
-            gap = 1;
-        }
-        int owner = -1;
-        if (!label.empty()) {
-            canvas.setFontColour(c);
-            canvas.setFillStyle(FillStyle::Clear);
-            if (labels != nullptr)
-                owner = labels->add(canvas, LabelKind::Star, star.mag, p.x + 0.5, p.y + 0.5, disc + kDiscRimWidth, gap,
-                                    label);
-            else
-                canvas.textOut(p.x + gap + labelShift, p.y + gap, label);
-        }
-        if (labels != nullptr)
-            labels->addDisc(p.x + 0.5, p.y + 0.5, disc, owner);
+        const std::string label = StarLabel(labelMode, nameLine, gap);
+        const Rgb colour = state.colouredStars ? StarColour(star.colourClass) : colours::white;
+        DrawStarLabel(canvas, label, gap, p, disc, star.mag, colour, labels);
     }
     canvas.setFontName("Verdana");
 }

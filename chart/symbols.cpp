@@ -1,7 +1,6 @@
 #include "chart/symbols.h"
 
 #include <cstring>
-#include <unordered_map>
 
 namespace {
 
@@ -52,7 +51,7 @@ const std::vector<SymbolArt>& SymbolArtTable()
 {
     static const std::vector<SymbolArt> table{
         // Open cluster: a dotted ring.
-        {1150, {
+        {Symbol::OpenCluster, {
             "...W.W...",
             ".W.....W.",
             ".........",
@@ -64,7 +63,7 @@ const std::vector<SymbolArt>& SymbolArtTable()
             "...W.W...",
         }},
         // Nebula: a diamond outline.
-        {1151, {
+        {Symbol::Nebula, {
             "...W...",
             "..W.W..",
             ".W...W.",
@@ -74,7 +73,7 @@ const std::vector<SymbolArt>& SymbolArtTable()
             "...W...",
         }},
         // Globular cluster: the dotted ring with a small cross in its middle.
-        {1152, {
+        {Symbol::GlobularCluster, {
             "...W.W...",
             ".W.....W.",
             ".........",
@@ -86,14 +85,14 @@ const std::vector<SymbolArt>& SymbolArtTable()
             "...W.W...",
         }},
         // Galaxy: a flat yellow smudge.
-        {1153, {
+        {Symbol::Galaxy, {
             "Y...YYYYYY.",
             "Y..YYYY...Y",
             "Y..YYYY...Y",
             ".YYYYYY..YY",
         }},
         // Sun: a yellow eight-rayed sun with a light grey core.
-        {1160, {
+        {Symbol::Sun, {
             "........Y........",
             "........Y........",
             "..Y.....Y.....Y..",
@@ -114,7 +113,7 @@ const std::vector<SymbolArt>& SymbolArtTable()
         }},
         // Mercury (also Pluto and Ceres): a grey disc with a white highlight at the upper right.
         // The 8 x 8 planets are discs 6 pixels across with darker grey at their four diagonal edges.
-        {1171, {
+        {Symbol::SmallPlanet, {
             "........",
             "..GssG..",
             ".GsssWG.",
@@ -125,7 +124,7 @@ const std::vector<SymbolArt>& SymbolArtTable()
             "........",
         }},
         // Venus: chequered white and yellow.
-        {1172, {
+        {Symbol::Venus, {
             "........",
             "..GWYG..",
             ".GWYWYG.",
@@ -136,7 +135,7 @@ const std::vector<SymbolArt>& SymbolArtTable()
             "........",
         }},
         // Mars: red and olive with a white cap at the top.
-        {1174, {
+        {Symbol::Mars, {
             "........",
             "..GWWG..",
             ".GRWWRG.",
@@ -147,7 +146,7 @@ const std::vector<SymbolArt>& SymbolArtTable()
             "........",
         }},
         // Jupiter: yellow with grey bands and a red spot.
-        {1175, {
+        {Symbol::Jupiter, {
             "........",
             "..GYYG..",
             ".GGGGGG.",
@@ -158,7 +157,7 @@ const std::vector<SymbolArt>& SymbolArtTable()
             "........",
         }},
         // Saturn: a yellow disc with its ring, a white slanted line, drawn through it.
-        {1176, {
+        {Symbol::Saturn, {
             "..................",
             ".......GYYG.....WW",
             "......GYYYYG.WWW..",
@@ -169,7 +168,7 @@ const std::vector<SymbolArt>& SymbolArtTable()
             "..................",
         }},
         // Uranus: a dark cyan disc with a white highlight.
-        {1177, {
+        {Symbol::Uranus, {
             "........",
             "..GttG..",
             ".GtttWG.",
@@ -180,7 +179,7 @@ const std::vector<SymbolArt>& SymbolArtTable()
             "........",
         }},
         // Neptune: a blue disc with a cyan mark.
-        {1178, {
+        {Symbol::Neptune, {
             "........",
             "..GBBG..",
             ".GBBBBG.",
@@ -193,7 +192,7 @@ const std::vector<SymbolArt>& SymbolArtTable()
         // The Moon's phases 0 to 7, a quarter of a half-turn apart: a white outline with the lit
         // part filled white; the unlit part is black and so lets the sky show through.
         // Moon phase 0: new Moon: the outline only.
-        {1460, {
+        {Symbol::NewMoon, {
             ".....WWWWW.....",
             "...WW.....WW...",
             "..W.........W..",
@@ -211,7 +210,7 @@ const std::vector<SymbolArt>& SymbolArtTable()
             ".....WWWWW.....",
         }},
         // Moon phase 1: thin crescent lit on the right.
-        {1461, {
+        {Symbol::WaxingCrescent, {
             ".....WWWWW.....",
             "...WW.....WW...",
             "..W........WW..",
@@ -229,7 +228,7 @@ const std::vector<SymbolArt>& SymbolArtTable()
             ".....WWWWW.....",
         }},
         // Moon phase 2: right half lit.
-        {1462, {
+        {Symbol::FirstQuarter, {
             ".....WWWWW.....",
             "...WW..WWWWW...",
             "..W....WWWWWW..",
@@ -247,7 +246,7 @@ const std::vector<SymbolArt>& SymbolArtTable()
             ".....WWWWW.....",
         }},
         // Moon phase 3: gibbous, lit from the right.
-        {1463, {
+        {Symbol::WaxingGibbous, {
             ".....WWWWW.....",
             "...WWWWWWWWW...",
             "..W.WWWWWWWWW..",
@@ -265,7 +264,7 @@ const std::vector<SymbolArt>& SymbolArtTable()
             ".....WWWWW.....",
         }},
         // Moon phase 4: full Moon.
-        {1464, {
+        {Symbol::FullMoon, {
             ".....WWWWW.....",
             "...WWWWWWWWW...",
             "..WWWWWWWWWWW..",
@@ -283,7 +282,7 @@ const std::vector<SymbolArt>& SymbolArtTable()
             ".....WWWWW.....",
         }},
         // Moon phase 5: gibbous, lit from the left.
-        {1465, {
+        {Symbol::WaningGibbous, {
             ".....WWWWW.....",
             "...WWWWWWWWW...",
             "..WWWWWWWWW.W..",
@@ -301,7 +300,7 @@ const std::vector<SymbolArt>& SymbolArtTable()
             ".....WWWWW.....",
         }},
         // Moon phase 6: left half lit.
-        {1466, {
+        {Symbol::LastQuarter, {
             ".....WWWWW.....",
             "...WWWWW..WW...",
             "..WWWWWW....W..",
@@ -319,7 +318,7 @@ const std::vector<SymbolArt>& SymbolArtTable()
             ".....WWWWW.....",
         }},
         // Moon phase 7: thin crescent lit on the left.
-        {1467, {
+        {Symbol::WaningCrescent, {
             ".....WWWWW.....",
             "...WW.....WW...",
             "..WW........W..",
@@ -340,14 +339,22 @@ const std::vector<SymbolArt>& SymbolArtTable()
     return table;
 }
 
-const PixelPattern* SymbolPattern(int resourceNumber)
+Symbol MoonPhaseSymbol(int phaseStep)
 {
-    static const std::unordered_map<int, PixelPattern> patterns = [] {
-        std::unordered_map<int, PixelPattern> built;
+    constexpr Symbol kPhases[] = {Symbol::NewMoon,  Symbol::WaxingCrescent, Symbol::FirstQuarter,
+                                  Symbol::WaxingGibbous, Symbol::FullMoon, Symbol::WaningGibbous,
+                                  Symbol::LastQuarter, Symbol::WaningCrescent};
+    return kPhases[((phaseStep % 8) + 8) % 8];
+}
+
+const PixelPattern* SymbolPattern(Symbol symbol)
+{
+    static const std::vector<PixelPattern> patterns = [] {
+        std::vector<PixelPattern> built(kSymbolCount);
         for (const SymbolArt& art : SymbolArtTable())
-            built.emplace(art.resourceNumber, PatternFromArt(art));
+            built[static_cast<std::size_t>(art.symbol)] = PatternFromArt(art);
         return built;
     }();
-    const auto it = patterns.find(resourceNumber);
-    return it == patterns.end() ? nullptr : &it->second;
+    const auto index = static_cast<std::size_t>(symbol);
+    return index < patterns.size() ? &patterns[index] : nullptr;
 }

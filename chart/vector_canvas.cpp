@@ -3,6 +3,7 @@
 #include "chart/chart_fonts.h"
 #include "chart/label_colour.h"
 #include "chart/milky_way_layer.h"
+#include "chart/night_colour.h"
 #include "chart/qt_colour.h"
 
 #include <QFontMetricsF>
@@ -251,8 +252,7 @@ Rgb PaperColour(Rgb colour)
     if (colour == colours::grey)
         return {110, 110, 110};
     // Pale colours (the light star classes) would vanish on white: they go dark grey.
-    const int luma = (299 * colour.r + 587 * colour.g + 114 * colour.b) / 1000;
-    if (luma > 200)
+    if (Luma(colour.r, colour.g, colour.b) > 200)
         return {60, 60, 60};
     return colour;
 }

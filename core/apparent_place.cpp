@@ -83,3 +83,12 @@ void ApparentHorizontal(const ObserverSettings& observer, double jdUt, double ra
     HorizontalPosition(lst, observer.latitude, raDateHours * kDegreesPerHour, decDateDegrees, altitudeDegrees,
                        azimuthDegrees);
 }
+
+void ChartPointHorizontal(const ChartState& state, double jdUt, double raDegrees, double decDegrees,
+                          double& altitudeDegrees, double& azimuthDegrees)
+{
+    // The chart's point as the sky shows it at the instant: its apparent place of date.
+    double raDateHours, decDate;
+    ChartToApparent(state, jdUt, raDegrees / kDegreesPerHour, decDegrees, raDateHours, decDate);
+    ApparentHorizontal(state.observer, jdUt, raDateHours, decDate, altitudeDegrees, azimuthDegrees);
+}

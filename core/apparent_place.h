@@ -29,3 +29,8 @@ bool BodyApparentPlace(const ChartState& state, Body body, double jdUt, double& 
 // time (IAU 2006/2000A).
 void ApparentHorizontal(const ObserverSettings& observer, double jdUt, double raDateHours, double decDateDegrees,
                         double& altitudeDegrees, double& azimuthDegrees);
+
+// Altitude and azimuth, seen by the observer at jdUt, of a point given in the chart's
+// coordinates (degrees): its apparent place of date (ChartToApparent) by ApparentHorizontal.
+void ChartPointHorizontal(const ChartState& state, double jdUt, double raDegrees, double decDegrees,
+                          double& altitudeDegrees, double& azimuthDegrees);

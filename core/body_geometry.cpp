@@ -15,7 +15,6 @@
 
 namespace {
 constexpr double kJ2000 = 2451545.0;
-constexpr double kKmPerAu = 149597870.7;     // IAU 2012
 constexpr double kMoonMeanDistanceKm = 384400.0;
 
 struct Vector {
@@ -109,7 +108,7 @@ void RingAngles(double jd, const Vector& saturnFromSun, const Vector& saturnFrom
 // from their mean radii.
 double SemiDiameterAt1Au(Body body)
 {
-    const double arcsecPerKmAt1Au = kDegreesPerRadian * kArcsecondsPerDegree / kKmPerAu;
+    const double arcsecPerKmAt1Au = kDegreesPerRadian * kArcsecondsPerDegree / kKilometresPerAu;
     switch (body) {
     case Body::Sun: return 959.63;
     case Body::Mercury: return 3.36;
@@ -219,7 +218,7 @@ BodyGeometry BodyGeometryAt(const ChartState& state, Body body, double jdUt)
     g.elongation = ElongationOnChart(state, body, jdUt);
     if (body == Body::Moon) {
         const double km = MoonDistanceKm(jdUt);
-        g.earthDistanceAu = km / kKmPerAu;
+        g.earthDistanceAu = km / kKilometresPerAu;
         g.sunDistanceAu = g.sunEarthAu;
         // Meeus, 2nd ed., eq. 48.3: tan i = R sin psi / (Delta - R cos psi).
         g.phaseAngle = Atan2Deg(g.sunEarthAu * SinDeg(g.elongation),

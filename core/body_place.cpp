@@ -220,3 +220,35 @@ RotationMatrix J2000ToChartMatrix(const ChartState& state)
     return {column[0][0], column[1][0], column[2][0], column[0][1], column[1][1], column[2][1],
             column[0][2], column[1][2], column[2][2]};
 }
+
+int MoonPhaseStep(double moonRaRad, double sunLongitudeRad)
+{
+    const double step = std::nearbyint(4.0 * (moonRaRad - sunLongitudeRad) / kPi);
+    // -8 .. 8 for angles of one turn; anything else is held so the cast stays defined.
+    return step == step ? static_cast<int>(std::fmax(-1.0e6, std::fmin(1.0e6, step))) : 0;
+}
+
+SolarSystemPlaces SolarSystemPlacesAt(const ChartState& state, double jd)
+{
+    SolarSystemPlaces places;
+    places.jd = jd;
+    for (std::size_t b = 0; b < kBodyCount; ++b) {
+        const Body body = static_cast<Body>(b);
+        const std::optional<ObjectClass> shownAs = ObjectClassOf(body);
+        if (!shownAs || !state.objectClassShown[IndexOf(*shownAs)])
+            continue;
+        SolarSystemPlaces::Place& place = places.bodies[b];
+        place.shown = BodyOnChart(state, body, jd, place.raHours, place.decDegrees);
+    }
+    if (places.of(Body::Moon).shown) {
+        PlanetEphemeris earth;
+        PlanetPosition(BodyName(Body::Earth), jd, earth);
+        double sunLongitude = (earth.helioLongitude + 180.0) * kRadiansPerDegree;
+        if (sunLongitude > kTwoPi)
+            sunLongitude -= kTwoPi;
+        double modelRa = 0.0, modelDec = 0.0, frame = 0.0;
+        BodyModelPlace(Body::Moon, jd, modelRa, modelDec, frame);
+        places.moonPhaseStep = MoonPhaseStep(modelRa * kRadiansPerDegree, sunLongitude);
+    }
+    return places;
+}

@@ -6,6 +6,8 @@
 #include "astro/exact_places.h"
 #include "core/chart_state.h"
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -62,3 +64,24 @@ RotationMatrix J2000ToChartMatrix(const ChartState& state);
 // The body of the exact places (astro/exact_places.h) for the Sun, the Moon and Mercury ..
 // Neptune; none for Pluto, Ceres and the Earth.
 std::optional<ExactBody> ExactBodyOf(Body body);
+
+// The Moon's phase step: 4 * (moonRa - sunLongitude) / pi to the nearest integer, an exact half
+// to the even neighbour; the difference in eighths of a turn, -8 .. 8 for angles in [0, 2 pi].
+int MoonPhaseStep(double moonRaRad, double sunLongitudeRad);
+
+// The bodies of one paint, worked out before anything is drawn: the chart instant and, for each
+// body the state shows, its one place (BodyOnChart); the Moon's phase step compares the lunar
+// model's own right ascension, before it is carried into the chart's frame, with the Sun's
+// longitude of the planet model's Earth, whichever model places the Moon.
+struct SolarSystemPlaces {
+    struct Place {
+        bool shown = false;
+        double raHours = 0.0, decDegrees = 0.0;
+    };
+    double jd = 0.0;
+    std::array<Place, kBodyCount> bodies{}; // by Body; the Earth is never shown
+    int moonPhaseStep = 0;
+
+    const Place& of(Body body) const { return bodies[static_cast<std::size_t>(body)]; }
+};
+SolarSystemPlaces SolarSystemPlacesAt(const ChartState& state, double jd);

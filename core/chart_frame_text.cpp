@@ -35,6 +35,18 @@ std::string PlaceOfDateText(double raHours, double decDegrees, double jdUt)
     return DateText(ra, dec);
 }
 
+std::string CatalogueCoordinateLines(const std::string& raText, double raHours, double decDegrees,
+                                     std::optional<double> placeOfDateAt)
+{
+    constexpr const char* kLineBreak = "\n\r";
+    std::string text = kLineBreak + std::string("alpha = ") + raText;
+    text += kLineBreak + std::string("delta = ") + FormatDegrees(decDegrees);
+    text += kLineBreak + std::string("(") + CatalogueFrameText() + ")";
+    if (placeOfDateAt)
+        text += kLineBreak + PlaceOfDateText(raHours, decDegrees, *placeOfDateAt);
+    return text;
+}
+
 std::string ApparentPlaceText(double raDateHours, double decDateDegrees)
 {
     return DateText(raDateHours * 15.0, decDateDegrees);

@@ -4,6 +4,7 @@
 
 #include "core/chart_state.h"
 
+#include <optional>
 #include <string>
 
 // The frame the chart is drawn in: "Äquinoktium 2004,0", or the chart year's while
@@ -19,6 +20,13 @@ std::string CatalogueFrameText();
 // of the instant, "Ort des Datums: 14h3'12\", -12°3'4\"". For a body of the solar system
 // the caller gives its apparent place instead (ApparentPlaceText, core/apparent_place.h).
 std::string PlaceOfDateText(double raHours, double decDegrees, double jdUt);
+
+// A star box's coordinate lines for a place on the catalogue's frame, each after a line break
+// ("\n\r"): "alpha = " and the right ascension as the caller writes it (raText), "delta = " and
+// the declination, the frame in brackets ("(Äquinoktium 2004,0)") and, when placeOfDateAt is
+// given, the place of date at that instant (PlaceOfDateText).
+std::string CatalogueCoordinateLines(const std::string& raText, double raHours, double decDegrees,
+                                     std::optional<double> placeOfDateAt);
 
 // An apparent place of date (hours, degrees; BodyApparentPlace) in the same words.
 std::string ApparentPlaceText(double raDateHours, double decDateDegrees);

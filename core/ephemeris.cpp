@@ -182,7 +182,7 @@ std::optional<SearchHit> EphemerisTargetOf(const SkySearch& search, const std::s
             return hit;
         }
     }
-    const std::vector<SearchHit> hits = search.find(name, 1);
+    const std::vector<SearchHit> hits = search.hitsFor(name, 1);
     if (hits.empty())
         return std::nullopt;
     return hits.front();

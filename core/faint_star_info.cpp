@@ -59,10 +59,5 @@ std::string FaintStarInfoText(const FaintStar& star, std::optional<double> place
     if (raHours >= 24.0)
         raHours -= 24.0;
     const double decDegrees = static_cast<double>(star.dec) * kDegreesPerRadian;
-    text += kLineBreak + std::string("alpha = ") + RightAscensionText(raHours);
-    text += kLineBreak + std::string("delta = ") + FormatDegrees(decDegrees);
-    text += kLineBreak + std::string("(") + CatalogueFrameText() + ")";
-    if (placeOfDateAt)
-        text += kLineBreak + PlaceOfDateText(raHours, decDegrees, *placeOfDateAt);
-    return text;
+    return text + CatalogueCoordinateLines(RightAscensionText(raHours), raHours, decDegrees, placeOfDateAt);
 }

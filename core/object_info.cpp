@@ -1,3 +1,4 @@
+#include "core/apparent_place.h"
 #include "core/object_info.h"
 
 #include "astro/angle_constants.h"
@@ -148,7 +149,7 @@ std::string BodyInfoText(const ChartState& state, Body body, const InfoInstant& 
     std::string text = BodyShownName(body);
     const BodyGeometry g = BodyGeometryAt(state, body, when.jdUt);
     if (body == Body::Moon)
-        text += Line(Wording("ObjectInfo", "Entfernung"), Fixed(g.earthDistanceAu * 149597870.7, 0) + " km");
+        text += Line(Wording("ObjectInfo", "Entfernung"), Fixed(g.earthDistanceAu * kKilometresPerAu, 0) + " km");
     else
         text += Line(Wording("ObjectInfo", "Entfernung"), Fixed(g.earthDistanceAu, g.earthDistanceAu < 10.0 ? 4 : 3) + Wording("ObjectInfo", " AE"));
     text += Line(Wording("ObjectInfo", "Durchmesser"), ArcText(g.diameterArcsec));

@@ -3,7 +3,6 @@
 #include "astro/angle_constants.h"
 #include "astro/precession.h"
 #include "core/angle_text.h"
-#include "core/apparent_place.h"
 #include "core/chart_state.h"
 #include "core/places.h"
 #include "core/wording.h"
@@ -97,15 +96,6 @@ void ZenithInChart(const ChartState& state, double jdUt, double& raDegrees, doub
     toVector(LocalMeanSiderealTime(jdUt, state.observer.longitude), state.observer.latitude, x, y, z);
     ApplyMatrix(DateToChartMatrix(state, jdUt), x, y, z);
     fromVector(x, y, z, raDegrees, decDegrees);
-}
-
-void ChartPointHorizontal(const ChartState& state, double jdUt, double raDegrees, double decDegrees,
-                          double& altitudeDegrees, double& azimuthDegrees)
-{
-    // The chart's point as the sky shows it at the instant: its apparent place of date.
-    double raDateHours, decDate;
-    ChartToApparent(state, jdUt, raDegrees / kDegreesPerHour, decDegrees, raDateHours, decDate);
-    ApparentHorizontal(state.observer, jdUt, raDateHours, decDate, altitudeDegrees, azimuthDegrees);
 }
 
 void SetObserverPlace(ObserverSettings& observer, const ObserverSettings& place)

@@ -70,7 +70,3 @@ RotationMatrix DateToChartMatrix(const ChartState& state, double jdUt);
 // declination, degrees.
 void ZenithInChart(const ChartState& state, double jdUt, double& raDegrees, double& decDegrees);
 
-// Altitude and azimuth, seen by the observer at jdUt, of a point given in the chart's
-// coordinates (degrees).
-void ChartPointHorizontal(const ChartState& state, double jdUt, double raDegrees, double decDegrees,
-                          double& altitudeDegrees, double& azimuthDegrees);

@@ -6,6 +6,7 @@
 // digits. No Qt; UTF-8.
 
 #include "catalogue/catalogues.h"
+#include "core/search_key.h"
 #include "core/vocabulary.h"
 
 #include <cstdint>
@@ -13,20 +14,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-// The text as the search compares it: lower case, accents dropped from Latin letters
-// ("Beteigeuze" and "BETEIGEUZE" fold alike, "Phönix" to "phonix"), ß as "ss".
-std::string FoldForSearch(const std::string& text);
-
-// Whether the entry contains the query, both folded; an empty query matches everything.
-bool MatchesSearch(const std::string& entry, const std::string& query);
-
-// The form in which the search compares names: FoldForSearch; capital Greek letters as small
-// ones; "ae", "oe", "ue" as the vowel alone, so that "Baer" meets "Bär" and "Phoenix" meets
-// "Phönix"; apostrophes dropped; hyphens, points, commas and underscores as blanks; one blank
-// between letters and digits ("M42" -> "m 42", "ngc1976" -> "ngc 1976"); runs of blanks as one
-// and none at the ends.
-std::string SearchKey(const std::string& text);
 
 enum class SearchKind : std::uint8_t { Body, Star, Constellation, DeepSky };
 
@@ -64,7 +51,7 @@ public:
     // the query, then one that begins with it, then one with a word that begins with it, then
     // one that contains it; within each, bodies, stars (in catalogue order, the brighter first),
     // constellations, deep-sky objects. Nothing for a query without letters or digits.
-    std::vector<SearchHit> find(const std::string& query, std::size_t maxHits) const;
+    std::vector<SearchHit> hitsFor(const std::string& query, std::size_t maxHits) const;
 
     // A typed designation in the catalogue's own form, or the key as it stands where it is
     // none: a Greek letter in any spelling ("alf", "α", "Alpha") or a Flamsteed number, then a
@@ -100,17 +87,3 @@ private:
     // abbreviation as a key, for reading designations.
     std::vector<std::pair<std::string, std::string>> constellationNames_;
 };
-
-// The middle of each constellation's figure, one per record of the constellation list and in
-// its order: right ascension in hours, declination in degrees, in the catalogue's frame. Each
-// figure line is given to the constellation whose stars its corners are (the nearest catalogue
-// star within 0.2 degrees of each corner votes; Serpens' two parts by the nearer label point);
-// the middle is the centre of the box round the figure's corners in azimuthal equidistant
-// coordinates about their mean direction (angles from it kept true, so a long figure keeps its
-// proportions). A constellation without a figure keeps its label point.
-struct ConstellationMiddle {
-    double raHours = 0.0;
-    double decDegrees = 0.0;
-    bool fromFigure = false;
-};
-std::vector<ConstellationMiddle> ConstellationFigureMiddles(const CatalogueLists& lists);

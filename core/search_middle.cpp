@@ -1,5 +1,5 @@
 // Where the search centres a constellation: the middle of its figure.
-#include "core/search.h"
+#include "core/search_middle.h"
 
 #include "astro/angle_constants.h"
 

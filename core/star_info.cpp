@@ -162,12 +162,7 @@ std::string StarInfoTextWithNumbers(const std::string& nameLine, const std::vect
     text += kLineBreak + Wording("StarInfo", "SKL = ") + Cp1252ToUtf8(field(details, match, 9));
     const double raHours = ParseCatalogueNumber(field(details, match, 2));
     const double decDegrees = ParseCatalogueNumber(field(details, match, 3));
-    text += kLineBreak + std::string("alpha = ") + FormatHours(raHours);
-    text += kLineBreak + std::string("delta = ") + FormatDegrees(decDegrees);
-    text += kLineBreak + std::string("(") + CatalogueFrameText() + ")";
-    if (placeOfDateAt)
-        text += kLineBreak + PlaceOfDateText(raHours, decDegrees, *placeOfDateAt);
-    return text;
+    return text + CatalogueCoordinateLines(FormatHours(raHours), raHours, decDegrees, placeOfDateAt);
 }
 } // namespace
 

@@ -5,6 +5,8 @@
 #include "core/observer.h"
 #include "core/vocabulary.h"
 
+#include <iterator>
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -256,7 +258,7 @@ BodyEvents eventsOf(const Samples& samples, const Sky& sky, PlaceTrack& track)
     return events;
 }
 
-// The exact place of date of a body of the night ("Sonne", "Mond", "Merkur" .. "Neptun") and
+// The exact place of date of a body of the night (the Sun, the Moon, Mercury .. Neptune) and
 // its horizon altitude.
 ExactFn ExactPlaceOf(Body body)
 {
@@ -268,9 +270,8 @@ ExactFn ExactPlaceOf(Body body)
             SunEquatorialOfDate(jd, ra, dec);
             h = horizon;
         };
-    const char* name = BodyName(body);
-    return [name, horizon](double jd, double& ra, double& dec, double& h) {
-        BodyEquatorialOfDate(name, jd, ra, dec);
+    return [body, horizon](double jd, double& ra, double& dec, double& h) {
+        BodyEquatorialOfDate(body, jd, ra, dec);
         h = horizon;
     };
 }
@@ -303,23 +304,24 @@ void SunEquatorialOfDate(double jdUt, double& raDegrees, double& decDegrees)
     ExactPlace(ExactBody::Sun, TerrestrialTimeOf(jdUt), ExactFrame::MeanOfDate, nullptr, raDegrees, decDegrees, distance);
 }
 
-void BodyEquatorialOfDate(const char* name, double jdUt, double& raDegrees, double& decDegrees)
+void BodyEquatorialOfDate(Body body, double jdUt, double& raDegrees, double& decDegrees)
 {
     static constexpr ExactBody kExact[] = {ExactBody::Mercury, ExactBody::Venus, ExactBody::Mars, ExactBody::Jupiter,
                                            ExactBody::Saturn, ExactBody::Uranus, ExactBody::Neptune};
-    ExactBody body = ExactBody::Moon;
+    static_assert(std::size(kExact) == kPlanets.size());
+    ExactBody exact = ExactBody::Moon;
     for (std::size_t p = 0; p < kPlanets.size(); ++p)
-        if (BodyNamed(name) == kPlanets[p])
-            body = kExact[p];
+        if (body == kPlanets[p])
+            exact = kExact[p];
     double distance;
-    ExactPlace(body, TerrestrialTimeOf(jdUt), ExactFrame::MeanOfDate, nullptr, raDegrees, decDegrees, distance);
+    ExactPlace(exact, TerrestrialTimeOf(jdUt), ExactFrame::MeanOfDate, nullptr, raDegrees, decDegrees, distance);
 }
 
 namespace {
 // 0.7275 of the Moon's horizontal parallax at that distance, less the refraction.
 double MoonHorizonAtDistance(double distanceAu)
 {
-    const double parallax = std::asin(6378.137 / (distanceAu * 149597870.7)) * kDegreesPerRadian;
+    const double parallax = std::asin(6378.137 / (distanceAu * kKilometresPerAu)) * kDegreesPerRadian;
     return 0.7275 * parallax - kRefraction;
 }
 
@@ -342,7 +344,7 @@ double MoonIlluminatedFraction(double jdUt)
 {
     double sunRa, sunDec, moonRa, moonDec;
     SunEquatorialOfDate(jdUt, sunRa, sunDec);
-    BodyEquatorialOfDate(BodyName(Body::Moon), jdUt, moonRa, moonDec);
+    BodyEquatorialOfDate(Body::Moon, jdUt, moonRa, moonDec);
     const double cosElongation = std::sin(sunDec * kRadiansPerDegree) * std::sin(moonDec * kRadiansPerDegree)
         + std::cos(sunDec * kRadiansPerDegree) * std::cos(moonDec * kRadiansPerDegree) * std::cos((sunRa - moonRa) * kRadiansPerDegree);
     return (1.0 - cosElongation) / 2.0;

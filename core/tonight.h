@@ -48,10 +48,10 @@ struct NightEvents {
     BodyEvents sun;
     BodyEvents moon;
     double moonIlluminated = 0.0; // illuminated fraction of the Moon's disc, 0..1, at the night's middle
-    std::array<BodyEvents, 7> planets; // "Merkur" .. "Neptun"
+    std::array<BodyEvents, kPlanets.size()> planets; // in the order of kPlanets
     // A planet counts as visible when it stands at least 5 deg high while the Sun is more than
     // 12 deg below the horizon (the end of nautical twilight), at some time of the night.
-    std::array<bool, 7> planetVisible{};
+    std::array<bool, kPlanets.size()> planetVisible{};
     bool hasDarkness = false; // the Sun gets more than 12 deg below the horizon this night
 };
 
@@ -59,7 +59,7 @@ struct NightEvents {
 // lasts one day, for the place at latitude and east longitude (degrees).
 NightEvents NightAt(double startJdUt, double latitudeDegrees, double eastLongitudeDegrees);
 
-// Rise, transit and set of the Sun, the Moon or a planet ("Merkur" .. "Neptun") in that night:
+// Rise, transit and set of the Sun, the Moon or a planet (Mercury .. Neptune) in that night:
 // the very events NightAt gives for it, from the same kept places.
 BodyEvents BodyEventsInNight(double startJdUt, double latitudeDegrees, double eastLongitudeDegrees, Body body);
 
@@ -68,8 +68,9 @@ BodyEvents BodyEventsInNight(double startJdUt, double latitudeDegrees, double ea
 void SunEquatorialOfDate(double jdUt, double& raDegrees, double& decDegrees);
 
 // The Moon's and each planet's right ascension and declination on the mean equator and equinox
-// of the instant: their exact geocentric places. name: "Mond" or "Merkur" .. "Neptun".
-void BodyEquatorialOfDate(const char* name, double jdUt, double& raDegrees, double& decDegrees);
+// of the instant: their exact geocentric places. body: the Moon or Mercury .. Neptune (any other
+// body is taken as the Moon).
+void BodyEquatorialOfDate(Body body, double jdUt, double& raDegrees, double& decDegrees);
 
 // The geocentric altitude of the Moon's centre, degrees, when its upper limb rises or sets at
 // jdUt: 0.7275 times its horizontal parallax less 34' of refraction (about +0.125 deg at its

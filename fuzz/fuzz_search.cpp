@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const SkySearch search(lists);
     if (!SearchKey(query).empty() && search.designationOf(SearchKey(query)).empty())
         std::abort();
-    for (const SearchHit& hit : search.find(query, 50)) {
+    for (const SearchHit& hit : search.hitsFor(query, 50)) {
         if (hit.label.empty() || std::isnan(hit.raHours) || std::isnan(hit.decDegrees))
             std::abort();
     }

@@ -217,7 +217,7 @@ TEST_F(TimeTest, StoppingAndRepaintingReturnsTheBodiesToTheClockTime)
         form->paintChartOn(canvas);
         std::vector<CanvasCall> symbols = canvas.callsOf(CanvasOp::DrawSymbol);
         for (const CanvasCall& c : symbols)
-            if (c.resource >= 1460 && c.resource <= 1467)
+            if (c.symbol >= Symbol::NewMoon && c.symbol <= Symbol::WaningCrescent)
                 return QPoint(c.x1, c.y1);
         return QPoint(-1, -1);
     };

@@ -18,6 +18,7 @@
 #include <cctype>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -160,14 +161,14 @@ TEST(DeepSkyShapes, ClustersAreCirclesNebulaeDottedAndSmallObjectsKeepTheirSymbo
         double major, minor, angle;
         bool shape;
         PenStyle pen;
-        int symbol;
+        std::optional<Symbol> symbol; // none: the outline
     };
     const Case cases[] = {
-        {4, 60.0, 20.0, 30.0, true, PenStyle::Solid, 0},  // open cluster: a circle of the major axis
-        {2, 20.0, 0.0, 0.0, true, PenStyle::Solid, 0},    // globular cluster
-        {3, 40.0, 10.0, 120.0, true, PenStyle::Dotted, 0}, // nebula: dotted ellipse
-        {1, 0.5, 0.3, 10.0, false, PenStyle::Solid, 1153}, // a small galaxy: its symbol
-        {3, 0.0, 0.0, 0.0, false, PenStyle::Solid, 1151},  // no size: its symbol
+        {4, 60.0, 20.0, 30.0, true, PenStyle::Solid, std::nullopt},  // open cluster: a circle of the major axis
+        {2, 20.0, 0.0, 0.0, true, PenStyle::Solid, std::nullopt},    // globular cluster
+        {3, 40.0, 10.0, 120.0, true, PenStyle::Dotted, std::nullopt}, // nebula: dotted ellipse
+        {1, 0.5, 0.3, 10.0, false, PenStyle::Solid, Symbol::Galaxy}, // a small galaxy: its symbol
+        {3, 0.0, 0.0, 0.0, false, PenStyle::Solid, Symbol::Nebula},  // no size: its symbol
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
@@ -179,7 +180,7 @@ TEST(DeepSkyShapes, ClustersAreCirclesNebulaeDottedAndSmallObjectsKeepTheirSymbo
         const std::vector<CanvasCall> lines = canvas.callsOf(CanvasOp::LineTo);
         if (!c.shape) {
             ASSERT_EQ(symbols.size(), 1u);
-            EXPECT_EQ(symbols[0].resource, c.symbol);
+            EXPECT_EQ(symbols[0].symbol, *c.symbol);
             EXPECT_TRUE(lines.empty());
             continue;
         }

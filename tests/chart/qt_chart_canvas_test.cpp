@@ -335,8 +335,8 @@ TEST(Symbols, BlackIsTransparentAndTheTopLeftCornerIsAtThePoint)
     QtChartCanvas canvas(14, 12);
     canvas.setFillColour(kRed);
     canvas.rectangle(-1, -1, 15, 13);
-    canvas.drawSymbol(2, 1, 1151); // the nebula diamond, 7 x 7
-    canvas.drawSymbol(0, 0, 4711); // no such picture: nothing
+    canvas.drawSymbol(2, 1, Symbol::Nebula); // the nebula diamond, 7 x 7
+    canvas.drawSymbol(0, 0, static_cast<Symbol>(4711)); // no such picture: nothing
     EXPECT_EQ(Art(canvas.image(), Pixel(colours::white)),
               "..............\n"
               ".....#........\n"
@@ -526,7 +526,7 @@ TEST(QtChartCanvas, ZeroSizedSurfaceDrawsNothing)
     canvas.ellipse(0, 0, 5, 5);
     canvas.textOut(0, 0, "x");
     canvas.setPixel(0, 0, colours::white);
-    canvas.drawSymbol(0, 0, 1150);
+    canvas.drawSymbol(0, 0, Symbol::OpenCluster);
     EXPECT_TRUE(canvas.image().isNull());
 }
 

@@ -151,28 +151,28 @@ TEST(QtSurfaceShortcuts, OutlineRoundTheWholeSurfaceLeavesItBlack)
 // Each symbol pixel for pixel: the rows top to bottom, the columns set in each row.
 TEST(QtSurfaceShortcuts, DeepSkySymbolsPixelForPixel)
 {
-    struct Symbol { int number; int width, height; QRgb colour; std::vector<std::vector<int>> rows; };
+    struct Picture { Symbol symbol; int width, height; QRgb colour; std::vector<std::vector<int>> rows; };
     const QRgb white = qRgb(255, 255, 255), yellow = qRgb(255, 255, 0);
-    const Symbol symbols[] = {
-        {1153, 11, 4, yellow, {{0, 4, 5, 6, 7, 8, 9}, {0, 3, 4, 5, 6, 10}, {0, 3, 4, 5, 6, 10}, {1, 2, 3, 4, 5, 6, 9, 10}}},
-        {1152, 9, 9, white, {{3, 5}, {1, 7}, {}, {0, 4, 8}, {3, 4, 5}, {0, 4, 8}, {}, {1, 7}, {3, 5}}},
-        {1151, 7, 7, white, {{3}, {2, 4}, {1, 5}, {0, 6}, {1, 5}, {2, 4}, {3}}},
-        {1150, 9, 9, white, {{3, 5}, {1, 7}, {}, {0, 8}, {}, {0, 8}, {}, {1, 7}, {3, 5}}},
+    const Picture symbols[] = {
+        {Symbol::Galaxy, 11, 4, yellow, {{0, 4, 5, 6, 7, 8, 9}, {0, 3, 4, 5, 6, 10}, {0, 3, 4, 5, 6, 10}, {1, 2, 3, 4, 5, 6, 9, 10}}},
+        {Symbol::GlobularCluster, 9, 9, white, {{3, 5}, {1, 7}, {}, {0, 4, 8}, {3, 4, 5}, {0, 4, 8}, {}, {1, 7}, {3, 5}}},
+        {Symbol::Nebula, 7, 7, white, {{3}, {2, 4}, {1, 5}, {0, 6}, {1, 5}, {2, 4}, {3}}},
+        {Symbol::OpenCluster, 9, 9, white, {{3, 5}, {1, 7}, {}, {0, 8}, {}, {0, 8}, {}, {1, 7}, {3, 5}}},
     };
-    for (const Symbol& s : symbols) {
+    for (const Picture& s : symbols) {
         // Drawn onto red at (5, 6): the pattern in its colour, red everywhere else.
         QtChartCanvas canvas(24, 24);
         canvas.setFillColour(colours::red);
         canvas.rectangle(-1, -1, 25, 25);
-        canvas.drawSymbol(5, 6, s.number);
+        canvas.drawSymbol(5, 6, s.symbol);
         QtChartCanvas sharp(24, 24, 2.0); // and through QPainter at a ratio of 2
         sharp.setFillColour(colours::red);
         sharp.rectangle(-1, -1, 25, 25);
-        sharp.drawSymbol(5, 6, s.number);
-        const PixelPattern* pattern = SymbolPattern(s.number);
-        ASSERT_NE(pattern, nullptr) << s.number;
-        EXPECT_EQ(pattern->width, s.width) << s.number;
-        EXPECT_EQ(pattern->height, s.height) << s.number;
+        sharp.drawSymbol(5, 6, s.symbol);
+        const PixelPattern* pattern = SymbolPattern(s.symbol);
+        ASSERT_NE(pattern, nullptr) << static_cast<int>(s.symbol);
+        EXPECT_EQ(pattern->width, s.width) << static_cast<int>(s.symbol);
+        EXPECT_EQ(pattern->height, s.height) << static_cast<int>(s.symbol);
         for (int y = 0; y < 24; ++y)
             for (int x = 0; x < 24; ++x) {
                 const int sx = x - 5, sy = y - 6;
@@ -181,8 +181,8 @@ TEST(QtSurfaceShortcuts, DeepSkySymbolsPixelForPixel)
                     for (int column : s.rows[static_cast<std::size_t>(sy)])
                         set = set || column == sx;
                 const QRgb expected = set ? s.colour : qRgb(255, 0, 0);
-                ASSERT_EQ(canvas.image().pixel(x, y), expected) << s.number << " at " << sx << ", " << sy;
-                ASSERT_EQ(sharp.image().pixel(2 * x + 1, 2 * y + 1), expected) << s.number << " at ratio 2";
+                ASSERT_EQ(canvas.image().pixel(x, y), expected) << static_cast<int>(s.symbol) << " at " << sx << ", " << sy;
+                ASSERT_EQ(sharp.image().pixel(2 * x + 1, 2 * y + 1), expected) << static_cast<int>(s.symbol) << " at ratio 2";
             }
     }
 }

@@ -464,19 +464,19 @@ TEST(SkyLayers, DeepSkySymbolsNamesAndTheMagnitudeLimit)
         "Back", "4", "1.0", "180.0", "0.0", // behind the horizon
     };
     const ChartView view = ViewAt(0, 0);
-    struct Case { bool objects, names; std::vector<int> symbols; std::vector<std::string> texts; };
+    struct Case { bool objects, names; std::vector<Symbol> symbols; std::vector<std::string> texts; };
     const Case cases[] = {
-        {true, true, {1153, 1152, 1151, 1150}, {"Gal", "Glob", "Neb", "Open", "Odd"}},
-        {true, false, {1153, 1152, 1151, 1150}, {}},
+        {true, true, {Symbol::Galaxy, Symbol::GlobularCluster, Symbol::Nebula, Symbol::OpenCluster}, {"Gal", "Glob", "Neb", "Open", "Odd"}},
+        {true, false, {Symbol::Galaxy, Symbol::GlobularCluster, Symbol::Nebula, Symbol::OpenCluster}, {}},
         {false, true, {}, {}}, // names alone draw nothing
     };
     for (const Case& c : cases) {
         f.state.objectClassShown[IndexOf(ObjectClass::DeepSky)] = c.objects;
         f.state.objectClassShown[IndexOf(ObjectClass::DeepSkyNames)] = c.names;
         const RecordingCanvas canvas = Paint(f);
-        std::vector<int> symbols;
+        std::vector<Symbol> symbols;
         for (const CanvasCall& call : canvas.callsOf(CanvasOp::DrawSymbol)) {
-            symbols.push_back(call.resource);
+            symbols.push_back(call.symbol);
             const int k = static_cast<int>(symbols.size());
             const ProjectedPoint p = view.project(k * kDeg, 1.0 * kDeg);
             EXPECT_EQ(call.x1, p.x - 4);
@@ -565,12 +565,12 @@ TEST(SkyLayers, FineDrawingGivesTheZodiacAndTheDeepSkyNamesReadableColours)
 
 TEST(SkyLayers, DeepSkySymbolForEachTypeCode)
 {
-    EXPECT_EQ(DeepSkySymbol(1), 1153);
-    EXPECT_EQ(DeepSkySymbol(2), 1152);
-    EXPECT_EQ(DeepSkySymbol(3), 1151);
-    EXPECT_EQ(DeepSkySymbol(4), 1150);
-    EXPECT_EQ(DeepSkySymbol(0), 0);
-    EXPECT_EQ(DeepSkySymbol(5), 0);
+    EXPECT_EQ(DeepSkySymbol(1), Symbol::Galaxy);
+    EXPECT_EQ(DeepSkySymbol(2), Symbol::GlobularCluster);
+    EXPECT_EQ(DeepSkySymbol(3), Symbol::Nebula);
+    EXPECT_EQ(DeepSkySymbol(4), Symbol::OpenCluster);
+    EXPECT_FALSE(DeepSkySymbol(0));
+    EXPECT_FALSE(DeepSkySymbol(5));
     const auto objects = ReadDeepSkyObjects({"M 1", " 3", "8.4", "83.6852", "22.0192", "X", "x", "1", "2", "3", "tail"});
     ASSERT_EQ(objects.size(), 2u);
     EXPECT_EQ(objects[0].type, 3);

@@ -6,6 +6,7 @@
 #include "chart/painter.h"
 #include "chart/planet_layer.h"
 #include "chart/qt_chart_canvas.h"
+#include "chart/symbols.h"
 #include "core/number_text.h"
 #include "core/angle_text.h"
 #include "core/apparent_place.h"
@@ -37,20 +38,21 @@ constexpr double kJd = 2451545.0; // 1 January 2000, 12 h
 struct Body {
     int objectClass;
     const char* label;
-    int picture, pictureDx, pictureDy, labelDx, labelDy;
+    Symbol picture;
+    int pictureDx, pictureDy, labelDx, labelDy;
 };
 const Body kBodies[] = {
-    {0, "Merkur", 1171, -4, -4, 4, 4},
-    {1, "Venus", 1172, -4, -4, 4, 4},
-    {2, "Mars", 1174, -4, -4, 4, 4},
-    {3, "Jupiter", 1175, -4, -4, 4, 4},
-    {4, "Saturn", 1176, -9, -4, 4, 4},
-    {5, "Uranus", 1177, -4, -4, 4, 4},
-    {6, "Neptun", 1178, -4, -4, 4, 4},
-    {7, "Sonne", 1160, -8, -9, 8, 8},
-    {8, "Mond", 1467, -7, -7, 4, 4},
-    {9, "Pluto", 1171, -4, -4, 4, 4},
-    {10, "Ceres", 1171, -4, -4, 4, 4},
+    {0, "Merkur", Symbol::SmallPlanet, -4, -4, 4, 4},
+    {1, "Venus", Symbol::Venus, -4, -4, 4, 4},
+    {2, "Mars", Symbol::Mars, -4, -4, 4, 4},
+    {3, "Jupiter", Symbol::Jupiter, -4, -4, 4, 4},
+    {4, "Saturn", Symbol::Saturn, -9, -4, 4, 4},
+    {5, "Uranus", Symbol::Uranus, -4, -4, 4, 4},
+    {6, "Neptun", Symbol::Neptune, -4, -4, 4, 4},
+    {7, "Sonne", Symbol::Sun, -8, -9, 8, 8},
+    {8, "Mond", Symbol::WaningCrescent, -7, -7, 4, 4},
+    {9, "Pluto", Symbol::SmallPlanet, -4, -4, 4, 4},
+    {10, "Ceres", Symbol::SmallPlanet, -4, -4, 4, 4},
 };
 
 // Where the chart with precession off draws a body at jd, degrees.
@@ -95,7 +97,7 @@ TEST(SolarSystem, EachBodyWithItsPictureAndLabelAtItsOffsets)
         const Painted p = Paint(f);
         ASSERT_EQ(p.symbols.size(), 1u) << b.label;
         ASSERT_EQ(p.texts.size(), 1u) << b.label;
-        EXPECT_EQ(p.symbols[0].resource, b.picture) << b.label;
+        EXPECT_EQ(p.symbols[0].symbol, b.picture) << b.label;
         EXPECT_EQ(p.symbols[0].x1, 493 + b.pictureDx) << b.label;
         EXPECT_EQ(p.symbols[0].y1, 347 + b.pictureDy) << b.label;
         const CanvasCall& label = p.texts[0];
@@ -374,11 +376,11 @@ TEST(SolarSystem, BodiesStayOnTheSkyBeforeJdZero)
 
 TEST(MoonPhase, StepAndPicture)
 {
-    struct Case { int step, picture; };
-    const Case cases[] = {{0, 1460}, {8, 1460}, {-8, 1460}, {4, 1464}, {-4, 1464}, {1, 1461}, {-7, 1461},
-                          {2, 1462}, {3, 1463}, {5, 1465}, {6, 1466}, {7, 1467}, {-1, 1467}, {-6, 1462}};
+    struct Case { int step; Symbol picture; };
+    const Case cases[] = {{0, Symbol::NewMoon}, {8, Symbol::NewMoon}, {-8, Symbol::NewMoon}, {4, Symbol::FullMoon}, {-4, Symbol::FullMoon}, {1, Symbol::WaxingCrescent}, {-7, Symbol::WaxingCrescent},
+                          {2, Symbol::FirstQuarter}, {3, Symbol::WaxingGibbous}, {5, Symbol::WaningGibbous}, {6, Symbol::LastQuarter}, {7, Symbol::WaningCrescent}, {-1, Symbol::WaningCrescent}, {-6, Symbol::FirstQuarter}};
     for (const Case& c : cases)
-        EXPECT_EQ(MoonPhasePicture(c.step), c.picture) << c.step;
+        EXPECT_EQ(MoonPhaseSymbol(c.step), c.picture) << c.step;
 
     // Eighths of a turn between the Moon's right ascension and the Sun's longitude, halves to even.
     EXPECT_EQ(MoonPhaseStep(kPi, 0.0), 4);
@@ -393,8 +395,8 @@ TEST(MoonPhase, StepAndPicture)
 TEST(MoonPhase, NewAndFullMoonOnTheChart)
 {
     // The new Moon of 6 January 2000, 18:14, and the full Moon of 21 January 2000, 4:40.
-    struct Case { double jd; int picture; };
-    for (const Case& c : {Case{2451550.26, 1460}, Case{2451564.69, 1464}, Case{kJd, 1467}}) {
+    struct Case { double jd; Symbol picture; };
+    for (const Case& c : {Case{2451550.26, Symbol::NewMoon}, Case{2451564.69, Symbol::FullMoon}, Case{kJd, Symbol::WaningCrescent}}) {
         std::vector<CanvasCall> moons;
         SceneFixture f;
         f.state.objectClassShown[IndexOf(ObjectClass::Moon)] = true;
@@ -405,7 +407,7 @@ TEST(MoonPhase, NewAndFullMoonOnTheChart)
                 moons.push_back(m);
         }
         ASSERT_EQ(moons.size(), 1u) << c.jd;
-        EXPECT_EQ(moons[0].resource, c.picture) << c.jd;
+        EXPECT_EQ(moons[0].symbol, c.picture) << c.jd;
     }
 }
 

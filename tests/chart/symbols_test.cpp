@@ -16,13 +16,13 @@ constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
 TEST(Symbols, ArtIsRectangularAndUsesOnlyThePalette)
 {
     for (const SymbolArt& art : SymbolArtTable()) {
-        ASSERT_FALSE(art.rows.empty()) << art.resourceNumber;
+        ASSERT_FALSE(art.rows.empty()) << static_cast<int>(art.symbol);
         const std::size_t width = std::strlen(art.rows[0]);
         for (const char* row : art.rows) {
-            EXPECT_EQ(std::strlen(row), width) << art.resourceNumber;
+            EXPECT_EQ(std::strlen(row), width) << static_cast<int>(art.symbol);
             for (const char* p = row; *p; ++p) {
                 unsigned argb = 0;
-                EXPECT_TRUE(SymbolPaletteColour(*p, argb)) << art.resourceNumber << ": '" << *p << "'";
+                EXPECT_TRUE(SymbolPaletteColour(*p, argb)) << static_cast<int>(art.symbol) << ": '" << *p << "'";
             }
         }
     }
@@ -50,25 +50,25 @@ TEST(Symbols, PaletteGivesOpaqueColoursAndBlackIsTransparent)
 TEST(Symbols, PatternIsTheArtPixelByPixel)
 {
     for (const SymbolArt& art : SymbolArtTable()) {
-        const PixelPattern* pattern = SymbolPattern(art.resourceNumber);
-        ASSERT_NE(pattern, nullptr) << art.resourceNumber;
-        ASSERT_EQ(pattern->height, static_cast<int>(art.rows.size())) << art.resourceNumber;
-        ASSERT_EQ(pattern->width, static_cast<int>(std::strlen(art.rows[0]))) << art.resourceNumber;
+        const PixelPattern* pattern = SymbolPattern(art.symbol);
+        ASSERT_NE(pattern, nullptr) << static_cast<int>(art.symbol);
+        ASSERT_EQ(pattern->height, static_cast<int>(art.rows.size())) << static_cast<int>(art.symbol);
+        ASSERT_EQ(pattern->width, static_cast<int>(std::strlen(art.rows[0]))) << static_cast<int>(art.symbol);
         ASSERT_EQ(pattern->pixels.size(), static_cast<std::size_t>(pattern->width * pattern->height));
         for (int y = 0; y < pattern->height; ++y)
             for (int x = 0; x < pattern->width; ++x) {
                 unsigned argb = 0;
                 SymbolPaletteColour(art.rows[static_cast<std::size_t>(y)][x], argb);
-                EXPECT_EQ(pattern->at(x, y), argb) << art.resourceNumber << " at " << x << "," << y;
+                EXPECT_EQ(pattern->at(x, y), argb) << static_cast<int>(art.symbol) << " at " << x << "," << y;
             }
     }
-    EXPECT_EQ(SymbolPattern(1173), nullptr) << "no picture of that number";
-    EXPECT_EQ(SymbolPattern(4711), nullptr);
+    EXPECT_EQ(SymbolArtTable().size(), kSymbolCount) << "a picture for every symbol";
+    EXPECT_EQ(SymbolPattern(static_cast<Symbol>(4711)), nullptr);
 }
 
 TEST(Symbols, GalaxyIsYellow)
 {
-    const PixelPattern* galaxy = SymbolPattern(1153);
+    const PixelPattern* galaxy = SymbolPattern(Symbol::Galaxy);
     ASSERT_NE(galaxy, nullptr);
     ASSERT_EQ(galaxy->width, 11);
     ASSERT_EQ(galaxy->height, 4);
@@ -89,18 +89,19 @@ int WhitePixels(const PixelPattern& pattern, int fromX, int toX)
 TEST(BodyPictures, SizesAndLooks)
 {
     struct Size {
-        int number, width, height;
+        Symbol symbol;
+        int width, height;
     };
-    const Size sizes[] = {{1160, 17, 17}, {1171, 8, 8}, {1172, 8, 8}, {1174, 8, 8}, {1175, 8, 8},
-                          {1176, 18, 8},  {1177, 8, 8}, {1178, 8, 8}};
+    const Size sizes[] = {{Symbol::Sun, 17, 17}, {Symbol::SmallPlanet, 8, 8}, {Symbol::Venus, 8, 8}, {Symbol::Mars, 8, 8}, {Symbol::Jupiter, 8, 8},
+                          {Symbol::Saturn, 18, 8},  {Symbol::Uranus, 8, 8}, {Symbol::Neptune, 8, 8}};
     for (const Size& s : sizes) {
-        const PixelPattern* p = SymbolPattern(s.number);
-        ASSERT_NE(p, nullptr) << s.number;
-        EXPECT_EQ(p->width, s.width) << s.number;
-        EXPECT_EQ(p->height, s.height) << s.number;
+        const PixelPattern* p = SymbolPattern(s.symbol);
+        ASSERT_NE(p, nullptr) << static_cast<int>(s.symbol);
+        EXPECT_EQ(p->width, s.width) << static_cast<int>(s.symbol);
+        EXPECT_EQ(p->height, s.height) << static_cast<int>(s.symbol);
     }
 
-    const PixelPattern& sun = *SymbolPattern(1160);
+    const PixelPattern& sun = *SymbolPattern(Symbol::Sun);
     EXPECT_EQ(sun.at(8, 8), 0xFFC0C0C0u) << "a light grey core";
     const int rays[][2] = {{8, 0}, {16, 8}, {2, 2}, {14, 14}};
     for (const auto& ray : rays)
@@ -111,7 +112,7 @@ TEST(BodyPictures, SizesAndLooks)
     // the left while waning (5 to 7), the lit part growing towards full and shrinking after.
     std::vector<int> lit;
     for (int k = 0; k < 8; ++k) {
-        const PixelPattern* moon = SymbolPattern(1460 + k);
+        const PixelPattern* moon = SymbolPattern(MoonPhaseSymbol(k));
         ASSERT_NE(moon, nullptr) << k;
         ASSERT_EQ(moon->width, 15) << k;
         ASSERT_EQ(moon->height, 15) << k;
@@ -126,8 +127,8 @@ TEST(BodyPictures, SizesAndLooks)
         lit.push_back(left + right);
         EXPECT_EQ(moon->at(7, 0), kWhite) << "the outline, phase " << k;
     }
-    EXPECT_EQ(SymbolPattern(1460)->at(7, 7) >> 24, 0u) << "the new Moon lets the sky through";
-    EXPECT_EQ(SymbolPattern(1464)->at(7, 7), kWhite);
+    EXPECT_EQ(SymbolPattern(Symbol::NewMoon)->at(7, 7) >> 24, 0u) << "the new Moon lets the sky through";
+    EXPECT_EQ(SymbolPattern(Symbol::FullMoon)->at(7, 7), kWhite);
     for (int k = 1; k <= 4; ++k) {
         EXPECT_GT(lit[static_cast<std::size_t>(k)], lit[static_cast<std::size_t>(k - 1)]) << k;
         EXPECT_EQ(lit[static_cast<std::size_t>(k)], lit[static_cast<std::size_t>((8 - k) % 8)]) << "mirror of " << k;
@@ -174,12 +175,12 @@ TEST(Symbols, SymbolByNumberDrawsItsPatternAtThePoint)
         };
         std::vector<Seen> seen;
     } canvas;
-    canvas.drawSymbol(3, 5, 1151);
-    canvas.drawSymbol(0, 0, 4711); // no such picture: nothing
+    canvas.drawSymbol(3, 5, Symbol::Nebula);
+    canvas.drawSymbol(0, 0, static_cast<Symbol>(4711)); // no such picture: nothing
     ASSERT_EQ(canvas.seen.size(), 1u);
     EXPECT_EQ(canvas.seen[0].x, 3);
     EXPECT_EQ(canvas.seen[0].y, 5);
-    EXPECT_EQ(canvas.seen[0].pattern, SymbolPattern(1151));
+    EXPECT_EQ(canvas.seen[0].pattern, SymbolPattern(Symbol::Nebula));
 }
 
 } // namespace

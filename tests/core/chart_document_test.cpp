@@ -26,7 +26,7 @@ bool SameStars(const StarTable& a, const StarTable& b)
 std::vector<std::string> HitsOf(const SkySearch& search, const std::string& query)
 {
     std::vector<std::string> hits;
-    for (const SearchHit& hit : search.find(query, 50))
+    for (const SearchHit& hit : search.hitsFor(query, 50))
         hits.push_back(hit.label + " " + std::to_string(static_cast<int>(hit.kind)) + " "
                        + std::to_string(hit.raHours) + " " + std::to_string(hit.decDegrees));
     return hits;

@@ -157,6 +157,11 @@ TEST(Ephemeris, PlacesOfDateMeetTheBooksExamples)
         const EphemerisRow row = EphemerisRowOf(state, c.target, when);
         EXPECT_LT(SeparationArcsec(row.raOfDateHours, row.decOfDateDegrees, c.raHours, c.decDegrees), c.toleranceArcsec)
             << c.source << ": " << row.raOfDateHours << " " << row.decOfDateDegrees;
+        // The line a user reads carries the same place of date (to 1e-6 h and 1e-5 deg).
+        const std::vector<std::string> written = Columns(EphemerisLine(row));
+        EXPECT_LT(SeparationArcsec(std::stod(written[3]), std::stod(written[4]), c.raHours, c.decDegrees),
+                  c.toleranceArcsec + 0.1)
+            << c.source << ": " << written[3] << " " << written[4];
         // Without a place: no altitude, no night.
         const std::vector<std::string> columns = Columns(EphemerisLine(row));
         for (int k : {5, 6, 9, 10, 11})
@@ -186,6 +191,8 @@ TEST(Ephemeris, DistancesOfTheBodies)
         const EphemerisRow row = EphemerisRowOf(state, BodyHit(c.body), when);
         ASSERT_TRUE(row.distanceAu) << c.source;
         EXPECT_NEAR(*row.distanceAu, c.distanceAu, c.toleranceAu) << c.source;
+        // As the line writes it (AU to 1e-8).
+        EXPECT_NEAR(std::stod(Columns(EphemerisLine(row))[8]), c.distanceAu, c.toleranceAu) << c.source;
     }
 }
 
@@ -208,6 +215,10 @@ TEST(Ephemeris, AltitudeAndAzimuthMeetThePublishedExample)
     ASSERT_TRUE(row.altitudeDegrees && row.azimuthDegrees);
     EXPECT_NEAR(*row.altitudeDegrees, 15.1249, 0.005);
     EXPECT_NEAR(*row.azimuthDegrees, 248.0337, 0.005);
+    // As the line writes them.
+    const std::vector<std::string> written = Columns(EphemerisLine(row));
+    EXPECT_NEAR(std::stod(written[5]), 15.1249, 0.005);
+    EXPECT_NEAR(std::stod(written[6]), 248.0337, 0.005);
 }
 
 // The ephemeris at München (48.14 N, 11.58 E) on 2026-12-17 at 21:00 CET, object by object as

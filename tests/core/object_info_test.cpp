@@ -177,7 +177,9 @@ TEST(ObjectInfo, BoxValuesAtPublishedEvents)
     //   eclipse) and new Moon 2024 April 8, 18:21 (the total solar eclipse);
     // - Mars closest to the Earth 2020 October 6, 14:18: 62.07 million km (0.4149 AU); at its
     //   opposition of 2020 October 13 magnitude -2.6;
-    // - Jupiter at opposition 2023 November 3: magnitude -2.9, 3.97 AU.
+    // - Jupiter at opposition 2023 November 3: magnitude -2.9, 3.97 AU;
+    // - the Moon of Meeus, Astronomical Algorithms (2nd ed. 1998), example 47.a, 1992 April 12,
+    //   0h TD: 368409.7 km, read as the box writes it (in km, to the kilometre).
     struct Case {
         Body body;
         int year, month, day, hour, minute;
@@ -193,6 +195,7 @@ TEST(ObjectInfo, BoxValuesAtPublishedEvents)
         {Body::Mars, 2020, 10, 13, 0, 0, "m", -2.6, 0.1},
         {Body::Jupiter, 2023, 11, 3, 0, 0, "m", -2.9, 0.1},
         {Body::Jupiter, 2023, 11, 3, 0, 0, "Entfernung", 3.97, 0.02},
+        {Body::Moon, 1992, 4, 12, 0, 0, "Entfernung", 368409.7, 60.0},
     };
     const ChartState state = AllShown();
     for (const Case& c : cases) {

@@ -2,6 +2,7 @@
 // published example and the pole star, the zenith in the chart's equinox, the chart instant
 // with a zone's offset, the animation that follows the zenith, the places and the status line.
 #include "astro/precession.h"
+#include "core/apparent_place.h"
 #include "core/calendar.h"
 #include "core/chart_instant.h"
 #include "core/chart_state.h"

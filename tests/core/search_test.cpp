@@ -4,6 +4,7 @@
 #include "catalogue/ngc_ic.h"
 #include "core/search.h"
 #include "core/search_coordinates.h"
+#include "core/search_middle.h"
 #include "core/wording.h"
 
 #include <gtest/gtest.h>
@@ -82,7 +83,7 @@ TEST(SkySearch, FortyOddSpellingsToTheirFirstHit)
         {"Neptune", "Neptun", SearchKind::Body},
     };
     for (const Case& c : cases) {
-        const std::vector<SearchHit> hits = Search().find(c.typed, 5);
+        const std::vector<SearchHit> hits = Search().hitsFor(c.typed, 5);
         ASSERT_FALSE(hits.empty()) << c.typed;
         EXPECT_EQ(hits.front().label, c.first) << c.typed;
         EXPECT_EQ(hits.front().kind, c.kind) << c.typed;
@@ -107,13 +108,13 @@ TEST(SkySearch, EnglishHitsShowTheEnglishCommonName)
         {"M 42", "M 42"},
     };
     for (const Case& c : cases) {
-        const std::vector<SearchHit> hits = english.find(c.typed, 5);
+        const std::vector<SearchHit> hits = english.hitsFor(c.typed, 5);
         ASSERT_FALSE(hits.empty()) << c.typed;
         EXPECT_EQ(hits.front().label, c.first) << c.typed;
     }
     EXPECT_EQ(SearchKindText(SearchKind::Star), "Stern"); // the translator here keeps the German
     SetWording(Language::German, nullptr);
-    EXPECT_EQ(Search().find("Orionnebel", 1).front().label, "M 42 (Orionnebel)");
+    EXPECT_EQ(Search().hitsFor("Orionnebel", 1).front().label, "M 42 (Orionnebel)");
     EXPECT_EQ(SearchKindText(SearchKind::DeepSky), "Deep-Sky-Objekt");
     EXPECT_EQ(SearchKindText(SearchKind::Constellation), "Sternbild");
 }
@@ -123,7 +124,7 @@ TEST(SkySearch, EnglishHitsShowTheEnglishCommonName)
 TEST(SkySearch, WhatTheCatalogueDoesNotHoldFindsNothing)
 {
     for (const char* typed : {"IC 434", "HIP 999999", "xyzzy", "", "  ", "-"})
-        EXPECT_TRUE(Search().find(typed, 5).empty()) << '"' << typed << '"';
+        EXPECT_TRUE(Search().hitsFor(typed, 5).empty()) << '"' << typed << '"';
 }
 
 // Stars and deep-sky objects stand where the catalogue puts them (mean equator 2004.0);
@@ -137,7 +138,7 @@ TEST(SkySearch, AHitCarriesItsCataloguePosition)
         {"Sirius", 6.7525, -16.7161, "Hipparcos, HIP 32349, J2000"},
     };
     for (const Case& c : cases) {
-        const SearchHit hit = Search().find(c.typed, 1).at(0);
+        const SearchHit hit = Search().hitsFor(c.typed, 1).at(0);
         EXPECT_NEAR(hit.raHours, c.raHours, 0.01) << c.typed << ", " << c.source;
         EXPECT_NEAR(hit.decDegrees, c.decDegrees, 0.12) << c.typed << ", " << c.source;
     }
@@ -146,18 +147,47 @@ TEST(SkySearch, AHitCarriesItsCataloguePosition)
 TEST(SkySearch, ExactThenBeginningThenWordThenAnywhere)
 {
     // "M 1" itself, then the numbers that begin with it in catalogue order.
-    const std::vector<SearchHit> m1 = Search().find("m1", 4);
+    const std::vector<SearchHit> m1 = Search().hitsFor("m1", 4);
     ASSERT_EQ(m1.size(), 4u);
     EXPECT_EQ(m1[0].label, "M 1");
     EXPECT_EQ(m1[1].label, "M 10");
     EXPECT_EQ(m1[3].label, "M 12");
     // "Krebs" is the constellation; the Crab Nebula's German name only begins with it.
-    const std::vector<SearchHit> krebs = Search().find("krebs", 2);
+    const std::vector<SearchHit> krebs = Search().hitsFor("krebs", 2);
     ASSERT_EQ(krebs.size(), 2u);
     EXPECT_EQ(krebs[0].label, "Krebs (Sternbild)");
     EXPECT_EQ(krebs[1].label, "M 1 (Krebsnebel)");
     // At most as many as asked for.
-    EXPECT_EQ(Search().find("a", 7).size(), 7u);
+    EXPECT_EQ(Search().hitsFor("a", 7).size(), 7u);
+}
+
+// Where the ranks compete in one list: a name that begins with what was typed comes before one
+// in which a later word begins with it, and that before one that holds it inside a word.
+TEST(SkySearch, AWordsStartBeforeTheInsideOfAWord)
+{
+    struct Case { const char* typed; const char* earlier; const char* later; };
+    const Case cases[] = {
+        // A word of its own, also after a hyphen, before the end of a compound.
+        {"nebel", "M 43 (Mairans Nebel)", "M 1 (Krebsnebel)"},
+        {"nebel", "NGC 1499 (Kalifornien-Nebel)", "M 42 (Orionnebel)"},
+        {"stern", "Kapteyns Stern", "Sirius (Hundsstern)"},
+        {"stern", "M 24 (Kleine Sagittarius-Sternwolke)", "Polarstern"},
+        // The beginning of the name before a later word.
+        {"bär", "Bärenhüter (Sternbild)", "Großer Bär (Sternbild)"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<SearchHit> hits = Search().hitsFor(c.typed, 40);
+        const auto at = [&hits](const char* label) {
+            for (std::size_t i = 0; i < hits.size(); ++i)
+                if (hits[i].label == label)
+                    return static_cast<long>(i);
+            return -1L;
+        };
+        const long earlier = at(c.earlier), later = at(c.later);
+        ASSERT_GE(earlier, 0) << c.typed << ": " << c.earlier;
+        ASSERT_GE(later, 0) << c.typed << ": " << c.later;
+        EXPECT_LT(earlier, later) << c.typed << ": " << c.earlier << " before " << c.later;
+    }
 }
 
 TEST(SearchKey, FoldsCaseAccentsDigraphsAndBlanks)
@@ -277,7 +307,7 @@ TEST(SkySearch, FindsTheNgcAndIcObjectsByEveryNameAndNumber)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        const std::vector<SearchHit> hits = search.find(c.typed, 5);
+        const std::vector<SearchHit> hits = search.hitsFor(c.typed, 5);
         ASSERT_FALSE(hits.empty());
         EXPECT_EQ(hits[0].label, c.first);
         EXPECT_EQ(hits[0].kind, SearchKind::DeepSky);
@@ -286,7 +316,7 @@ TEST(SkySearch, FindsTheNgcAndIcObjectsByEveryNameAndNumber)
     }
     // M 42 once, though the NGC/IC list repeats today's objects.
     std::size_t orion = 0;
-    for (const SearchHit& hit : search.find("M 42", 50))
+    for (const SearchHit& hit : search.hitsFor("M 42", 50))
         orion += hit.label.rfind("M 42", 0) == 0 ? 1 : 0;
     EXPECT_EQ(orion, 1u);
 }
@@ -316,7 +346,7 @@ TEST(SkySearch, FindsEveryStarByItsNumbers)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        const std::vector<SearchHit> hits = search.find(c.typed, 5);
+        const std::vector<SearchHit> hits = search.hitsFor(c.typed, 5);
         ASSERT_FALSE(hits.empty());
         EXPECT_EQ(hits[0].label, c.first);
         EXPECT_EQ(hits[0].kind, SearchKind::Star);

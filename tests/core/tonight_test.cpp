@@ -115,10 +115,10 @@ TEST(Tonight, MoonIlluminatedFraction)
 }
 
 // The altitude and hour angle of a body at an instant, for checking the events.
-void AltitudeAndHourAngle(const char* body, double jd, const TestPlace& where, double& alt, double& hourAngle)
+void AltitudeAndHourAngle(Body body, double jd, const TestPlace& where, double& alt, double& hourAngle)
 {
     double ra = 0, dec = 0, az = 0;
-    if (std::string(body) == "Sonne")
+    if (body == Body::Sun)
         SunEquatorialOfDate(jd, ra, dec);
     else
         BodyEquatorialOfDate(body, jd, ra, dec);
@@ -132,30 +132,29 @@ TEST(Tonight, EveryEventStandsAtItsOwnAltitudeOrHourAngleInsideTheNight)
     const double start = JulianDayFromDate(2024, 12, 21) + 0.5 - 1.0 / 24.0;
     const NightEvents night = NightAt(start, kBerlin.latitude, kBerlin.longitude);
     struct Case {
-        const char* body;
+        Body body;
         const BodyEvents* events;
         double horizon; // NaN: the Moon's, which follows its distance
     };
-    const char* const planets[7] = {"Merkur", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptun"};
-    std::vector<Case> cases{{"Sonne", &night.sun, -50.0 / 60.0}, {"Mond", &night.moon, std::nan("")}};
-    for (int p = 0; p < 7; ++p)
-        cases.push_back({planets[p], &night.planets[static_cast<std::size_t>(p)], -34.0 / 60.0});
+    std::vector<Case> cases{{Body::Sun, &night.sun, -50.0 / 60.0}, {Body::Moon, &night.moon, std::nan("")}};
+    for (std::size_t p = 0; p < kPlanets.size(); ++p)
+        cases.push_back({kPlanets[p], &night.planets[p], -34.0 / 60.0});
     for (const Case& c : cases) {
         const BodyEvents& e = *c.events;
         for (const std::optional<double>& t : {e.rise, e.set}) {
             if (!t)
                 continue;
-            EXPECT_GE(*t, start) << c.body;
-            EXPECT_LE(*t, start + 1.0) << c.body;
+            EXPECT_GE(*t, start) << BodyName(c.body);
+            EXPECT_LE(*t, start + 1.0) << BodyName(c.body);
             double alt = 0, h = 0;
             AltitudeAndHourAngle(c.body, *t, kBerlin, alt, h);
-            EXPECT_NEAR(alt, std::isnan(c.horizon) ? MoonHorizonAltitude(*t) : c.horizon, 1e-3) << c.body;
+            EXPECT_NEAR(alt, std::isnan(c.horizon) ? MoonHorizonAltitude(*t) : c.horizon, 1e-3) << BodyName(c.body);
         }
-        ASSERT_TRUE(e.transit.has_value()) << c.body; // at 52.5 deg every one of them culminates daily
+        ASSERT_TRUE(e.transit.has_value()) << BodyName(c.body); // at 52.5 deg every one of them culminates daily
         double alt = 0, h = 0;
         AltitudeAndHourAngle(c.body, *e.transit, kBerlin, alt, h);
-        EXPECT_NEAR(h, 0.0, 1e-3) << c.body;
-        EXPECT_FALSE(e.alwaysUp && e.alwaysDown) << c.body;
+        EXPECT_NEAR(h, 0.0, 1e-3) << BodyName(c.body);
+        EXPECT_FALSE(e.alwaysUp && e.alwaysDown) << BodyName(c.body);
     }
     // The Sun's events of a December night in Berlin, in their order.
     const std::optional<double> order[] = {night.sunset, night.civilDusk, night.nauticalDusk, night.astronomicalDusk,
@@ -229,7 +228,7 @@ TEST(Tonight, AnEventJustPastTheNightsEndIsFound)
     EXPECT_GT(*night.moon.riseAfter, start + 1.0);
     EXPECT_LT(*night.moon.riseAfter, start + 1.1);
     double alt = 0, h = 0;
-    AltitudeAndHourAngle("Mond", *night.moon.riseAfter, kBerlin, alt, h);
+    AltitudeAndHourAngle(Body::Moon, *night.moon.riseAfter, kBerlin, alt, h);
     EXPECT_NEAR(alt, MoonHorizonAltitude(*night.moon.riseAfter), 1e-3);
     EXPECT_LT(h, 0.0); // rising in the east
 }

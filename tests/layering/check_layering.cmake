@@ -22,7 +22,7 @@ set(forbidden_catalogue app chart core)
 set(forbidden_astro app chart core catalogue resources tools)
 set(no_qt core catalogue astro)
 # The files of chart/ that make up its Qt library; the rest of chart/ is the painter.
-set(chart_qt_files chart_fonts night_mode qt_chart_canvas qt_colour vector_canvas)
+set(chart_qt_files chart_fonts night_mode qt_chart_canvas qt_chart_canvas_areas qt_chart_canvas_text qt_colour vector_canvas)
 
 set(violations 0)
 foreach(folder chart core catalogue astro)

@@ -95,9 +95,9 @@ int RecordingCanvas::textWidth(const std::string& text)
     return codePoints * charWidth_;
 }
 
-void RecordingCanvas::drawSymbol(int x, int y, int resourceNumber)
+void RecordingCanvas::drawSymbol(int x, int y, Symbol symbol)
 {
-    record(CanvasOp::DrawSymbol, x, y).resource = resourceNumber;
+    record(CanvasOp::DrawSymbol, x, y).symbol = symbol;
 }
 
 std::vector<CanvasCall> RecordingCanvas::callsOf(CanvasOp op) const

@@ -20,7 +20,7 @@ struct CanvasCall {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     Rgb colour;        // SetPixel
     std::string text;  // TextOut, TextWidth
-    int resource = 0;  // DrawSymbol
+    Symbol symbol{};   // DrawSymbol
     double discX = 0.0, discY = 0.0, discRadius = 0.0; // FillDisc: centre and radius; colour: the fill
     Rgb rim;           // FillDisc
     std::vector<CanvasRing> rings; // FillPolygons: the rings; colour: the fill
@@ -41,7 +41,7 @@ public:
     void setPixel(int x, int y, Rgb colour) override;
     void textOut(int x, int y, const std::string& text) override;
     int textWidth(const std::string& text) override;
-    void drawSymbol(int x, int y, int resourceNumber) override;
+    void drawSymbol(int x, int y, Symbol symbol) override;
     void fillDisc(double x, double y, double radius, Rgb fill, Rgb rim) override;
     void fillPolygons(const std::vector<CanvasRing>& rings, Rgb colour) override;
 
