@@ -17,6 +17,7 @@
 #include "chart/frame_layer.h"
 #include "chart/grid_layer.h"
 #include "chart/milky_way_layer.h"
+#include "chart/minor_body_layer.h"
 #include "chart/horizon_layer.h"
 #include "chart/moon_pluto_ceres_layer.h"
 #include "chart/planet_layer.h"
@@ -122,6 +123,8 @@ void PaintChart(ChartCanvas& canvas, const ChartScene& scene, ChartLabels& names
     canvas.setFontColour(colours::white);
     const double jd = DrawPlanetLayer(canvas, view, state, scene.chartInstant, labels);
     DrawMoonPlutoCeresLayer(canvas, view, state, jd, labels);
+    if (scene.minorBodies != nullptr)
+        DrawMinorBodyLayer(canvas, view, state, *scene.minorBodies);
 
     // 10. Coordinate grid (dotted pen, left dotted).
     if (state.showGrid) {
