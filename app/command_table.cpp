@@ -1,6 +1,7 @@
 #include "app/command_table.h"
 
 #include "app/main_window.h"
+#include "core/minor_body_commands.h"
 #include "core/vocabulary.h"
 
 #include <QCoreApplication>
@@ -95,6 +96,9 @@ const std::vector<Command>& CommandTable()
         {"showOnlyBrighterStars", nullptr, "Einstellungen", QT_TRANSLATE_NOOP("Commands", "hellere Sterne"), nullptr, nullptr, keys({Qt::Key_PageDown}), CheckMark::None, ShowOnlyBrighterStars},
         // The caption follows the limit (MainWindow::syncCheckMarks); at start it is 10.
         {"cycleDeepSkyLimit", nullptr, "Einstellungen", QT_TRANSLATE_NOOP("Commands", "Deep-Sky bis Größe 10"), nullptr, nullptr, {}, CheckMark::None, CycleDeepSkyLimit},
+        // The caption follows the limit like the deep-sky one's; at start the asteroids are off.
+        {"cycleAsteroidLimit", nullptr, "Einstellungen", QT_TRANSLATE_NOOP("Commands", "Kleinplaneten bis Größe 8"), nullptr, nullptr, {}, CheckMark::Off, CycleAsteroidLimit, [](const F& w) { return w.chartState().showAsteroids; }},
+        {"toggleComets", nullptr, "Einstellungen", QT_TRANSLATE_NOOP("Commands", "Kometen"), nullptr, nullptr, {}, CheckMark::Off, ToggleComets, [](const F& w) { return w.chartState().showComets; }},
         {"enlargeStars", nullptr, "Einstellungen", QT_TRANSLATE_NOOP("Commands", "Sterne größer zeichnen"), nullptr, nullptr, {}, CheckMark::None, EnlargeStars},
         {"shrinkStars", nullptr, "Einstellungen", QT_TRANSLATE_NOOP("Commands", "Sterne kleiner zeichnen"), nullptr, nullptr, {}, CheckMark::None, ShrinkStars},
         separator("Einstellungen"),

@@ -11,6 +11,7 @@
 #include "app/spin_button.h"
 #include "app/strip_layout.h"
 #include "app/toolbar_icons.h"
+#include "core/minor_body_commands.h"
 #include "core/time_model.h"
 #include "core/vocabulary.h"
 
@@ -409,6 +410,9 @@ void MainWindow::syncDeepSkyLimitCaption()
 {
     if (QAction* action = menuAction("cycleDeepSkyLimit"))
         action->setText(WithAccessKey(tr("Deep-Sky bis Größe %1").arg(state_.deepSkyMagLimit),
+                                      action->property("accessKey").value<QChar>()));
+    if (QAction* action = menuAction("cycleAsteroidLimit"))
+        action->setText(WithAccessKey(tr("Kleinplaneten bis Größe %1").arg(AsteroidLimitCaption(state_)),
                                       action->property("accessKey").value<QChar>()));
 }
 

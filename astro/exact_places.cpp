@@ -297,6 +297,12 @@ void AstrometricFromApparent(double raDateDegrees, double decDateDegrees, double
     decDegrees = dc * kDegreesPerRadian;
 }
 
+void EarthHeliocentricPosition(double jdTt, double position[3])
+{
+    const EarthState& earth = EarthAt(jdTt);
+    for (int k = 0; k < 3; ++k) position[k] = earth.heliocentric[0][k];
+}
+
 double GreenwichApparentSiderealDegrees(double jdUt, double jdTt)
 {
     return eraGst06a(jdUt, 0.0, jdTt, 0.0) * kDegreesPerRadian;

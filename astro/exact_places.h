@@ -87,6 +87,11 @@ void ApparentFromAstrometric(double raDegrees, double decDegrees, double jdTt, d
 void AstrometricFromApparent(double raDateDegrees, double decDateDegrees, double jdTt, double& raDegrees,
                              double& decDegrees);
 
+// The Earth's heliocentric position at the instant jdTt (AU, on the axes of J2000.0, eraEpv00):
+// where the places of bodies computed from their own orbits (the comets and asteroids) are seen
+// from.
+void EarthHeliocentricPosition(double jdTt, double position[3]);
+
 // Greenwich apparent sidereal time (IAU 2006/2000A, eraGst06a), degrees in [0, 360), for the
 // instant given as Universal Time jdUt and Terrestrial Time jdTt: the hour angle of the true
 // equinox, with which an apparent place of date gives the altitude and azimuth.

@@ -19,6 +19,7 @@
 #include "chart/frame_layer.h"
 #include "chart/grid_layer.h"
 #include "chart/milky_way_layer.h"
+#include "chart/minor_body_layer.h"
 #include "chart/horizon_layer.h"
 #include "chart/moon_pluto_ceres_layer.h"
 #include "chart/planet_layer.h"
@@ -124,6 +125,8 @@ void PaintSolarSystem(const Paint& p, const SolarSystemPlaces& bodies)
     p.canvas.setFontColour(colours::white);
     DrawPlanetLayer(p.canvas, p.view, bodies, p.labels);
     DrawMoonPlutoCeresLayer(p.canvas, p.view, bodies, p.labels);
+    if (p.scene.minorBodies != nullptr)
+        DrawMinorBodyLayer(p.canvas, p.view, p.state, *p.scene.minorBodies);
 }
 
 // Step 10 onwards, over the bodies of the instant jd: the grid, the observer's horizon, the

@@ -1,6 +1,7 @@
 #include "core/chart_document.h"
 
 #include "catalogue/ngc_ic.h"
+#include "catalogue/minor_bodies.h"
 
 #include "core/chart_instant.h"
 #include "core/star_cells.h"
@@ -52,6 +53,11 @@ ChartScene ChartDocument::scene()
     scene.chartInstant = [this] { return chartInstantNow(); };
     if (state_.faintStars)
         scene.faintStars = &BuiltInFaintStarSky(); // the first time: inflated and filed here
+    if (state_.showAsteroids || state_.showComets) {
+        if (!minorBodySky_)
+            minorBodySky_ = std::make_unique<MinorBodySky>(BuiltInMinorBodies()); // read here the first time
+        scene.minorBodies = &minorBodySky_->placesAt(state_, chartInstantNow());
+    }
     return scene;
 }
 

@@ -10,6 +10,7 @@
 #include "core/chart_state.h"
 #include "core/chart_year.h"
 #include "core/drawn_label_list.h"
+#include "core/minor_body_sky.h"
 #include "core/search.h"
 #include "core/sky_point.h"
 #include "core/sky_positions.h"
@@ -99,6 +100,7 @@ private:
     std::vector<std::string> starDetails_;
     bool starDetailsRead_ = false;
     std::unique_ptr<const SkySearch> search_;
+    std::unique_ptr<MinorBodySky> minorBodySky_; // the comets' and asteroids' kept places
     // The build begun by startSearchBuild, until search() takes its result. Last, so that it is
     // destroyed (waiting for the build) before the catalogues the build reads.
     std::future<std::unique_ptr<const SkySearch>> searchBuild_;

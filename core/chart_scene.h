@@ -8,10 +8,12 @@
 #include "core/sky_point.h"
 
 #include <functional>
+#include <vector>
 
 class DrawnLabelList;
 class SkyCache;
 struct FaintStarSky;
+struct MinorBodyOnChart;
 
 // What one paint reads and the two things of the program it writes.
 struct ChartScene {
@@ -38,5 +40,9 @@ struct ChartScene {
 
     // The faint stars, filed (BuiltInFaintStarSky), given while state.faintStars is on.
     const FaintStarSky* faintStars = nullptr;
+
+    // The comets' and asteroids' places at the chart instant, made before the paint while
+    // state.showAsteroids or state.showComets is on (core/minor_body_sky.h).
+    const std::vector<MinorBodyOnChart>* minorBodies = nullptr;
 };
 

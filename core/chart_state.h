@@ -37,6 +37,12 @@ struct ChartState {
     // enough; the layer then takes its own magnitude limit (exclusive, like the stars').
     bool showNgcIc = false;
     double deepSkyMagLimit = 10.0;
+    // The comets and asteroids of the built-in elements, each kind to its own magnitude limit
+    // (inclusive): "Kleinplaneten bis Größe", "Kometen".
+    bool showAsteroids = false;
+    double asteroidMagLimit = 10.0;
+    bool showComets = false;
+    double cometMagLimit = 12.0;
 
     // Chart date (calendar date; the clock's time of day is added when the instant is taken)
     std::uint16_t dateYear = 2000;

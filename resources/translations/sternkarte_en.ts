@@ -421,6 +421,14 @@
         <source>Auf Anfangswerte zurücksetzen</source>
         <translation>Reset to start values</translation>
     </message>
+    <message>
+        <source>Kleinplaneten bis Größe 8</source>
+        <translation>Asteroids to magnitude 8</translation>
+    </message>
+    <message>
+        <source>Kometen</source>
+        <translation>Comets</translation>
+    </message>
 </context>
 <context>
     <name>DeepSky</name>
@@ -1064,6 +1072,10 @@ The program ends.</translation>
     <message>
         <source>%1: %2 · Ort wählen: %3 → %4 · Suchen: %5</source>
         <translation>%1: %2 · Choose a site: %3 → %4 · Search: %5</translation>
+    </message>
+    <message>
+        <source>Kleinplaneten bis Größe %1</source>
+        <translation>Asteroids to magnitude %1</translation>
     </message>
 </context>
 <context>

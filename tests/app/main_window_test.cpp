@@ -77,7 +77,7 @@ TEST_F(WindowTest, HasItsMenusInOrderWithCaptionsShortcutsAndCheckMarks)
                            "Sternbezeichnung", "Sterninformationen anzeigen [x]", "Schwache Sterne", "-", "Sternbildnamen",
                            "Sternbildlinien", "Sternbildgrenzen", "Frühlingspunkt", "Tierkreiszeichen",
                            "Milchstraße", "NGC- und IC-Objekte", "Koordinatennetz", "-", "schwächere Sterne", "hellere Sterne",
-                           "Deep-Sky bis Größe 10",
+                           "Deep-Sky bis Größe 10", "Kleinplaneten bis Größe 8", "Kometen",
                            "Sterne größer zeichnen", "Sterne kleiner zeichnen", "-", "Karte folgt dem Zeiger",
                            "Feine Darstellung", "Vereinfachte Bahnen", "Nachtmodus", "-", "Beobachtungsort …", "Weltzeit aus Zeitzone", "Horizont"}));
     EXPECT_EQ(menuTexts(menus[3]->menu()),

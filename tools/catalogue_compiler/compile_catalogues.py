@@ -36,6 +36,7 @@ import sys
 from deep_sky_catalogue import check_deep_sky_catalogue, deep_sky_catalogue_lines
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import faint_stars  # noqa: E402  (beside this script)
+import minor_bodies  # noqa: E402  (beside this script)
 
 # ---------------------------------------------------------------------------
 # Fixed choices
@@ -1176,6 +1177,8 @@ def parse_args():
     parser.add_argument("--de-qm", help="Stellarium's German sky-culture translation (default: under --stellarium)")
     parser.add_argument("--roman87", help="astropy's constellation_data_roman87.dat (default: under SRC/root)")
     parser.add_argument("--openngc", help="OpenNGC.kscat of kstars-data (default SRC/root/usr/share/kstars/OpenNGC.kscat)")
+    parser.add_argument("--asteroids", help="asteroids.dat of kstars-data (default SRC/root/usr/share/kstars/asteroids.dat)")
+    parser.add_argument("--comets", help="comets.dat of kstars-data (default SRC/root/usr/share/kstars/comets.dat)")
     parser.add_argument("--nearby", default=os.path.join(here, "nearby-stars.csv"),
                         help="table of nearby stars without a Hipparcos number (default: beside this script)")
     parser.add_argument("--out", default=os.path.join(repo, "resources", "catalogues"), help="output folder")
@@ -1184,6 +1187,8 @@ def parse_args():
     args.d3c_data = os.path.join(args.d3c, "data")
     args.stellarium = args.stellarium or os.path.join(args.src, "root", "usr", "share", "stellarium")
     args.openngc = args.openngc or os.path.join(args.src, "root", "usr", "share", "kstars", "OpenNGC.kscat")
+    args.asteroids = args.asteroids or os.path.join(args.src, "root", "usr", "share", "kstars", "asteroids.dat")
+    args.comets = args.comets or os.path.join(args.src, "root", "usr", "share", "kstars", "comets.dat")
     args.de_qm = args.de_qm or os.path.join(args.stellarium, "translations", "stellarium-skycultures", "de.qm")
     if not args.roman87:
         args.roman87 = ""
@@ -1191,7 +1196,8 @@ def parse_args():
             if "constellation_data_roman87.dat" in files:
                 args.roman87 = os.path.join(base, "constellation_data_roman87.dat")
                 break
-    for path in (args.d3c_data, args.stellarium, args.de_qm, args.roman87, args.nearby, args.openngc):
+    for path in (args.d3c_data, args.stellarium, args.de_qm, args.roman87, args.nearby, args.openngc,
+                 args.asteroids, args.comets):
         if not path or not os.path.exists(path):
             fail(f"input not found: {path or 'constellation_data_roman87.dat'} (see README.md)")
     return args
@@ -1238,6 +1244,8 @@ def main():
         "starids": write_catalogue(args.out, "starids", starids, 1),
     }
     faint_path = faint_stars.write_faint_catalogue(args.out, faint)
+    minor_path, minor_asteroids, minor_comets = minor_bodies.write_minor_bodies(args.out, args.asteroids, args.comets,
+                                                                                check, fail)
     required = ["Cen Alpha1,Rigil Kentaurus", "Cen Alpha2,Toliman", "Aur Alpha,Kapella", "Gem Alpha,Kastor",
                 "Aql Alpha,Atair", "CMi Alpha,Prokyon", "Boo Alpha,Arktur", "Cet Omikron,Mira",
                 "Cyg 61 A", "Cyg 61 B", "Ind Epsilon", "And Ross 248", "Cep Krüger 60A",
@@ -1278,6 +1286,8 @@ def main():
         print(f"  {name}.txt: {line_count} lines")
     print(f"faint stars {len(faint)} ({sum(1 for r in faint if r[5])} with a Hipparcos number), "
           f"{os.path.getsize(faint_path)} bytes")
+    print(f"minor bodies: {minor_asteroids} numbered asteroids to magnitude {minor_bodies.ASTEROID_LIMIT:g}, "
+          f"{minor_comets} comets, {os.path.getsize(minor_path)} bytes")
     for note in notes:
         print("note: " + note)
 

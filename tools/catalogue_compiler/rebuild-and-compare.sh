@@ -55,7 +55,8 @@ dpkg-deb --fsys-tarfile stellarium-data_0.22.2-1_all.deb | tar x -C root --wildc
     './usr/share/stellarium/translations/stellarium-skycultures/de.qm' './usr/share/doc/stellarium-data/copyright'
 dpkg -x python3-astropy_5.2.1-2+deb12u1_amd64.deb root
 dpkg-deb --fsys-tarfile 'kstars-data_5%3a3.6.2-2_all.deb' | tar x -C root \
-    ./usr/share/kstars/OpenNGC.kscat ./usr/share/doc/kstars-data/copyright
+    ./usr/share/kstars/OpenNGC.kscat ./usr/share/kstars/asteroids.dat ./usr/share/kstars/comets.dat \
+    ./usr/share/doc/kstars-data/copyright
 tar xzf d3-celestial-0.7.35.tgz
 
 python3 "$here/compile_catalogues.py" --src "$work" --nearby "$work/nearby-stars.csv" --out "$work/out"
