@@ -9,6 +9,7 @@
 
 #include "app/main_window.h"
 
+#include "bench/process_timing.h"
 #include "bench/qt_bench_main.h"
 
 #include <benchmark/benchmark.h>
@@ -18,33 +19,11 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
-
 namespace {
 // Untimed runs before each timing (for a process: the program's file in the page cache).
 constexpr double kWarmUp = 0.5;
 
-double ChildrenCpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-        + 1e-6 * static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
-}
 
-// Runs the program once per iteration; the counter: CPU seconds per process (user and system).
-void TimeProcess(benchmark::State& state, const QStringList& arguments, const QProcessEnvironment& environment)
-{
-    const double cpuBefore = ChildrenCpuSeconds();
-    for (auto _ : state) {
-        QProcess program;
-        program.setProcessEnvironment(environment);
-        program.start(STERNKARTE_PROGRAM, arguments);
-        if (!program.waitForFinished(60000) || program.exitStatus() != QProcess::NormalExit || program.exitCode() != 0)
-            state.SkipWithError("the program failed");
-    }
-    state.counters["cpu_s"] = (ChildrenCpuSeconds() - cpuBefore) / static_cast<double>(state.iterations());
-}
 
 void renderProcess(benchmark::State& state, const char* suffix)
 {

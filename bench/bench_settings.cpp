@@ -11,6 +11,7 @@
 
 #include <QByteArray>
 
+#include "bench/process_timing.h"
 #include "bench/qt_bench_main.h"
 
 #include <benchmark/benchmark.h>
@@ -22,18 +23,9 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
-
 namespace {
 constexpr double kWarmUp = 0.5; // untimed runs first (the program's file in the page cache)
 
-double ChildrenCpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-        + 1e-6 * static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
-}
 
 // The evening kept: Berlin, lines, grid, Orion at zoom 2.44.
 KeptSettings AnEvening()
@@ -72,15 +64,7 @@ void WindowStart(benchmark::State& state, bool kept)
     if (!kept)
         arguments << "--ohne-einstellungen" << "--ort" << "Berlin" << "--centre" << "5.5,-5" << "--zoom" << "2.44140625"
                   << "--show" << "linien,netz";
-    const double cpuBefore = ChildrenCpuSeconds();
-    for (auto _ : state) {
-        QProcess program;
-        program.setProcessEnvironment(environment);
-        program.start(STERNKARTE_PROGRAM, arguments);
-        if (!program.waitForFinished(60000) || program.exitStatus() != QProcess::NormalExit || program.exitCode() != 0)
-            state.SkipWithError("the program failed");
-    }
-    state.counters["cpu_s"] = (ChildrenCpuSeconds() - cpuBefore) / static_cast<double>(state.iterations());
+    TimeProcess(state, arguments, environment);
 }
 
 void BM_WindowStartWithoutSettings(benchmark::State& state) { WindowStart(state, false); }
