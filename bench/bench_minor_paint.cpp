@@ -35,45 +35,48 @@ void BM_StartViewKept(benchmark::State& bench)
 }
 BENCHMARK(BM_StartViewKept)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
 
-void BM_StartViewMinorBodiesKept(benchmark::State& bench)
-{
+// The start view with every comet and asteroid on, ready to paint: the chart's parts kept
+// between paints, as the window keeps them, and the bodies' kept places.
+struct MinorBodyPaint {
     const ChartState state = WithMinorBodies();
     const StarTable stars = StarsFor(state);
     DrawnLabelList drawn;
     ViewGeometry geometry;
-    SkyCache sky(LoadedCatalogues().lists);
-    QtChartCanvas surface(0, 0);
-    MinorBodySky minor(BuiltInMinorBodies());
-    ChartScene scene(state, stars, LoadedCatalogues().lists, drawn, geometry);
-    scene.skyCache = &sky;
-    scene.chartInstant = [] { return kJd; };
-    for (auto _ : bench) {
-        scene.minorBodies = &minor.placesAt(state, kJd);  // kept: the instant rests
+    SkyCache sky{LoadedCatalogues().lists};
+    QtChartCanvas surface{0, 0};
+    MinorBodySky minor{BuiltInMinorBodies()};
+    ChartScene scene{state, stars, LoadedCatalogues().lists, drawn, geometry};
+    double jd = kJd;
+
+    MinorBodyPaint()
+    {
+        scene.skyCache = &sky;
+        scene.chartInstant = [this] { return jd; };
+    }
+    // The bodies placed at the instant (kept while it rests), then the paint.
+    void paint()
+    {
+        scene.minorBodies = &minor.placesAt(state, jd);
         const QImage& image = PaintChartImage(surface, scene, kWidth, kHeight, 1.0);
         benchmark::DoNotOptimize(image.constBits());
     }
-    bench.counters["bodies"] = static_cast<double>(minor.placesAt(state, kJd).size());
+};
+
+void BM_StartViewMinorBodiesKept(benchmark::State& bench)
+{
+    MinorBodyPaint chart;
+    for (auto _ : bench)
+        chart.paint(); // kept: the instant rests
+    bench.counters["bodies"] = static_cast<double>(chart.minor.placesAt(chart.state, kJd).size());
 }
 BENCHMARK(BM_StartViewMinorBodiesKept)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
 
 void BM_MinorBodiesTick(benchmark::State& bench)
 {
-    const ChartState state = WithMinorBodies();
-    const StarTable stars = StarsFor(state);
-    DrawnLabelList drawn;
-    ViewGeometry geometry;
-    SkyCache sky(LoadedCatalogues().lists);
-    QtChartCanvas surface(0, 0);
-    MinorBodySky minor(BuiltInMinorBodies());
-    ChartScene scene(state, stars, LoadedCatalogues().lists, drawn, geometry);
-    scene.skyCache = &sky;
-    double jd = kJd;
-    scene.chartInstant = [&jd] { return jd; };
+    MinorBodyPaint chart;
     for (auto _ : bench) {
-        jd += 0.25;  // the default step of the time animation
-        scene.minorBodies = &minor.placesAt(state, jd);
-        const QImage& image = PaintChartImage(surface, scene, kWidth, kHeight, 1.0);
-        benchmark::DoNotOptimize(image.constBits());
+        chart.jd += 0.25;  // the default step of the time animation
+        chart.paint();
     }
 }
 BENCHMARK(BM_MinorBodiesTick)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(kWarmUp);
