@@ -4,29 +4,17 @@
 
 #include "core/body_place.h"
 
+#include "tests/support/sky_angles.h"
+
 #include <gtest/gtest.h>
 
-#include <limits>
-
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace {
 
 constexpr double kRad = 3.14159265358979323846 / 180.0;
-
-// The angle between two places (hours, degrees), arc seconds.
-double SeparationArcsec(double ra1Hours, double dec1Deg, double ra2Hours, double dec2Deg)
-{
-    const double a1 = ra1Hours * 15.0 * kRad, a2 = ra2Hours * 15.0 * kRad, d1 = dec1Deg * kRad, d2 = dec2Deg * kRad;
-    const double dx = std::cos(d1) * std::cos(a1) - std::cos(d2) * std::cos(a2);
-    const double dy = std::cos(d1) * std::sin(a1) - std::cos(d2) * std::sin(a2);
-    const double dz = std::sin(d1) - std::sin(d2);
-    return 2.0 * std::asin(std::sqrt(dx * dx + dy * dy + dz * dz) / 2.0) / kRad * 3600.0;
-}
-
-double Hours(int h, int m, double s) { return h + m / 60.0 + s / 3600.0; }
-double Degrees(int d, int m, double s) { return d + m / 60.0 + s / 3600.0; }
 
 ChartState ChartOfYear(int year)
 {
