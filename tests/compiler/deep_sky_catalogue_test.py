@@ -9,18 +9,7 @@ import unittest
 
 import deep_sky_catalogue as dsc
 
-
-class Stop(Exception):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise Stop(message)
-
-
-def fail(message):
-    raise Stop(message)
+from compiler_stops import Stop, check, fail
 
 
 def record(label, kind="1", mag="10.1", ra="35.7023", dec="42.3672", major="13.0", minor="3.0", angle="22",

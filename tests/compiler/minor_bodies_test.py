@@ -9,18 +9,7 @@ import unittest
 
 import minor_bodies as mb
 
-
-class Stop(Exception):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise Stop(message)
-
-
-def fail(message):
-    raise Stop(message)
+from compiler_stops import Stop, check, fail
 
 
 ASTEROID_FIELDS = ["full_name", "neo", "H", "G", "diameter", "extent", "albedo", "rot_per", "orbit_id", "epoch_mjd",
