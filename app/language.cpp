@@ -30,7 +30,7 @@ bool ReadLanguage(const QString& value, Language& language)
 }
 } // namespace
 
-bool LanguageAskedFor(const QStringList& arguments, Language& language, QString& problem)
+bool LanguageAskedFor(const QStringList& arguments, Language& language, QString& problem, bool* namedOut)
 {
     language = Language::German;
     // The variable's language already speaks the option's error.
@@ -52,6 +52,8 @@ bool LanguageAskedFor(const QStringList& arguments, Language& language, QString&
             value = argument.mid(argument.indexOf('=') + 1);
         }
     }
+    if (namedOut != nullptr)
+        *namedOut = named || !fromEnvironment.trimmed().isEmpty();
     if (named) {
         if (!ReadLanguage(value, language)) {
             problem = Said("Language", "--sprache %1: erwartet de oder en").arg(value);

@@ -16,8 +16,9 @@ class QTranslator;
 // The language asked for by the arguments (`--sprache X`, `--sprache=X`) or else by
 // STERNKARTE_SPRACHE; German when neither names one. False, with the reason in `problem` (in
 // the language of the environment variable, which it already switches to, else German), for a value
-// other than "de" or "en" (either case).
-bool LanguageAskedFor(const QStringList& arguments, Language& language, QString& problem);
+// other than "de" or "en" (either case). `named`, when given, tells whether either named one (then
+// a language kept in the settings does not count).
+bool LanguageAskedFor(const QStringList& arguments, Language& language, QString& problem, bool* named = nullptr);
 
 // Makes the program's own texts speak `language`: loads the compiled translation and hands it to
 // core's words. Works before the application object exists (for --help and the argument errors).

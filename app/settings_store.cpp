@@ -107,13 +107,3 @@ QString WriteSettingsFile(const QString& path, const KeptSettings& kept)
             .arg(QDir::toNativeSeparators(folder));
     return WriteFileAtomically(path, QByteArray::fromStdString(SettingsText(kept)));
 }
-
-bool LanguageNamedAtStart(const QStringList& arguments)
-{
-    if (!qEnvironmentVariable("STERNKARTE_SPRACHE").isEmpty())
-        return true;
-    for (const QString& argument : arguments.mid(1))
-        if (argument.startsWith("--sprache") || argument.startsWith("-sprache"))
-            return true;
-    return false;
-}

@@ -42,7 +42,3 @@ SettingsAtStart ReadSettingsAtStart(const QString& path, const QDate& today, boo
 // Writes the settings text of `kept` to `path` whole or not at all, making its folder first.
 // Empty on success, otherwise the German reason.
 QString WriteSettingsFile(const QString& path, const KeptSettings& kept);
-
-// Whether the arguments or the environment name the language (--sprache, STERNKARTE_SPRACHE):
-// then the kept language does not count.
-bool LanguageNamedAtStart(const QStringList& arguments);

@@ -236,7 +236,8 @@ int SternkarteMain(int argc, char** argv)
         return FinishOutput(2);
     }
     Language language = Language::German;
-    if (!LanguageAskedFor(arguments, language, message)) {
+    bool languageNamed = false;
+    if (!LanguageAskedFor(arguments, language, message, &languageNamed)) {
         std::cerr << "sternkarte: " << message.toStdString() << '\n'
                   << Said("Startup", "Hilfe: sternkarte --help").toStdString() << '\n';
         return FinishOutput(2);
@@ -261,7 +262,7 @@ int SternkarteMain(int argc, char** argv)
     const bool withoutWindow = options.ephemeris || !options.renderFile.isEmpty();
     std::optional<SettingsAtStart> settings;
     const auto takeKeptLanguage = [&] {
-        if (settings && settings->found == SettingsAtStart::Found::Read && !LanguageNamedAtStart(arguments)
+        if (settings && settings->found == SettingsAtStart::Found::Read && !languageNamed
             && settings->settings.language != language) {
             language = settings->settings.language;
             UseLanguage(language);

@@ -338,3 +338,16 @@ TEST_F(KeptSettingsWindow, TheCommandLineReadsOnlyWhenAskedAndWritesNothing)
     EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::NoDotAndDotDot),
               QStringList{"einstellungen.ini"});
 }
+
+TEST_F(KeptSettingsWindow, AKeptLanguageCountsOnlyWhereNoneIsNamed)
+{
+    KeptSettings english;
+    english.language = Language::English;
+    Write(path, QByteArray::fromStdString(SettingsText(english)));
+    const QStringList unknown{"--ephemeride", "Gibtsnicht", "--einstellungen"};
+    EXPECT_TRUE(RunProgram(folder.path(), unknown).err.contains("No object of that name"));
+    for (const QStringList& named : {QStringList{"--sprache", "de"}, QStringList{"--sprache=de"}}) {
+        const ProgramRun run = RunProgram(folder.path(), unknown + named);
+        EXPECT_TRUE(run.err.contains("Kein Objekt dieses Namens")) << run.err.toStdString();
+    }
+}
